@@ -1,0 +1,134 @@
+#include "cli/cli.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "cli/clihost.h"
+#include "core/filesystem.h"
+#include "core/model.h"
+#include "core/projectfile.h"
+#include "core/run.h"
+
+namespace hw {
+namespace {
+
+const char kUsage[] =
+    "Usage: hookwright-cli generate PROJECT.pbm\n"
+    "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
+    "\n"
+    "Commands:\n"
+    "  generate   Run the four generation steps over a project file and print\n"
+    "             the run log. Exit code 0 after \"Ready.\", 1 after \"Cancel.\".\n"
+    "  new        Write a project file naming the given common files (.pbf/.pb)\n"
+    "             with the default switches.\n"
+    "\n"
+    "Options:\n"
+    "  --set KEY=VALUE  Switch value for 'new'; KEY is one of Parend, PB_Ignore,\n"
+    "                   Multilang, Image_Include, Image_Null, Utf8, MacMenuEvents.\n"
+    "  --force          Let 'new' overwrite an existing project file.\n"
+    "  -h, --help       Show this help.\n"
+    "  -v, --version    Show the version.\n";
+
+int Usage(QTextStream& err, const QString& message) {
+  err << "hookwright-cli: " << message << "\n\n" << kUsage;
+  return ExitUsage;
+}
+
+int Generate(const QString& projectArg, QTextStream& out, QTextStream& err, FileSystem& fs) {
+  const QFileInfo info(projectArg);
+  Model model;
+  BuildCommandSets(model);
+  QString reason;
+  if (!fs.IsFile(info.absoluteFilePath())) {
+    err << "hookwright-cli: cannot read project file " << projectArg << ": no such file\n";
+    return ExitUsage;
+  }
+  if (!LoadProject(model, fs, info.absoluteFilePath(), &reason)) {
+    err << "hookwright-cli: cannot read project file " << projectArg << ": " << reason << '\n';
+    return ExitUsage;
+  }
+  model.ProjectFile = info.absoluteFilePath();
+  CliHost host(out, err);
+  const RunResult result = RunGeneration(RunContext{model, host, fs});
+  return result == RunResult::Ready ? ExitReady : ExitCancelled;
+}
+
+int NewProject(const QStringList& args, const QStringList& sets, bool force, QTextStream& err, FileSystem& fs) {
+  const QString path = QFileInfo(args[0]).absoluteFilePath();
+  if (args.size() < 2) return Usage(err, QStringLiteral("'new' needs at least one common file after the project file"));
+  if (fs.IsFile(path) && !force) {
+    err << "hookwright-cli: " << args[0] << " exists; use --force to overwrite it\n";
+    return ExitUsage;
+  }
+  if (fs.IsDir(path)) {
+    err << "hookwright-cli: " << args[0] << " is a folder\n";
+    return ExitUsage;
+  }
+  Model model;
+  model.Switch = DefaultSwitches();
+  for (const QString& set : sets) {
+    const qsizetype eq = set.indexOf(QLatin1Char('='));
+    const QString key = set.left(eq);
+    bool ok = eq > 0;
+    const int value = ok ? set.mid(eq + 1).toInt(&ok) : 0;
+    int index = -1;
+    for (int i = 0; i < SwitchCount; ++i)
+      if (key == QLatin1String(kSwitchKeys[i])) index = i;
+    if (!ok || index < 0) return Usage(err, QStringLiteral("bad --set '%1'").arg(set));
+    model.Switch[index] = value;
+  }
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString file = QFileInfo(args[i]).absoluteFilePath();
+    if (!fs.IsFile(file)) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
+    model.CommonFileList.append(file);
+  }
+  QString reason;
+  if (SaveProject(model, fs, path, false, &reason) != SaveStatus::Saved) {
+    err << "hookwright-cli: cannot write " << args[0] << ": " << reason << '\n';
+    return ExitUsage;
+  }
+  return ExitReady;
+}
+
+}  // namespace
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show version."));
+  const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Switch value."), QStringLiteral("KEY=VALUE"));
+  const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Overwrite."));
+  parser.addOptions({help, version, set, force});
+  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate or new"));
+
+  int code = ExitUsage;
+  if (!parser.parse(arguments)) {
+    code = Usage(err, parser.errorText());
+  } else if (parser.isSet(help)) {
+    out << kUsage;
+    code = ExitReady;
+  } else if (parser.isSet(version)) {
+    out << kVersionText << '\n' << kRevisionText << '\n';
+    code = ExitReady;
+  } else {
+    QStringList args = parser.positionalArguments();
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("generate")) {
+      if (args.size() != 1) code = Usage(err, QStringLiteral("'generate' takes exactly one project file"));
+      else if (parser.isSet(set) || parser.isSet(force)) code = Usage(err, QStringLiteral("--set and --force belong to 'new'"));
+      else code = Generate(args[0], out, err, fs);
+    } else if (command == QLatin1String("new")) {
+      code = args.isEmpty() ? Usage(err, QStringLiteral("'new' needs a project file and common files"))
+                            : NewProject(args, parser.values(set), parser.isSet(force), err, fs);
+    } else {
+      code = Usage(err, command.isEmpty() ? QStringLiteral("no command given")
+                                          : QStringLiteral("unknown command '%1'").arg(command));
+    }
+  }
+  out.flush();
+  err.flush();
+  return code;
+}
+
+}  // namespace hw

@@ -1,0 +1,17 @@
+#pragma once
+// The headless front end: "generate" runs the four steps over a project
+// file, "new" writes a project file. Returns the process exit code: 0 after
+// "Ready.", 1 after "Cancel.", 2 for usage errors and unreadable projects.
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace hw {
+
+class FileSystem;
+
+enum CliExit { ExitReady = 0, ExitCancelled = 1, ExitUsage = 2 };
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs);
+
+}  // namespace hw

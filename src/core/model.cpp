@@ -1,0 +1,86 @@
+#include "core/model.h"
+
+#include "core/commandtables.h"
+
+namespace hw {
+
+const std::array<const char*, SwitchCount> kSwitchKeys = {
+    "Parend", "PB_Ignore", "Multilang", "Image_Include", "Image_Null", "Utf8", "MacMenuEvents"};
+
+const char kProgramName[] = "Hookwright";
+const char kVersionText[] = "Hookwright v1.08";
+const char kRevisionText[] = "Rev. 425181";
+
+QString AboutText() {
+  return QString::fromLatin1(kVersionText) + QLatin1Char('\n') + QString::fromLatin1(kRevisionText);
+}
+
+Switches DefaultSwitches() { return {1, 1, 0, 0, 0, 1, 1}; }
+
+void LanguageMap::insert(const QString& key, const QString& value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    keys_.append(key);
+    values_.insert(key, value);
+  } else {
+    it.value() = value;
+  }
+}
+
+QString Model::projectFolder() const {
+  const qsizetype slash = ProjectFile.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : ProjectFile.left(slash + 1);
+}
+
+QStringList Model::gadgetNames() const {
+  QStringList names;
+  names.reserve(Gadgets.size());
+  for (const Gadget& g : Gadgets) names.append(g.Name);
+  return names;
+}
+
+void RunReset(Model& m) {
+  for (QStringList* l : {&m.CommonFiles, &m.IncludeFiles, &m.FormCode, &m.ConstantsCode, &m.ImagesCode,
+                         &m.FontsCode, &m.Windows, &m.Menus, &m.MenuItems, &m.StatusBars, &m.ToolBars})
+    l->clear();
+  m.Gadgets.clear();
+  m.Images.clear();
+  m.Fonts.clear();
+  for (QStringList* l : {&m.CommonFileCode, &m.MainCode, &m.EventMainCode, &m.EventWindowCode,
+                         &m.EventMenuCode, &m.EventGadgetCode, &m.LoadLanguageCode, &m.IncludeCode})
+    l->clear();
+  m.Language.clear();
+}
+
+void ProjectReset(Model& m) {
+  m.CommonFileList.clear();
+  for (QStringList* l : {&m.PreviousConstants, &m.ProjectWindows, &m.ProjectMenus, &m.ProjectMenuItems,
+                         &m.ProjectStatusBars, &m.ProjectToolBars, &m.ProjectGadgets, &m.CurrentConstants,
+                         &m.ReplaceOldEntries, &m.ReplaceNewEntries})
+    l->clear();
+  m.Renames.clear();
+  m.ProjectNamed = false;
+  m.ProjectSaved = true;
+}
+
+void RunCommit(Model& m) {
+  m.ProjectWindows = m.Windows;
+  m.ProjectMenus = m.Menus;
+  m.ProjectMenuItems = m.MenuItems;
+  m.ProjectStatusBars = m.StatusBars;
+  m.ProjectToolBars = m.ToolBars;
+  m.ProjectGadgets = m.gadgetNames();
+}
+
+void BuildCommandSets(Model& m) {
+  m.ObjectCommands.clear();
+  m.GadgetCommands.clear();
+  for (const char* const* p = kObjectCommands; **p; ++p) m.ObjectCommands.insert(QString::fromLatin1(*p).toUpper());
+  for (const char* const* p = kGadgetCommands; **p; ++p) m.GadgetCommands.insert(QString::fromLatin1(*p).toUpper());
+  for (const QString& u : m.UserGadgets) {
+    m.ObjectCommands.insert(u.toUpper());
+    m.GadgetCommands.insert(u.toUpper());
+  }
+}
+
+}  // namespace hw

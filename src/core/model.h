@@ -1,0 +1,160 @@
+#pragma once
+// The project data model: every list, record list, set and scalar that the
+// passes of a generation run and the front ends share. One instance is owned
+// by each front end (GUI or CLI); passes are free functions over it.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace hw {
+
+struct Gadget {
+  QString Name;  // constant without "#", window-prefixed
+  QString Type;  // creating command, upper case ("BUTTONGADGET")
+};
+
+struct Image {
+  QString Name;  // constant with its "#"
+  QString File;  // file name between the quotes of the loading call
+};
+
+struct Font {
+  QString Name;  // first argument of the LoadFont call, as written
+  QString Line;  // the whole source line
+};
+
+struct Rename {
+  QString OldName;
+  QString NewName;
+  int Kind = 0;  // object kind 1..6
+};
+
+// Object kinds, in the order the constant check examines them.
+enum ObjectKind { KindWindow = 1, KindMenu, KindMenuItem, KindStatusBar, KindToolBar, KindGadget };
+
+// Byte-order-mark / text format codes shared by the reader, the writer and
+// the Main.pb probe.
+enum FormatCode {
+  FormatNotFound = 0,
+  FormatAscii = 24,
+  FormatUtf8 = 2,
+  FormatUtf16LE = 25,
+  FormatUtf16BE = 4,
+  FormatUtf32LE = 5,
+  FormatUtf32BE = 6,
+};
+
+// The seven generation switches, in project-file order.
+enum SwitchIndex {
+  SwParend = 0,
+  SwPBIgnore,
+  SwMultilang,
+  SwImageInclude,
+  SwImageNull,
+  SwUtf8,
+  SwMacMenuEvents,
+  SwitchCount
+};
+using Switches = std::array<int, SwitchCount>;
+extern const std::array<const char*, SwitchCount> kSwitchKeys;
+Switches DefaultSwitches();  // 1 1 0 0 0 1 1
+
+// A map from language key to text that remembers the order in which keys
+// were first added, so the catalog and the loader's data lines come out in a
+// stable, diff-friendly order.
+class LanguageMap {
+ public:
+  bool contains(const QString& key) const { return values_.contains(key); }
+  QString value(const QString& key) const { return values_.value(key); }
+  void insert(const QString& key, const QString& value);
+  qsizetype size() const { return keys_.size(); }
+  const QStringList& keys() const { return keys_; }  // insertion order
+  void clear() { keys_.clear(); values_.clear(); }
+
+ private:
+  QStringList keys_;
+  QHash<QString, QString> values_;
+};
+
+struct Model {
+  // Project state.
+  QString ProjectFile = QStringLiteral("project.pbm");
+  bool ProjectNamed = false;
+  bool ProjectSaved = true;
+  QString LastPath;
+  Switches Switch = DefaultSwitches();
+  int OutputFormat = FormatUtf8;
+  QStringList CommonFileList;  // the project's common files, display order
+
+  // Run lists.
+  QStringList ProjectLines;
+  QStringList CommonFiles;
+  QStringList IncludeFiles;
+  QStringList FormCode;
+  QStringList ConstantsCode;
+  QStringList ImagesCode;
+  QStringList FontsCode;
+  QStringList Windows;
+  QStringList Menus;
+  QStringList MenuItems;
+  QStringList StatusBars;
+  QStringList ToolBars;
+  QList<Gadget> Gadgets;
+  QList<Image> Images;
+  QList<Font> Fonts;
+  QStringList CommonFileCode;
+  QStringList MainCode;
+  QStringList EventMainCode;
+  QStringList EventWindowCode;
+  QStringList EventMenuCode;
+  QStringList EventGadgetCode;
+  QStringList LoadLanguageCode;
+  QStringList IncludeCode;
+  LanguageMap Language;
+
+  // Previous completed run, as stored in the project file.
+  QStringList ProjectWindows;
+  QStringList ProjectMenus;
+  QStringList ProjectMenuItems;
+  QStringList ProjectStatusBars;
+  QStringList ProjectToolBars;
+  QStringList ProjectGadgets;
+
+  // Constant-check work lists.
+  QStringList PreviousConstants;
+  QStringList CurrentConstants;
+  QStringList ReplaceOldEntries;
+  QStringList ReplaceNewEntries;
+  QList<Rename> Renames;
+
+  // Interpreter command sets (upper-case keys) and the user gadget list.
+  QStringList UserGadgets;
+  QSet<QString> ObjectCommands;
+  QSet<QString> GadgetCommands;
+
+  bool sw(SwitchIndex i) const { return Switch[i] != 0; }
+  QString projectFolder() const;  // up to and including the last "/"
+  QStringList gadgetNames() const;
+};
+
+// Clears every run list (not the project lists, the check lists, Renames,
+// UserGadgets or the command sets).
+void RunReset(Model& m);
+// Clears the common-file list and every project, check and binding list.
+void ProjectReset(Model& m);
+// Copies the current object lists into the project lists.
+void RunCommit(Model& m);
+// Builds ObjectCommands and GadgetCommands from the built-in tables and
+// UserGadgets.
+void BuildCommandSets(Model& m);
+
+// Version texts.
+extern const char kProgramName[];
+extern const char kVersionText[];   // "Hookwright v1.08"
+extern const char kRevisionText[];  // "Rev. 425181"
+QString AboutText();
+
+}  // namespace hw

@@ -1,0 +1,31 @@
+#pragma once
+// The project file (.pbm): the common files, the seven switches and the
+// object constants of the last completed run.
+
+#include <QString>
+#include <QStringList>
+
+namespace hw {
+
+struct Model;
+class FileSystem;
+
+enum class SaveStatus { Saved, NoCommonFiles, WriteFailed };
+
+// The file's lines. With currentRun the name sections come from the run's
+// object lists, otherwise from the previous run's project lists.
+QStringList ProjectFileLines(const Model& m, bool currentRun);
+
+// Saves to path (ProjectFile is not changed). A project without common
+// files is not saved.
+SaveStatus SaveProject(Model& m, FileSystem& fs, const QString& path, bool currentRun, QString* err = nullptr);
+
+// Resets the project, then reads path. False (with the project left empty)
+// when the file cannot be read.
+bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err = nullptr);
+
+// The decimal value at the start of a text (0 when there is none), as a
+// 32-bit signed integer.
+int ParseSwitchValue(QStringView text);
+
+}  // namespace hw

@@ -1,0 +1,136 @@
+#include "core/run.h"
+
+#include "core/filesystem.h"
+#include "core/host.h"
+#include "core/model.h"
+#include "core/projectfile.h"
+#include "core/textio.h"
+#include "generator/generators.h"
+#include "interpreter/passes.h"
+#include "output/output.h"
+
+namespace hw {
+namespace {
+
+QString ProbeText(int code) {
+  switch (code) {
+    case FormatNotFound: return QStringLiteral(" -> Main.pb not found.");
+    case FormatUtf8: return QStringLiteral(" -> UTF-8 BOM found.");
+    case FormatUtf16LE: return QStringLiteral(" -> UTF-16 (Little Endian) BOM found.");
+    case FormatUtf16BE: return QStringLiteral(" -> UTF-16 (Big Endian) BOM found.");
+    case FormatUtf32LE: return QStringLiteral(" -> UTF-32 (Little Endian) BOM found.");
+    case FormatUtf32BE: return QStringLiteral(" -> UTF-32 (Big Endian) BOM found.");
+    default: return QStringLiteral(" -> No BOM found.");
+  }
+}
+
+bool Fail(const RunContext& ctx) {
+  ctx.host.EnableMainWindow();
+  return false;
+}
+
+}  // namespace
+
+bool RunStep1(const RunContext& ctx) {
+  Model& m = ctx.model;
+  RunHost& host = ctx.host;
+  if (!m.ProjectNamed && !host.SaveProjectAs()) return false;
+
+  host.Log(QStringLiteral("Generate Code Step 1 ..."));
+  host.Log(QStringLiteral("- Check Main.pb"));
+  host.Log(ProbeText(ProbeFormat(ctx.fs, m.projectFolder() + QStringLiteral("Main.pb"))));
+  m.OutputFormat = m.sw(SwUtf8) ? FormatUtf8 : FormatAscii;
+
+  host.Log(QStringLiteral("- Load Files..."));
+  RunReset(m);
+  m.CommonFiles = m.CommonFileList;
+  ConvertCommonFiles(m, host, ctx.fs);
+  LoadExistingCode(m, ctx.fs);
+  if (m.CommonFiles.isEmpty()) {
+    host.Log(QStringLiteral("None Files to Generate."));
+    return Fail(ctx);
+  }
+  CheckMainIncludes(m, ctx.fs, QStringLiteral("Main.pb"));
+
+  host.Log(QStringLiteral("- Interpret code..."));
+  if (!ApplyWindowPrefixes(m, host)) return Fail(ctx);
+  if (!CollectObjectConstants(m, host)) return Fail(ctx);
+  // Main.pb, the window handlers and the dispatcher all need a main window.
+  if (m.Windows.isEmpty()) {
+    host.Log(QStringLiteral(" -> Error: Find no OpenWindow(#...) in the form code. Stop!"));
+    return Fail(ctx);
+  }
+
+  BuildFontsSection(m);
+  BuildImagesSection(m);
+  BuildConstantsSection(m);
+  return true;
+}
+
+bool RunStep2(const RunContext& ctx) {
+  ctx.host.Log(QStringLiteral("Generate Code Step 2 ..."));
+  ctx.host.Log(QStringLiteral("- Check Constants..."));
+  return true;
+}
+
+void RunStep3(const RunContext& ctx) {
+  RunHost& host = ctx.host;
+  host.Log(QStringLiteral("Generate Code Step 3 ..."));
+  host.Log(QStringLiteral("- Make Backup..."));
+  MakeBackup(ctx.model, host, ctx.fs);
+  host.Log(QStringLiteral("- Update Prefix"));
+  host.Log(QStringLiteral("- Update Procedure"));
+  host.Log(QStringLiteral("- Update Constants"));
+  host.Log(QStringLiteral("- Update Open Window"));
+  host.Log(QStringLiteral("- Update IncludeFiles"));
+}
+
+void RunStep4(const RunContext& ctx) {
+  Model& m = ctx.model;
+  RunHost& host = ctx.host;
+  host.Log(QStringLiteral("Generate Code Step 4 ..."));
+  host.Log(QStringLiteral("- Create new code..."));
+  UpdateMainProgram(m);
+  AssembleCommonFile(m);
+  FillEventDispatch(m);
+  if (m.sw(SwMacMenuEvents)) AppendMacMenuHandlers(m);
+  AppendMenuHandlers(m);
+  AppendSizeHandlers(m);
+  AppendExitHandlers(m);
+  AppendGadgetHandlers(m);
+
+  auto count = [&](const char* text, qsizetype n) { host.Log(QString::fromLatin1(text) + QString::number(n)); };
+  count(" -> Count Window: ", m.Windows.size());
+  count(" -> Count MenuBar: ", m.Menus.size());
+  count(" -> Count MenuItem: ", m.MenuItems.size());
+  count(" -> Count StatusBar: ", m.StatusBars.size());
+  count(" -> Count ToolBar: ", m.ToolBars.size());
+  count(" -> Count Gadget: ", m.Gadgets.size());
+  count(" -> Count Image: ", m.Images.size());
+
+  host.Log(QStringLiteral("- Write Files..."));
+  WriteOutputFiles(m, host, ctx.fs);
+  // A project file that cannot be written would lose this run's constants
+  // silently; say so in the log.
+  if (SaveProject(m, ctx.fs, m.ProjectFile, true) == SaveStatus::WriteFailed)
+    host.Log(QStringLiteral(" -> Error File ") + m.ProjectFile + QStringLiteral(" / ") + ErrorText());
+  RunCommit(m);
+  host.Log(QStringLiteral("Ready."));
+  host.Log(QString());
+  host.EnableMainWindow();
+}
+
+RunResult RunGeneration(const RunContext& ctx) {
+  ctx.host.CloseOptionsWindow();
+  if (!RunStep1(ctx) || !RunStep2(ctx)) {
+    ctx.host.Log(QStringLiteral("Cancel."));
+    ctx.host.Log(QString());
+    ctx.host.EnableMainWindow();
+    return RunResult::Cancelled;
+  }
+  RunStep3(ctx);
+  RunStep4(ctx);
+  return RunResult::Ready;
+}
+
+}  // namespace hw

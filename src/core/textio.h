@@ -1,0 +1,42 @@
+#pragma once
+// Reading text files line by line (byte-order-mark detection, decoding,
+// line splitting) and encoding line lists for writing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "core/filesystem.h"
+
+namespace hw {
+
+enum class Decoding {
+  Detected,       // by the mark; without a mark: UTF-8 when valid, else 8-bit
+  PlainUtf8,      // UTF-8 from the first byte; a mark stays in the first line
+};
+
+// Returns the format code of the byte-order mark (24 when there is none) and
+// the number of mark bytes.
+int DetectFormat(const QByteArray& bytes, int* markLength = nullptr);
+
+// Decodes a whole file. *format receives the detected code (24 for no mark).
+QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format = nullptr);
+
+// Splits at LF, CR or CR LF; a last line without a line end is kept; an
+// empty text gives no lines.
+QStringList SplitLines(QStringView text);
+
+// Opens, decodes and appends every line to *dest. False (dest untouched) when
+// the file cannot be read.
+bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format = nullptr,
+               QString* err = nullptr);
+
+// The Main.pb probe: the mark's format code, or 0 when the file cannot be read.
+int ProbeFormat(FileSystem& fs, const QString& path);
+
+// Encodes lines, each followed by one LF. Utf8 adds the mark EF BB BF; 8-bit
+// writes one byte per character. *lossless is false when an 8-bit encoding
+// would have to drop characters above U+00FF.
+QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless = nullptr);
+
+}  // namespace hw

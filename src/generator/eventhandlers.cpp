@@ -1,0 +1,119 @@
+// Appends a skeleton handler procedure for every object that has none yet in
+// EventMenu.pb, EventWindow.pb and EventGadget.pb. A procedure counts as
+// present when any line contains its signature line; existing code is never
+// changed.
+
+#include <QSet>
+#include <optional>
+
+#include "core/model.h"
+#include "generator/generators.h"
+
+namespace hw {
+namespace {
+
+const QString kProcedure = QStringLiteral("Procedure ");
+const QString kParens = QStringLiteral("()");
+
+// Answers "does any line contain this signature?" in one lookup. A signature
+// is "Procedure " + name + "()", so a line contains it exactly when one of
+// its substrings that starts at a "Procedure " and ends with a "()" equals
+// it; all those substrings are kept in a hash set.
+class SignatureIndex {
+ public:
+  explicit SignatureIndex(const QStringList& lines) {
+    for (const QString& l : lines) Add(l);
+  }
+  void Add(const QString& line) {
+    for (qsizetype p = line.indexOf(kProcedure); p >= 0; p = line.indexOf(kProcedure, p + 1))
+      for (qsizetype e = line.indexOf(kParens, p + kProcedure.size()); e >= 0; e = line.indexOf(kParens, e + 1))
+        found_.insert(line.mid(p, e + 2 - p));
+  }
+  bool Contains(const QString& signature) const { return found_.contains(signature); }
+
+ private:
+  QSet<QString> found_;
+};
+
+class HandlerFile {
+ public:
+  HandlerFile(QStringList& lines, const char* title) : lines_(lines) {
+    if (lines_.isEmpty()) {
+      lines_ << QStringLiteral(";-TOP") << QString() << QString::fromLatin1(title);
+      AppendSeparatorBlock(lines_);
+    }
+    index_.emplace(lines_);
+  }
+  // Appends "Procedure <name>()", the body, "EndProcedure" and a separator
+  // unless the signature is already there.
+  void Ensure(const QString& name, const QStringList& body) {
+    const QString signature = kProcedure + name + kParens;
+    if (index_->Contains(signature)) return;
+    lines_.append(signature);
+    lines_.append(body);
+    lines_.append(QStringLiteral("EndProcedure"));
+    AppendSeparatorBlock(lines_);
+    index_->Add(signature);
+    for (const QString& b : body) index_->Add(b);
+  }
+
+ private:
+  QStringList& lines_;
+  std::optional<SignatureIndex> index_;
+};
+
+const char kMenuTitle[] = "; Hookwright -  Event Menu";
+const char kGadgetTitle[] = "; Hookwright -  Event Gadget";
+const char kWindowTitle[] = "; Hookwright -  Event Window";
+
+QStringList EmptyBody() { return {QStringLiteral("  ")}; }
+
+}  // namespace
+
+void AppendMacMenuHandlers(Model& m) {
+  HandlerFile f(m.EventMenuCode, kMenuTitle);
+  f.Ensure(QStringLiteral("EventMenu_MacAbout"), EmptyBody());
+  f.Ensure(QStringLiteral("EventMenu_MacPreferences"), EmptyBody());
+  f.Ensure(QStringLiteral("EventMenu_MacQuit"), {QStringLiteral("  ExitApplication = 1")});
+}
+
+void AppendMenuHandlers(Model& m) {
+  HandlerFile f(m.EventMenuCode, kMenuTitle);
+  for (const QString& n : m.MenuItems) f.Ensure(QStringLiteral("EventMenu_") + n, EmptyBody());
+}
+
+void AppendSizeHandlers(Model& m) {
+  HandlerFile f(m.EventWindowCode, kWindowTitle);
+  for (const QString& n : m.Windows)
+    f.Ensure(QStringLiteral("EventSize_") + n,
+             {QStringLiteral("  "), QStringLiteral("  CompilerIf Defined(Resize_") + n + QStringLiteral(", #PB_Procedure)"),
+              QStringLiteral("    Resize_") + n + QStringLiteral("()"), QStringLiteral("  CompilerEndIf"),
+              QStringLiteral("  ")});
+}
+
+void AppendExitHandlers(Model& m) {
+  HandlerFile f(m.EventWindowCode, kWindowTitle);
+  for (qsizetype i = 0; i < m.Windows.size(); ++i) {
+    const QString& n = m.Windows[i];
+    f.Ensure(QStringLiteral("EventExit_") + n, {i == 0 ? QStringLiteral("  ExitApplication = 1")
+                                                       : QStringLiteral("  CloseWindow(#") + n + QLatin1Char(')')});
+  }
+}
+
+void AppendGadgetProcedureBody(QStringList& lines) {
+  lines << QStringLiteral("  ") << QStringLiteral("  Select EventType()")
+        << QStringLiteral("    Case #PB_EventType_LeftClick") << QStringLiteral("      ")
+        << QStringLiteral("  EndSelect") << QStringLiteral("  ");
+}
+
+void AppendGadgetHandlers(Model& m) {
+  HandlerFile f(m.EventGadgetCode, kGadgetTitle);
+  QStringList body;
+  AppendGadgetProcedureBody(body);
+  for (const Gadget& g : m.Gadgets) {
+    if (g.Type == QLatin1String("TEXTGADGET") || g.Type == QLatin1String("FRAME3DGADGET")) continue;
+    f.Ensure(QStringLiteral("EventGadget_") + g.Name, body);
+  }
+}
+
+}  // namespace hw

@@ -1,0 +1,37 @@
+#pragma once
+// Builders of the generated files' lines. Each fills or patches one list of
+// the model; none reads the disk.
+
+#include <QStringList>
+
+namespace hw {
+
+struct Model;
+class FileSystem;
+class RunHost;
+
+// An empty line, "; " and 87 asterisks, an empty line.
+void AppendSeparatorBlock(QStringList& lines);
+// Splits a built-in template (LF-separated, CRs dropped) into lines.
+QStringList TemplateLines(const char16_t* text);
+
+// Reads the common files into FormCode, converting form-designer procedures
+// and collecting images and fonts loaded outside procedures.
+void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs);
+
+void BuildConstantsSection(Model& m);
+void BuildFontsSection(Model& m);
+void BuildImagesSection(Model& m);
+void AssembleCommonFile(Model& m);
+void FillEventDispatch(Model& m);
+void UpdateMainProgram(Model& m);
+
+// Appends a skeleton handler for every object that has none yet.
+void AppendMacMenuHandlers(Model& m);
+void AppendMenuHandlers(Model& m);
+void AppendSizeHandlers(Model& m);
+void AppendExitHandlers(Model& m);
+void AppendGadgetHandlers(Model& m);
+void AppendGadgetProcedureBody(QStringList& lines);
+
+}  // namespace hw

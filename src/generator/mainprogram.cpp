@@ -1,0 +1,59 @@
+// Keeps Main.pb pointed at the main window (the first window of the form
+// code) and, with macOS menu events on, adds the application-menu block once.
+
+#include "core/model.h"
+#include "generator/generators.h"
+#include "interpreter/textops.h"
+
+namespace hw {
+namespace {
+
+bool HasMacMenuBlock(const QStringList& lines) {
+  bool inBlock = false;
+  for (const QString& line : lines) {
+    if (line.contains(QLatin1String("CompilerIf #PB_Compiler_OS = #PB_OS_MacOS"))) {
+      inBlock = true;
+      continue;
+    }
+    if (!inBlock) continue;
+    if (line.contains(QLatin1String("MenuItem(#PB_Menu_Quit"))) return true;
+    if (line.contains(QLatin1String("CompilerEndIf"))) inBlock = false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UpdateMainProgram(Model& m) {
+  if (m.Windows.isEmpty()) return;  // Step 1 refuses a form without windows
+  const QString& w = m.Windows.first();
+  const QString openCall = QStringLiteral("Open_") + w + QStringLiteral("()");
+  const QString windowTest = QStringLiteral("  If WindowID(#") + w + QLatin1Char(')');
+
+  for (QString& line : m.MainCode) {
+    if (line.contains(QLatin1String("Open_WindowXY()")))
+      line = ReplaceIgnoringCase(line, u"Open_WindowXY()", openCall);
+    else if (line.contains(QLatin1String("If WindowID(#")))
+      line = windowTest;
+  }
+
+  if (!m.sw(SwMacMenuEvents) || HasMacMenuBlock(m.MainCode)) return;
+  for (qsizetype i = 0; i < m.MainCode.size(); ++i) {
+    if (!m.MainCode[i].contains(QLatin1String("If WindowID(#"))) continue;
+    const QStringList block = {
+        QStringLiteral("    "),
+        QStringLiteral("    CompilerIf #PB_Compiler_OS = #PB_OS_MacOS"),
+        QStringLiteral("      If Not IsMenu(#") + w + QLatin1Char(')'),
+        QStringLiteral("        CreateMenu(0, WindowID(#") + w + QStringLiteral("))"),
+        QStringLiteral("      EndIf"),
+        QStringLiteral("      MenuItem(#PB_Menu_About, \"\")"),
+        QStringLiteral("      MenuItem(#PB_Menu_Preferences, \"\")"),
+        QStringLiteral("      MenuItem(#PB_Menu_Quit, \"\")"),
+        QStringLiteral("    CompilerEndIf"),
+    };
+    for (qsizetype k = 0; k < block.size(); ++k) m.MainCode.insert(i + 1 + k, block[k]);
+    return;
+  }
+}
+
+}  // namespace hw

@@ -1,0 +1,83 @@
+// Collects the object constants of the form code into the six object lists.
+// Duplicate tests ignore letter case; each list keeps a set of the
+// upper-cased names it holds so a test costs one lookup.
+
+#include <QSet>
+
+#include "core/host.h"
+#include "core/model.h"
+#include "interpreter/passes.h"
+#include "interpreter/textops.h"
+
+namespace hw {
+namespace {
+
+struct NameList {
+  QStringList* list;
+  QSet<QString> upper;
+  // Appends the name unless an equal name (ignoring case) is present.
+  bool AddUnique(const QString& name) {
+    const QString key = UpperCase(name);
+    if (upper.contains(key)) return false;
+    upper.insert(key);
+    list->append(name);
+    return true;
+  }
+};
+
+bool HasAny(const QString& line, std::initializer_list<const char16_t*> keywords) {
+  for (const char16_t* k : keywords)
+    if (FindKeyword(line, k)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool CollectObjectConstants(Model& m, RunHost& host) {
+  NameList windows{&m.Windows, {}}, menus{&m.Menus, {}}, items{&m.MenuItems, {}}, statusBars{&m.StatusBars, {}},
+      toolBars{&m.ToolBars, {}};
+  QSet<QString> gadgetNames;
+
+  for (const QString& line : m.FormCode) {
+    const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
+    const qsizetype comma = FindText(line, QLatin1Char(','));
+    auto nameUpTo = [&](qsizetype b) { return TrimSpaces(MidPart(line, a, b - a)); };
+    auto stop = [&](const char* what, const QString& name) {
+      host.Log(QStringLiteral(" -> Error: Find duplicate %1(#%2). Stop!").arg(QLatin1String(what), name));
+      return false;
+    };
+
+    if (FindKeyword(line, u"OPENWINDOW(#")) {
+      const QString name = nameUpTo(comma);
+      if (!windows.AddUnique(name)) return stop("WindowID", name);
+    } else if (HasAny(line, {u"CREATEMENU(#", u"CREATEPOPUPMENU(#", u"CREATEIMAGEMENU(#", u"CREATEPOPUPIMAGEMENU(#"})) {
+      const QString name = nameUpTo(comma ? comma : FindText(line, QLatin1Char(')')));
+      if (!menus.AddUnique(name)) return stop("MenuID", name);
+    } else if (FindKeyword(line, u"MENUITEM(#")) {
+      const QString name = nameUpTo(comma);
+      if (!items.AddUnique(name))
+        host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by MenuItem.").arg(name));
+    } else if (FindKeyword(line, u"CREATESTATUSBAR(#")) {
+      const QString name = nameUpTo(comma);
+      if (!statusBars.AddUnique(name)) return stop("StatusBarID", name);
+    } else if (FindKeyword(line, u"CREATETOOLBAR(#")) {
+      const QString name = nameUpTo(comma);
+      if (!toolBars.AddUnique(name)) return stop("ToolBarID", name);
+    } else if (HasAny(line, {u"TOOLBARSTANDARDBUTTON(#", u"TOOLBARIMAGEBUTTON(#"})) {
+      const QString name = nameUpTo(comma);
+      if (!items.AddUnique(name))
+        host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by ToolbarButton.").arg(name));
+    } else if (const qsizetype p = FindKeyword(line, u"(#")) {
+      const QString word = UpperCase(TrimChar(TrimSpaces(LeftPart(line, p - 1)), QLatin1Char('\t')));
+      if (!m.GadgetCommands.contains(word)) continue;
+      const QString name = nameUpTo(comma);
+      const QString key = UpperCase(name);
+      if (gadgetNames.contains(key)) continue;
+      gadgetNames.insert(key);
+      m.Gadgets.append(Gadget{name, word});
+    }
+  }
+  return true;
+}
+
+}  // namespace hw

@@ -1,0 +1,31 @@
+#pragma once
+// Loading what the developer already has, finding their include files, the
+// backup and the writing of the generated files.
+
+#include <QString>
+
+namespace hw {
+
+struct Model;
+class FileSystem;
+class RunHost;
+
+// Fills MainCode, EventMainCode, LoadLanguageCode, the three event lists and
+// the language map from the project folder, or from the built-in templates.
+void LoadExistingCode(Model& m, FileSystem& fs);
+
+// Collects into IncludeFiles the developer's include files named in the
+// given file of the project folder (generated files excluded).
+void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
+
+// Copies the project folder's "*.pb*" files into its Backup folder.
+void MakeBackup(Model& m, RunHost& host, FileSystem& fs);
+
+// Writes every generated file (and, with Multilang on, LoadLanguage.pb and
+// Catalog) into the project folder.
+void WriteOutputFiles(Model& m, RunHost& host, FileSystem& fs);
+
+// The Catalog's lines for the current language map.
+QStringList CatalogLines(const Model& m);
+
+}  // namespace hw
