@@ -61,8 +61,18 @@ bool RunStep1(const RunContext& ctx) {
     return Fail(ctx);
   }
 
+  if (m.sw(SwParend)) SetParentWindows(m);
+  if (m.sw(SwPBIgnore)) IgnoreWindowPositions(m);
+  ExpandMenuItemTabs(m);
+  if (m.sw(SwMultilang)) {
+    WrapLanguageStrings(m);
+    CollectLanguageStrings(m, host, ctx.fs);
+    UpdateLanguageLoader(m, host);
+  }
   BuildFontsSection(m);
+  CollectFormImages(m);
   BuildImagesSection(m);
+  if (m.sw(SwImageNull)) ZeroImageGadgets(m);
   BuildConstantsSection(m);
   return true;
 }

@@ -25,6 +25,8 @@ void BuildImagesSection(Model& m);
 void AssembleCommonFile(Model& m);
 void FillEventDispatch(Model& m);
 void UpdateMainProgram(Model& m);
+// Sets LoadLanguage.pb's count and rewrites its list of default texts.
+void UpdateLanguageLoader(Model& m, RunHost& host);
 
 // Appends a skeleton handler for every object that has none yet.
 void AppendMacMenuHandlers(Model& m);

@@ -1,6 +1,8 @@
 #pragma once
 // Step 1's passes over the form code.
 
+#include <QStringList>
+
 namespace hw {
 
 struct Model;
@@ -13,5 +15,31 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host);
 // Collects the window, menu, menu item, status bar, toolbar and gadget
 // constants; false (after an error line) on a duplicate that stops the run.
 bool CollectObjectConstants(Model& m, RunHost& host);
+
+}  // namespace hw
+
+namespace hw {
+
+class FileSystem;
+
+// Every window opened after the first gets the first window as its parent.
+void SetParentWindows(Model& m);
+// The x and y arguments of every OpenWindow call become #PB_Ignore.
+void IgnoreWindowPositions(Model& m);
+// The image argument of every image gadget becomes 0.
+void ZeroImageGadgets(Model& m);
+
+// The "\t" escape in menu item texts becomes a #TAB$ expression.
+void ExpandMenuItemTabs(Model& m);
+// Wraps the first literal of each suitable form-code line in MyLanguage().
+void WrapLanguageStrings(Model& m);
+// Adds the first literal of every MyLanguage line of the list as a key.
+void CollectLanguageKeys(Model& m, const QStringList& lines);
+// Collects keys from the form code, Main.pb, the event files and the
+// developer's include files.
+void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs);
+
+// Gives every distinct inline image file one constant and loads it there.
+void CollectFormImages(Model& m);
 
 }  // namespace hw
