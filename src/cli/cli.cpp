@@ -13,7 +13,7 @@ namespace hw {
 namespace {
 
 const char kUsage[] =
-    "Usage: hookwright-cli generate PROJECT.pbm\n"
+    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound]\n"
     "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
     "\n"
     "Commands:\n"
@@ -23,6 +23,10 @@ const char kUsage[] =
     "             with the default switches.\n"
     "\n"
     "Options:\n"
+    "  --bind KIND:OLD=NEW  For 'generate': binds a constant of the previous run\n"
+    "                   to its new name, as the binding dialog would. KIND is\n"
+    "                   window, menu, menuitem, statusbar, toolbar, gadget or 1-6.\n"
+    "  --allow-unbound  For 'generate': go on when old constants stay unbound.\n"
     "  --set KEY=VALUE  Switch value for 'new'; KEY is one of Parend, PB_Ignore,\n"
     "                   Multilang, Image_Include, Image_Null, Utf8, MacMenuEvents.\n"
     "  --force          Let 'new' overwrite an existing project file.\n"
@@ -34,7 +38,8 @@ int Usage(QTextStream& err, const QString& message) {
   return ExitUsage;
 }
 
-int Generate(const QString& projectArg, QTextStream& out, QTextStream& err, FileSystem& fs) {
+int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allowUnbound, QTextStream& out,
+             QTextStream& err, FileSystem& fs) {
   const QFileInfo info(projectArg);
   Model model;
   BuildCommandSets(model);
@@ -48,8 +53,10 @@ int Generate(const QString& projectArg, QTextStream& out, QTextStream& err, File
     return ExitUsage;
   }
   model.ProjectFile = info.absoluteFilePath();
-  CliHost host(out, err);
+  CliHost host(out, err, pairs, allowUnbound);
   const RunResult result = RunGeneration(RunContext{model, host, fs});
+  out.flush();
+  host.ReportUnusedPairs();
   return result == RunResult::Ready ? ExitReady : ExitCancelled;
 }
 
@@ -90,6 +97,18 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
   return ExitReady;
 }
 
+int GenerateWithBindings(const QString& project, const QStringList& bindTexts, bool allowUnbound, QTextStream& out,
+                         QTextStream& err, FileSystem& fs) {
+  QList<BindPair> pairs;
+  for (const QString& text : bindTexts) {
+    BindPair pair;
+    if (!ParseBindPair(text, &pair))
+      return Usage(err, QStringLiteral("bad --bind '%1' (expected KIND:OLD=NEW)").arg(text));
+    pairs.append(pair);
+  }
+  return Generate(project, pairs, allowUnbound, out, err, fs);
+}
+
 }  // namespace
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs) {
@@ -99,7 +118,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show version."));
   const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Switch value."), QStringLiteral("KEY=VALUE"));
   const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Overwrite."));
-  parser.addOptions({help, version, set, force});
+  const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW"));
+  const QCommandLineOption allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound."));
+  parser.addOptions({help, version, set, force, bind, allowUnbound});
   parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate or new"));
 
   int code = ExitUsage;
@@ -117,9 +138,11 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
     if (command == QLatin1String("generate")) {
       if (args.size() != 1) code = Usage(err, QStringLiteral("'generate' takes exactly one project file"));
       else if (parser.isSet(set) || parser.isSet(force)) code = Usage(err, QStringLiteral("--set and --force belong to 'new'"));
-      else code = Generate(args[0], out, err, fs);
+      else code = GenerateWithBindings(args[0], parser.values(bind), parser.isSet(allowUnbound), out, err, fs);
     } else if (command == QLatin1String("new")) {
-      code = args.isEmpty() ? Usage(err, QStringLiteral("'new' needs a project file and common files"))
+      if (parser.isSet(bind) || parser.isSet(allowUnbound))
+        code = Usage(err, QStringLiteral("--bind and --allow-unbound belong to 'generate'"));
+      else code = args.isEmpty() ? Usage(err, QStringLiteral("'new' needs a project file and common files"))
                             : NewProject(args, parser.values(set), parser.isSet(force), err, fs);
     } else {
       code = Usage(err, command.isEmpty() ? QStringLiteral("no command given")

@@ -80,6 +80,8 @@ bool RunStep1(const RunContext& ctx) {
 bool RunStep2(const RunContext& ctx) {
   ctx.host.Log(QStringLiteral("Generate Code Step 2 ..."));
   ctx.host.Log(QStringLiteral("- Check Constants..."));
+  for (int kind = KindWindow; kind <= KindGadget; ++kind)
+    if (!CheckConstants(ctx.model, ctx.host, kind)) return false;
   return true;
 }
 
@@ -88,11 +90,17 @@ void RunStep3(const RunContext& ctx) {
   host.Log(QStringLiteral("Generate Code Step 3 ..."));
   host.Log(QStringLiteral("- Make Backup..."));
   MakeBackup(ctx.model, host, ctx.fs);
+  Model& m = ctx.model;
   host.Log(QStringLiteral("- Update Prefix"));
+  UpdatePrefixes(m);
   host.Log(QStringLiteral("- Update Procedure"));
+  UpdateProcedureNames(m);
   host.Log(QStringLiteral("- Update Constants"));
+  UpdateConstantNames(m);
   host.Log(QStringLiteral("- Update Open Window"));
+  UpdateOpenWindowCalls(m);
   host.Log(QStringLiteral("- Update IncludeFiles"));
+  UpdateIncludeFiles(m, host, ctx.fs);
 }
 
 void RunStep4(const RunContext& ctx) {

@@ -42,32 +42,84 @@ QString DecodeWith(QStringConverter::Encoding enc, QByteArrayView b, bool* ok = 
 
 }  // namespace
 
+QString DecodeDetected(const QByteArray& bytes, TextFormat* format) {
+  int mark = 0;
+  format->code = DetectFormat(bytes, &mark);
+  format->mark = bytes.left(mark);
+  const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
+  switch (format->code) {
+    case FormatUtf8: format->encoding = QStringConverter::Utf8; break;
+    case FormatUtf16LE: format->encoding = QStringConverter::Utf16LE; break;
+    case FormatUtf16BE: format->encoding = QStringConverter::Utf16BE; break;
+    case FormatUtf32LE: format->encoding = QStringConverter::Utf32LE; break;
+    case FormatUtf32BE: format->encoding = QStringConverter::Utf32BE; break;
+    default: {
+      // No mark: pure ASCII and anything that is not valid UTF-8 read one
+      // byte per character; valid UTF-8 with non-ASCII bytes is taken as
+      // UTF-8 so it is not encoded twice when written back.
+      if (!IsAscii(body)) {
+        bool ok = false;
+        QString s = DecodeWith(QStringConverter::Utf8, body, &ok);
+        if (ok) {
+          format->encoding = QStringConverter::Utf8;
+          return s;
+        }
+      }
+      format->encoding = QStringConverter::Latin1;
+      return QString::fromLatin1(body);
+    }
+  }
+  return DecodeWith(format->encoding, body);
+}
+
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format) {
   if (decoding == Decoding::PlainUtf8) {
     if (format) *format = FormatUtf8;
     return QString::fromUtf8(bytes);
   }
-  int mark = 0;
-  const int code = DetectFormat(bytes, &mark);
-  if (format) *format = code;
-  const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
-  switch (code) {
-    case FormatUtf8: return QString::fromUtf8(body);
-    case FormatUtf16LE: return DecodeWith(QStringConverter::Utf16LE, body);
-    case FormatUtf16BE: return DecodeWith(QStringConverter::Utf16BE, body);
-    case FormatUtf32LE: return DecodeWith(QStringConverter::Utf32LE, body);
-    case FormatUtf32BE: return DecodeWith(QStringConverter::Utf32BE, body);
-    default: break;
+  TextFormat f;
+  QString text = DecodeDetected(bytes, &f);
+  if (format) *format = f.code;
+  return text;
+}
+
+bool EncodeAs(const QString& text, const TextFormat& format, QByteArray* out) {
+  *out = format.mark;
+  if (format.encoding == QStringConverter::Latin1) {
+    for (QChar c : text)
+      if (c.unicode() > 0xFF) return false;
+    out->append(text.toLatin1());
+    return true;
   }
-  // No mark: pure ASCII and anything that is not valid UTF-8 read one byte
-  // per character; valid UTF-8 with non-ASCII bytes is taken as UTF-8 so it
-  // is not encoded twice when written back.
-  if (!IsAscii(body)) {
-    bool ok = false;
-    QString s = DecodeWith(QStringConverter::Utf8, body, &ok);
-    if (ok) return s;
+  QStringEncoder enc(format.encoding, QStringConverter::Flag::Stateless);
+  out->append(QByteArray(enc.encode(text)));
+  return !enc.hasError();
+}
+
+QString LinesWithEnds::join() const {
+  QString out;
+  for (qsizetype i = 0; i < lines.size(); ++i) out += lines[i] + ends[i];
+  return out;
+}
+
+LinesWithEnds SplitKeepingEnds(QStringView text) {
+  LinesWithEnds r;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c != u'\n' && c != u'\r') continue;
+    r.lines.append(text.mid(start, i - start).toString());
+    const bool crlf = c == u'\r' && i + 1 < n && text[i + 1] == u'\n';
+    r.ends.append(crlf ? QStringLiteral("\r\n") : QString(QChar(c)));
+    if (crlf) ++i;
+    start = i + 1;
   }
-  return QString::fromLatin1(body);
+  if (start < n) {
+    r.lines.append(text.mid(start).toString());
+    r.ends.append(QString());
+  }
+  return r;
 }
 
 QStringList SplitLines(QStringView text) {

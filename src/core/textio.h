@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 
 #include "core/filesystem.h"
@@ -21,6 +22,28 @@ int DetectFormat(const QByteArray& bytes, int* markLength = nullptr);
 
 // Decodes a whole file. *format receives the detected code (24 for no mark).
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format = nullptr);
+
+// How a file's text was stored, so it can be written back the same way.
+struct TextFormat {
+  int code = 24;                // the mark's format code (24: no mark)
+  QStringConverter::Encoding encoding = QStringConverter::Latin1;
+  QByteArray mark;              // the mark bytes as found
+};
+
+// Decodes like Decoding::Detected and reports the encoding it used.
+QString DecodeDetected(const QByteArray& bytes, TextFormat* format);
+// Encodes text the way it was read (mark included); false when a character
+// cannot be stored in that encoding.
+bool EncodeAs(const QString& text, const TextFormat& format, QByteArray* out);
+
+// Lines with their own line ends ("\n", "\r", "\r\n" or none for a last
+// line without one), so a file can be rebuilt byte for byte.
+struct LinesWithEnds {
+  QStringList lines;
+  QStringList ends;
+  QString join() const;
+};
+LinesWithEnds SplitKeepingEnds(QStringView text);
 
 // Splits at LF, CR or CR LF; a last line without a line end is kept; an
 // empty text gives no lines.

@@ -39,6 +39,13 @@ void CollectLanguageKeys(Model& m, const QStringList& lines);
 // developer's include files.
 void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs);
 
+// Step 2 for one object kind (1 window ... 6 gadget): compares with the
+// previous run and has the user bind missing old names; false when the user
+// cancels.
+bool CheckConstants(Model& m, RunHost& host, int kind);
+// The kind's word in the binding dialog's title ("Window", "MenuBar", ...).
+QString KindWord(int kind);
+
 // Gives every distinct inline image file one constant and loads it there.
 void CollectFormImages(Model& m);
 

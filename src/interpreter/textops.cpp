@@ -82,3 +82,42 @@ QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView re
 }
 
 }  // namespace hw
+
+namespace hw {
+namespace {
+
+bool IsWordChar(QChar upper) {
+  const char16_t c = upper.unicode();
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+}  // namespace
+
+QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replacement) {
+  const qsizetype len = find.size();
+  if (len == 0) return text.toString();
+  QString out;
+  qsizetype copied = 0;  // characters of text already in out
+  qsizetype from = 1;
+  while (qsizetype pos = FindKeyword(text, find, from)) {
+    // The character before a match is the last one written, which may come
+    // from an earlier replacement.
+    const QChar before = pos - 1 > copied ? text[pos - 2] : (out.isEmpty() ? QChar() : out.back());
+    const bool left = (pos == 1) || !IsWordChar(UpperChar(before));
+    const bool right = pos + len > text.size() || !IsWordChar(UpperChar(text[pos + len - 1]));
+    if (left && right) {
+      out.append(text.mid(copied, pos - 1 - copied));
+      out.append(replacement);
+      copied = pos - 1 + len;
+      from = pos + len;
+    } else {
+      from = pos + 1;
+    }
+    if (from > text.size()) break;
+  }
+  if (copied == 0 && out.isEmpty()) return text.toString();
+  out.append(text.mid(copied));
+  return out;
+}
+
+}  // namespace hw

@@ -51,3 +51,13 @@ inline bool ContainsKeyword(QStringView text, QStringView keyword) { return Find
 QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView replacement);
 
 }  // namespace hw
+
+namespace hw {
+
+// Replaces every whole-word occurrence of find (letter case ignored) by
+// replacement. A match counts only when the characters around it are not
+// ASCII letters, digits or "_". The search goes on after the inserted text,
+// so a replacement that contains find cannot loop.
+QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replacement);
+
+}  // namespace hw

@@ -3,6 +3,7 @@
 // backup and the writing of the generated files.
 
 #include <QString>
+#include <QStringList>
 
 namespace hw {
 
@@ -20,6 +21,16 @@ void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
 
 // Copies the project folder's "*.pb*" files into its Backup folder.
 void MakeBackup(Model& m, RunHost& host, FileSystem& fs);
+
+// Rebinding of renamed constants in Main.pb and the event files (in
+// memory), in this order: window prefixes, handler procedure names, "#"
+// constants, Open_/Resize_ calls.
+void UpdatePrefixes(Model& m);
+void UpdateProcedureNames(Model& m);
+void UpdateConstantNames(Model& m);
+void UpdateOpenWindowCalls(Model& m);
+// The same bindings applied to the developer's include files on disk.
+void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
 
 // Writes every generated file (and, with Multilang on, LoadLanguage.pb and
 // Catalog) into the project folder.

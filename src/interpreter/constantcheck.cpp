@@ -1,0 +1,87 @@
+// Compares the constants of this run with those of the previous completed
+// run, one object kind at a time, and asks the user to bind old names that
+// disappeared to new ones. Comparisons are exact (letter case counts).
+
+#include <QSet>
+
+#include "core/host.h"
+#include "core/model.h"
+#include "interpreter/passes.h"
+#include "interpreter/textops.h"
+
+namespace hw {
+namespace {
+
+// Entries of a that b does not hold, in the order of a.
+QStringList Missing(const QStringList& a, const QStringList& b) {
+  const QSet<QString> inB(b.begin(), b.end());
+  QStringList out;
+  for (const QString& s : a)
+    if (!inB.contains(s)) out.append(s);
+  return out;
+}
+
+const QStringList& PreviousList(const Model& m, int kind) {
+  switch (kind) {
+    case KindWindow: return m.ProjectWindows;
+    case KindMenu: return m.ProjectMenus;
+    case KindMenuItem: return m.ProjectMenuItems;
+    case KindStatusBar: return m.ProjectStatusBars;
+    case KindToolBar: return m.ProjectToolBars;
+    default: return m.ProjectGadgets;
+  }
+}
+
+QStringList CurrentList(const Model& m, int kind) {
+  switch (kind) {
+    case KindWindow: return m.Windows;
+    case KindMenu: return m.Menus;
+    case KindMenuItem: return m.MenuItems;
+    case KindStatusBar: return m.StatusBars;
+    case KindToolBar: return m.ToolBars;
+    default: return m.gadgetNames();
+  }
+}
+
+}  // namespace
+
+QString KindWord(int kind) {
+  static const char* const kWords[] = {"Window", "MenuBar", "MenuItem", "StatusBar", "ToolBar", "Gadget"};
+  return kind >= 1 && kind <= 6 ? QString::fromLatin1(kWords[kind - 1]) : QString();
+}
+
+bool CheckConstants(Model& m, RunHost& host, int kind) {
+  if (kind == KindWindow) {
+    m.Renames.clear();
+    m.ReplaceOldEntries = Missing(m.ProjectWindows, m.Windows);
+    m.ReplaceNewEntries = Missing(m.Windows, m.ProjectWindows);
+  } else {
+    m.PreviousConstants = PreviousList(m, kind);
+    m.CurrentConstants = CurrentList(m, kind);
+    // A renamed window renames every constant that carries its prefix.
+    for (const Rename& r : m.Renames) {
+      if (r.Kind != KindWindow) continue;
+      const QString oldPrefix = r.OldName + QLatin1Char('_'), newPrefix = r.NewName + QLatin1Char('_');
+      for (QString& entry : m.PreviousConstants)
+        if (entry.startsWith(oldPrefix)) entry = newPrefix + entry.mid(oldPrefix.size());
+    }
+    m.ReplaceOldEntries = Missing(m.PreviousConstants, m.CurrentConstants);
+    m.ReplaceNewEntries = Missing(m.CurrentConstants, m.PreviousConstants);
+  }
+  if (m.ReplaceOldEntries.isEmpty()) return true;
+
+  QStringList todo;
+  const int result = host.OpenBindingDialog(kind, m.ReplaceOldEntries, m.ReplaceNewEntries, &todo);
+  if (result == 2) {
+    host.CloseBindingDialog();
+    return false;
+  }
+  for (const QString& entry : todo) {
+    const QStringList parts = entry.split(QLatin1Char('>'));
+    m.Renames.append(Rename{TrimSpaces(parts.value(0)), TrimSpaces(parts.value(1)), kind});
+  }
+  host.CloseBindingDialog();
+  return true;
+}
+
+}  // namespace hw

@@ -1,0 +1,78 @@
+// Applies the run's bindings to the developer's include files on disk. A
+// file is rewritten only when something changed, atomically, in the
+// encoding it was read in (mark included) and with its own line ends, so
+// nothing but the renamed names differs.
+
+#include "core/filesystem.h"
+#include "core/host.h"
+#include "core/model.h"
+#include "core/textio.h"
+#include "interpreter/textops.h"
+#include "output/output.h"
+
+namespace hw {
+namespace {
+
+// Applies change to every line; counts the lines it altered.
+template <typename F>
+int ChangeLines(QStringList& lines, F&& change) {
+  int count = 0;
+  for (QString& line : lines) {
+    QString next = change(line);
+    if (next != line) {
+      line = std::move(next);
+      ++count;
+    }
+  }
+  return count;
+}
+
+int ApplyRenames(const QList<Rename>& renames, QStringList& lines) {
+  int changes = 0;
+  for (const Rename& r : renames) {
+    if (r.Kind > KindWindow) continue;
+    const QString from = QLatin1Char('#') + r.OldName + QLatin1Char('_');
+    const QString to = QLatin1Char('#') + r.NewName + QLatin1Char('_');
+    changes += ChangeLines(lines, [&](const QString& l) {
+      return FindKeyword(l, from) ? ReplaceIgnoringCase(l, from, to) : l;
+    });
+  }
+  for (const Rename& r : renames) {
+    const QString from = QLatin1Char('#') + r.OldName, to = QLatin1Char('#') + r.NewName;
+    changes += ChangeLines(lines, [&](const QString& l) { return ReplaceWholeWord(l, from, to); });
+  }
+  for (const Rename& r : renames) {
+    if (r.Kind > KindWindow) continue;
+    const QString from = QStringLiteral("Open_") + r.OldName + QStringLiteral("()");
+    const QString to = QStringLiteral("Open_") + r.NewName + QStringLiteral("()");
+    changes += ChangeLines(lines, [&](const QString& l) { return ReplaceWholeWord(l, from, to); });
+  }
+  return changes;
+}
+
+}  // namespace
+
+void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
+  for (const QString& path : m.IncludeFiles) {
+    m.IncludeCode.clear();
+    QByteArray bytes;
+    if (!fs.CreateIfMissing(path, nullptr) || !fs.ReadFile(path, &bytes, nullptr)) {
+      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText());
+      continue;
+    }
+    TextFormat format;
+    LinesWithEnds text = SplitKeepingEnds(DecodeDetected(bytes, &format));
+    m.IncludeCode = text.lines;
+    const int changes = ApplyRenames(m.Renames, m.IncludeCode);
+    if (changes == 0) continue;
+
+    host.Log(QStringLiteral(" -> Update Includefile ") + path + QStringLiteral(" / Count Change: ") +
+             QString::number(changes));
+    text.lines = m.IncludeCode;
+    QByteArray out;
+    if (!EncodeAs(text.join(), format, &out) || !fs.WriteFile(path, out, nullptr))
+      host.Log(QStringLiteral(" -> Error WriteFile ") + path + QStringLiteral(" / ") + ErrorText());
+  }
+}
+
+}  // namespace hw
