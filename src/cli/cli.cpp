@@ -8,6 +8,7 @@
 #include "core/model.h"
 #include "core/projectfile.h"
 #include "core/run.h"
+#include "core/settings.h"
 
 namespace hw {
 namespace {
@@ -42,6 +43,8 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
              QTextStream& err, FileSystem& fs) {
   const QFileInfo info(projectArg);
   Model model;
+  // The desktop application's user gadget list extends the command sets.
+  ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
   BuildCommandSets(model);
   QString reason;
   if (!fs.IsFile(info.absoluteFilePath())) {

@@ -1,6 +1,7 @@
 #include "core/model.h"
 
 #include "core/commandtables.h"
+#include "interpreter/textops.h"
 
 namespace hw {
 
@@ -75,11 +76,11 @@ void RunCommit(Model& m) {
 void BuildCommandSets(Model& m) {
   m.ObjectCommands.clear();
   m.GadgetCommands.clear();
-  for (const char* const* p = kObjectCommands; **p; ++p) m.ObjectCommands.insert(QString::fromLatin1(*p).toUpper());
-  for (const char* const* p = kGadgetCommands; **p; ++p) m.GadgetCommands.insert(QString::fromLatin1(*p).toUpper());
+  for (const char* const* p = kObjectCommands; **p; ++p) m.ObjectCommands.insert(UpperCase(QString::fromLatin1(*p)));
+  for (const char* const* p = kGadgetCommands; **p; ++p) m.GadgetCommands.insert(UpperCase(QString::fromLatin1(*p)));
   for (const QString& u : m.UserGadgets) {
-    m.ObjectCommands.insert(u.toUpper());
-    m.GadgetCommands.insert(u.toUpper());
+    m.ObjectCommands.insert(UpperCase(u));
+    m.GadgetCommands.insert(UpperCase(u));
   }
 }
 

@@ -1,0 +1,95 @@
+#include "core/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/filesystem.h"
+#include "core/textio.h"
+#include "interpreter/textops.h"
+
+namespace hw {
+
+QString ApplicationFolder() {
+#if defined(Q_OS_MACOS)
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#elif defined(Q_OS_WIN)
+  const QString base = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+  const QString folder = base + QStringLiteral("/Hookwright/");
+  if (!base.isEmpty() && QDir().mkpath(folder)) return folder;
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString ReadSetting(const QString& file, const QString& group, const QString& key, const QString& fallback) {
+  QSettings s(file, QSettings::IniFormat);
+  if (!s.childGroups().contains(group)) return fallback;
+  s.beginGroup(group);
+  return s.value(key, fallback).toString().trimmed();
+}
+
+void WriteSetting(const QString& file, const QString& group, const QString& key, const QString& value) {
+  QSettings s(file, QSettings::IniFormat);
+  s.beginGroup(group);
+  s.setValue(key, value);
+  s.endGroup();
+  s.sync();
+}
+
+Switches ReadDefaultSwitches(const QString& settingsFile) {
+  const Switches defaults = DefaultSwitches();
+  Switches result{};
+  for (int i = 0; i < SwitchCount; ++i) {
+    const QString text = ReadSetting(settingsFile, QStringLiteral("Default"), QString::fromLatin1(kSwitchKeys[i]),
+                                     QString::number(defaults[i]));
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    result[i] = ok ? v : 0;
+  }
+  return result;
+}
+
+void SaveSettings(const Model& m, const QString& settingsFile) {
+  WriteSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), m.LastPath);
+  WriteSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"), m.ProjectFile);
+  for (int i = 0; i < SwitchCount; ++i)
+    WriteSetting(settingsFile, QStringLiteral("Default"), QString::fromLatin1(kSwitchKeys[i]),
+                 QString::number(m.Switch[i]));
+}
+
+UserListStatus ReadUserGadgets(FileSystem& fs, const QString& path, bool create, QStringList* names) {
+  QByteArray bytes;
+  UserListStatus status = UserListStatus::Read;
+  if (!fs.IsFile(path)) {
+    if (!create) return UserListStatus::Failed;
+    if (!fs.CreateIfMissing(path, nullptr)) return UserListStatus::Failed;
+  }
+  if (!fs.ReadFile(path, &bytes, nullptr)) return UserListStatus::Failed;
+  if (bytes.isEmpty() && create) {
+    bytes = "[USERGADGET]\n";
+    if (!fs.WriteFile(path, bytes, nullptr)) return UserListStatus::Failed;
+    status = UserListStatus::Created;
+  }
+  QString section;
+  for (const QString& line : SplitLines(DecodeText(bytes, Decoding::PlainUtf8))) {
+    if (line.startsWith(QLatin1Char('['))) {
+      section = line;
+    } else if (line.isEmpty()) {
+      section.clear();
+    } else if (section == QLatin1String("[USERGADGET]")) {
+      names->append(TrimSpaces(line));
+    }
+  }
+  return status;
+}
+
+bool WriteUserGadgets(FileSystem& fs, const QString& path, const QStringList& names, QString* err) {
+  QByteArray bytes = "[USERGADGET]\n";
+  for (const QString& n : names) bytes += n.toUtf8() + '\n';
+  return fs.WriteFile(path, bytes, err);
+}
+
+}  // namespace hw

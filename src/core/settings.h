@@ -1,0 +1,37 @@
+#pragma once
+// The per-user application folder with Default.ini (last project, last
+// folder, default switches) and UserList.INI (the user gadget commands).
+
+#include <QString>
+#include <QStringList>
+
+#include "core/model.h"
+
+namespace hw {
+
+class FileSystem;
+
+// The per-user folder: Application Support/Hookwright/ on macOS, the
+// configuration folder (XDG) + Hookwright/ on Linux, the roaming application
+// data folder + Hookwright/ on Windows. Created when missing; when that fails
+// the folder of the executable. Ends with "/".
+QString ApplicationFolder();
+
+// Default.ini through the platform's INI facility; every call is a whole
+// open-read-close or open-write-close cycle.
+QString ReadSetting(const QString& file, const QString& group, const QString& key, const QString& fallback);
+void WriteSetting(const QString& file, const QString& group, const QString& key, const QString& value);
+
+// The default switches of a fresh project, as Default.ini holds them.
+Switches ReadDefaultSwitches(const QString& settingsFile);
+// Last folder, last project and the switches, written when the program ends.
+void SaveSettings(const Model& m, const QString& settingsFile);
+
+enum class UserListStatus { Read, Created, Failed };
+// Reads the [USERGADGET] section into *names (trimmed). With create, a
+// missing or empty file is created holding "[USERGADGET]".
+UserListStatus ReadUserGadgets(FileSystem& fs, const QString& path, bool create, QStringList* names);
+// Writes "[USERGADGET]" and one name per line.
+bool WriteUserGadgets(FileSystem& fs, const QString& path, const QStringList& names, QString* err = nullptr);
+
+}  // namespace hw
