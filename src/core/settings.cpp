@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -58,6 +59,20 @@ void SaveSettings(const Model& m, const QString& settingsFile) {
   for (int i = 0; i < SwitchCount; ++i)
     WriteSetting(settingsFile, QStringLiteral("Default"), QString::fromLatin1(kSwitchKeys[i]),
                  QString::number(m.Switch[i]));
+}
+
+QString ChooseStartProject(const QStringList& arguments, const QString& settingsFile) {
+  auto usable = [](const QString& path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.size() > 0;
+  };
+  for (const QString& arg : arguments) {
+    if (arg.startsWith(QLatin1String("-psn_"))) continue;
+    if (usable(arg)) return QFileInfo(arg).absoluteFilePath();
+    break;  // only the first parameter names a project
+  }
+  const QString last = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"), QString());
+  return usable(last) ? last : QString();
 }
 
 UserListStatus ReadUserGadgets(FileSystem& fs, const QString& path, bool create, QStringList* names) {

@@ -27,6 +27,11 @@ Switches ReadDefaultSwitches(const QString& settingsFile);
 // Last folder, last project and the switches, written when the program ends.
 void SaveSettings(const Model& m, const QString& settingsFile);
 
+// The project to open at start: the first command-line argument (launch
+// arguments starting with "-psn_" skipped), else Default.ini's last project,
+// whichever names an existing, non-empty file; empty for a fresh project.
+QString ChooseStartProject(const QStringList& arguments, const QString& settingsFile);
+
 enum class UserListStatus { Read, Created, Failed };
 // Reads the [USERGADGET] section into *names (trimmed). With create, a
 // missing or empty file is created holding "[USERGADGET]".

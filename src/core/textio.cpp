@@ -75,7 +75,9 @@ QString DecodeDetected(const QByteArray& bytes, TextFormat* format) {
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format) {
   if (decoding == Decoding::PlainUtf8) {
     if (format) *format = FormatUtf8;
-    return QString::fromUtf8(bytes);
+    // A mark is not looked for: it stays at the start of the first line.
+    QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return dec.decode(bytes);
   }
   TextFormat f;
   QString text = DecodeDetected(bytes, &f);

@@ -1,0 +1,1 @@
+﻿; edited by hand, lost on the next run

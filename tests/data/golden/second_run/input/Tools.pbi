@@ -1,0 +1,3 @@
+Procedure Beep2()
+  Debug "beep"
+EndProcedure

@@ -1,0 +1,207 @@
+// The command line front end: the real hookwright-cli binary for exit codes
+// and output streams, RunCli directly where a file system has to fail.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include "cli/cli.h"
+#include "testsupport.h"
+
+namespace {
+
+using hwtest::Lines;
+using hwtest::TempProject;
+
+struct CliResult {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+CliResult RunBinary(const QStringList& args, const QString& workDir = QString()) {
+  QProcess p;
+  if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
+  p.start(QStringLiteral(HW_CLI_PATH), args);
+  CliResult r;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitCode();
+  r.out = p.readAllStandardOutput();
+  r.err = p.readAllStandardError();
+  return r;
+}
+
+const QByteArray kForm = Lines({QStringLiteral("Procedure OpenWindow_0(x = 0, y = 0, width = 200, height = 100)"),
+                                QStringLiteral("  OpenWindow(#Window_0, x, y, width, height, \"T\")"),
+                                QStringLiteral("  ButtonGadget(#Button_0, 5, 5, 90, 25, \"OK\")"),
+                                QStringLiteral("EndProcedure")});
+
+QStringList EmptyNameSections() {
+  QStringList t;
+  for (const char* h : {"[WINDOW]", "[MENU]", "[MENUITEM]", "[STATUSBAR]", "[TOOLBAR]", "[GADGET]"})
+    t << QString::fromLatin1(h) << QString();
+  return t;
+}
+
+TEST(CliInfo, VersionAndHelp) {
+  for (const char* opt : {"--version", "-v"}) {
+    const CliResult r = RunBinary({QString::fromLatin1(opt)});
+    EXPECT_EQ(r.exitCode, 0) << opt;
+    EXPECT_EQ(r.out, QByteArray("Hookwright v1.08\nRev. 425181\n")) << opt;
+    EXPECT_EQ(r.err, QByteArray()) << opt;
+  }
+  const CliResult help = RunBinary({QStringLiteral("--help")});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains("generate PROJECT.pbm")) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains("new PROJECT.pbm FILE..."));
+  EXPECT_EQ(help.err, QByteArray());
+}
+
+TEST(CliUsage, BadCommandLinesExitWithTwoAndExplainOnStderr) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  dir.write(QStringLiteral("p.pbm"), "[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n");
+  QDir().mkdir(dir.path(QStringLiteral("folder.pbm")));
+  const QString form = dir.path(QStringLiteral("Form.pbf"));
+  const QString fresh = dir.path(QStringLiteral("fresh.pbm"));
+  const struct {
+    const char* what;
+    QStringList args;
+  } cases[] = {
+      {"no arguments", {}},
+      {"unknown command", {QStringLiteral("frobnicate")}},
+      {"unknown option", {QStringLiteral("--bogus"), QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))}},
+      {"generate without project", {QStringLiteral("generate")}},
+      {"generate with two projects", {QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm")), fresh}},
+      {"generate with --force", {QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm")), QStringLiteral("--force")}},
+      {"generate a missing project", {QStringLiteral("generate"), dir.path(QStringLiteral("none.pbm"))}},
+      {"generate a folder", {QStringLiteral("generate"), dir.path(QStringLiteral("folder.pbm"))}},
+      {"new without anything", {QStringLiteral("new")}},
+      {"new without common files", {QStringLiteral("new"), fresh}},
+      {"new with unknown switch", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("Colour=1")}},
+      {"new with lower-case switch", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("utf8=1")}},
+      {"new with switch without value", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("Utf8")}},
+      {"new with non-numeric value", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("Utf8=yes")}},
+      {"new with empty key", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("=1")}},
+      {"new over a folder", {QStringLiteral("new"), dir.path(QStringLiteral("folder.pbm")), form, QStringLiteral("--force")}},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = RunBinary(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.what;
+    EXPECT_EQ(r.out, QByteArray()) << c.what;
+    EXPECT_TRUE(r.err.startsWith("hookwright-cli: ")) << c.what << ": " << r.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(fresh)) << "a refused 'new' wrote its project file";
+  EXPECT_FALSE(dir.exists(QStringLiteral("Main.pb"))) << "a refused 'generate' ran";
+}
+
+TEST(CliNew, WritesAbsolutePathsAndTheSwitches) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  const QString canonical = QDir(dir.folder()).canonicalPath();
+  const CliResult r = RunBinary({QStringLiteral("new"), QStringLiteral("demo.pbm"), QStringLiteral("Form.pbf"),
+                                 QStringLiteral("sub/Later.pb"), QStringLiteral("--set"), QStringLiteral("Utf8=0"),
+                                 QStringLiteral("--set"), QStringLiteral("Multilang=1")},
+                                dir.folder());
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QByteArray());
+  EXPECT_TRUE(r.err.contains("sub/Later.pb")) << "a missing common file should be warned about";
+  const QByteArray expected =
+      Lines(QStringList{QStringLiteral("[FILES]"), canonical + QStringLiteral("/Form.pbf"),
+                        canonical + QStringLiteral("/sub/Later.pb"), QString(), QStringLiteral("[SWITCH]"),
+                        QStringLiteral("Parend=1"), QStringLiteral("PB_Ignore=1"), QStringLiteral("Multilang=1"),
+                        QStringLiteral("Image_Include=0"), QStringLiteral("Image_Null=0"), QStringLiteral("Utf8=0"),
+                        QStringLiteral("MacMenuEvents=1"), QString()} +
+            EmptyNameSections());
+  EXPECT_TRUE(hwtest::SameBytes(expected, dir.read(QStringLiteral("demo.pbm"))));
+}
+
+TEST(CliNew, RefusesToOverwriteWithoutForce) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  const QByteArray mine = "[FILES]\nmine\n\n";
+  dir.write(QStringLiteral("p.pbm"), mine);
+  const QStringList args = {QStringLiteral("new"), dir.path(QStringLiteral("p.pbm")), dir.path(QStringLiteral("Form.pbf"))};
+
+  const CliResult refused = RunBinary(args);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+  EXPECT_EQ(dir.read(QStringLiteral("p.pbm")), mine);
+
+  const CliResult forced = RunBinary(args + QStringList{QStringLiteral("--force")});
+  EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+  EXPECT_TRUE(dir.read(QStringLiteral("p.pbm")).startsWith("[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n"));
+}
+
+TEST(CliNew, ReportsAProjectFileThatCannotBeWritten) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  hwtest::FaultyFileSystem fs;
+  fs.failWrite = [](const QString&) { return true; };
+  fs.failCreate = fs.failWrite;
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  const int code = hw::RunCli({QStringLiteral("hookwright-cli"), QStringLiteral("new"), dir.path(QStringLiteral("p.pbm")),
+                               dir.path(QStringLiteral("Form.pbf"))},
+                              o, e, fs);
+  EXPECT_EQ(code, hw::ExitUsage);
+  EXPECT_TRUE(out.isEmpty());
+  EXPECT_TRUE(err.startsWith(QLatin1String("hookwright-cli: "))) << err.toStdString();
+  EXPECT_FALSE(dir.exists(QStringLiteral("p.pbm")));
+}
+
+TEST(CliGenerate, PrintsExactlyTheRunLogAndExitsZero) {
+  // The minimal golden project: its expected log is the expected output.
+  const QString golden = hwtest::TestDataDir() + QStringLiteral("/golden/minimal");
+  TempProject dir;
+  const QByteArray dirText = dir.folder().chopped(1).toUtf8();
+  for (const QString& name : {QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")})
+    dir.write(name, hwtest::ReadBytes(golden + QStringLiteral("/input/") + name).replace("@DIR@", dirText));
+  QByteArray expected = hwtest::ReadBytes(golden + QStringLiteral("/expected/log.txt")).replace("@DIR@", dirText);
+  ASSERT_FALSE(expected.isEmpty());
+
+  const CliResult r = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("project.pbm"))});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(hwtest::SameBytes(expected, r.out));
+  EXPECT_EQ(r.err, QByteArray());
+  EXPECT_TRUE(dir.exists(QStringLiteral("EventMain.pb")));
+}
+
+TEST(CliGenerate, RelativeProjectPathWorksFromItsFolder) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  ASSERT_EQ(RunBinary({QStringLiteral("new"), QStringLiteral("p.pbm"), QStringLiteral("Form.pbf")}, dir.folder()).exitCode, 0);
+  const CliResult r = RunBinary({QStringLiteral("generate"), QStringLiteral("p.pbm")}, dir.folder());
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+  EXPECT_TRUE(r.out.endsWith("\nReady.\n\n"));
+  EXPECT_TRUE(dir.exists(QStringLiteral("Main.pb")));
+  // The run saved the constants it found.
+  EXPECT_TRUE(dir.read(QStringLiteral("p.pbm")).contains("\n[GADGET]\nWindow_0_Button_0\n\n"));
+}
+
+TEST(CliGenerate, CancelledRunExitsOne) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"),
+            Lines({QStringLiteral("Procedure OpenWindow_0()"), QStringLiteral("  OpenWindow(#PB_Any, 0, 0, 9, 9, \"T\")"),
+                   QStringLiteral("EndProcedure")}));
+  const QByteArray project = "[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n";
+  dir.write(QStringLiteral("p.pbm"), project);
+  const CliResult r = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.endsWith(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!\nCancel.\n\n"))
+      << r.out.toStdString();
+  EXPECT_EQ(dir.read(QStringLiteral("p.pbm")), project);
+
+  // A project without common files is cancelled too.
+  dir.write(QStringLiteral("empty.pbm"), "[FILES]\n\n[SWITCH]\nUtf8=1\n\n");
+  const CliResult none = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("empty.pbm"))});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.out.endsWith("- Load Files...\nNone Files to Generate.\nCancel.\n\n")) << none.out.toStdString();
+}
+
+}  // namespace

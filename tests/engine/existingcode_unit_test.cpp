@@ -1,0 +1,254 @@
+// Loading what the developer already has at the start of a run (existing
+// files or the built-in starting code, the language catalog) and finding the
+// developer's include files through Main.pb.
+
+#include <gtest/gtest.h>
+
+#include "core/filesystem.h"
+#include "core/model.h"
+#include "generator/generators.h"
+#include "generator/templates.h"
+#include "output/output.h"
+#include "testsupport.h"
+
+using namespace hw;
+using hwtest::TempProject;
+
+namespace {
+
+std::string Show(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+Model ProjectIn(const TempProject& tp, bool macMenuEvents = true) {
+  Switches sw = DefaultSwitches();
+  sw[SwMacMenuEvents] = macMenuEvents ? 1 : 0;
+  return hwtest::MakeModel(tp.path(QStringLiteral("Demo.pbm")), {tp.path(QStringLiteral("Form.pbf"))}, sw);
+}
+
+QStringList MapEntries(const Model& m) {
+  QStringList out;
+  for (const QString& k : m.Language.keys()) out.append(k + QStringLiteral(" => ") + m.Language.value(k));
+  out.sort();
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Existing files and templates
+
+TEST(ExistingCode, EmptyFolderStartsFromTheTemplates) {
+  for (bool mac : {true, false}) {
+    TempProject tp;
+    Model m = ProjectIn(tp, mac);
+    RealFileSystem fs;
+    LoadExistingCode(m, fs);
+    EXPECT_FALSE(m.MainCode.isEmpty());
+    EXPECT_EQ(m.MainCode, TemplateLines(kMainTemplate));
+    EXPECT_EQ(m.EventMainCode, TemplateLines(mac ? kEventMainMacTemplate : kEventMainTemplate)) << mac;
+    EXPECT_EQ(m.LoadLanguageCode, TemplateLines(kLoadLanguageTemplate));
+    EXPECT_TRUE(m.EventMenuCode.isEmpty());
+    EXPECT_TRUE(m.EventGadgetCode.isEmpty());
+    EXPECT_TRUE(m.EventWindowCode.isEmpty());
+    EXPECT_EQ(m.Language.size(), 0);
+    EXPECT_TRUE(tp.files().isEmpty()) << "nothing is created";
+  }
+  EXPECT_NE(TemplateLines(kEventMainMacTemplate), TemplateLines(kEventMainTemplate));
+}
+
+TEST(ExistingCode, TemplateLinesDropCarriageReturnsAndTheTailAfterTheLastLf) {
+  EXPECT_EQ(TemplateLines(u"a\r\n\nb\rc\ntail"), (QStringList{"a", "", "bc"}));
+  EXPECT_EQ(TemplateLines(u"only tail"), QStringList{});
+}
+
+TEST(ExistingCode, EventFilesLoseTheirTrailingCommentLines) {
+  TempProject tp;
+  // Main.pb and LoadLanguage.pb keep their comment block.
+  tp.write(QStringLiteral("Main.pb"), "XIncludeFile \"CommonFile.pb\"\r\n; IDE Options\r\n; Folding = -\r\n");
+  tp.write(QStringLiteral("LoadLanguage.pb"), "; only comments\n");
+  tp.write(QStringLiteral("EventMenu.pb"),
+           "Procedure EventMenu_Open()\nEndProcedure\n\n; IDE Options = PureBasic\n; CursorPosition = 3\n"
+           "; Folding = -\n; EnableXP\n");
+  tp.write(QStringLiteral("EventGadget.pb"), "; IDE Options\n;\n; EnableXP");
+  tp.write(QStringLiteral("EventWindow.pb"), "Procedure EventSize_W()\nEndProcedure\n ; indented\n; last\n");
+  tp.write(QStringLiteral("EventMain.pb"), "; the developer's edit\n");
+  Model m = ProjectIn(tp);
+  RealFileSystem fs;
+  LoadExistingCode(m, fs);
+  EXPECT_EQ(m.MainCode, (QStringList{"XIncludeFile \"CommonFile.pb\"", "; IDE Options", "; Folding = -"}));
+  EXPECT_EQ(m.LoadLanguageCode, QStringList{"; only comments"});
+  EXPECT_EQ(m.EventMenuCode, (QStringList{"Procedure EventMenu_Open()", "EndProcedure", ""}))
+      << Show(m.EventMenuCode);
+  EXPECT_TRUE(m.EventGadgetCode.isEmpty()) << Show(m.EventGadgetCode);
+  // a ";" after a blank is not in the first character: trimming stops there
+  EXPECT_EQ(m.EventWindowCode, (QStringList{"Procedure EventSize_W()", "EndProcedure", " ; indented"}));
+  EXPECT_EQ(m.EventMainCode, TemplateLines(kEventMainMacTemplate));  // an existing EventMain.pb is not read
+}
+
+TEST(ExistingCode, ExistingFilesAreDecodedByTheirMark) {
+  TempProject tp;
+  tp.write(QStringLiteral("Main.pb"), "; \xD6" "ffnen\n");           // 8-bit, not valid UTF-8
+  tp.write(QStringLiteral("EventMenu.pb"), "x$ = \"\xC3\x96\"\n");  // UTF-8 without a mark
+  tp.write(QStringLiteral("EventGadget.pb"), "\xEF\xBB\xBFy$ = \"\xC3\x96\"\n");
+  QByteArray wide("\xFF\xFE", 2);
+  const QString text = QStringLiteral("z$ = \"\u00D6\u20AC\"\r\n");
+  wide.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  tp.write(QStringLiteral("EventWindow.pb"), wide);
+  Model m = ProjectIn(tp);
+  RealFileSystem fs;
+  LoadExistingCode(m, fs);
+  EXPECT_EQ(m.MainCode, QStringList{QStringLiteral("; \u00D6ffnen")});
+  EXPECT_EQ(m.EventMenuCode, QStringList{QStringLiteral("x$ = \"\u00D6\"")});
+  EXPECT_EQ(m.EventGadgetCode, QStringList{QStringLiteral("y$ = \"\u00D6\"")});
+  EXPECT_EQ(m.EventWindowCode, QStringList{QStringLiteral("z$ = \"\u00D6\u20AC\"")});
+}
+
+TEST(ExistingCode, UnreadableFilesCountAsMissing) {
+  TempProject tp;
+  tp.write(QStringLiteral("Main.pb"), "mine\n");
+  tp.write(QStringLiteral("EventMenu.pb"), "mine\n");
+  tp.write(QStringLiteral("Catalog"), "Default;Language\nOpen;Auf\n");
+  Model m = ProjectIn(tp);
+  hwtest::FaultyFileSystem fs;
+  fs.failRead = [](const QString&) { return true; };
+  LoadExistingCode(m, fs);
+  EXPECT_EQ(m.MainCode, TemplateLines(kMainTemplate));
+  EXPECT_TRUE(m.EventMenuCode.isEmpty());
+  EXPECT_EQ(m.Language.size(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Catalog
+
+TEST(ExistingCode, CatalogLinesBecomeLanguageEntries) {
+  TempProject tp;
+  tp.write(QStringLiteral("Catalog"),
+           "\xEF\xBB\xBF\"Not\";\"a header\"\n"  // the first line is skipped whatever it says
+           "Open\n"
+           "\"Save\";\"Speichern\"\n"
+           "\"Close\";\"\"\n"
+           ";\"NoKey\"\n"
+           "\"\";\"EmptyKey\"\n"
+           "\n"
+           "\"Quit\";\"Ende;Aus\"\n"
+           "Edit;Bearbeiten;extra\n"
+           "Help;\n"
+           " Spaced ; Value \n"
+           "\"\"Twice\"\";x\n"
+           "\"Open\";\"\xC3\x96" "ffnen\"\n");  // a later line overwrites
+  Model m = ProjectIn(tp);
+  RealFileSystem fs;
+  LoadExistingCode(m, fs);
+  EXPECT_EQ(MapEntries(m), (QStringList{
+                               " Spaced  =>  Value ",
+                               "Close => Close",
+                               "Edit => Bearbeiten",
+                               "Help => Help",
+                               QStringLiteral("Open => \u00D6ffnen"),
+                               "Quit => Ende",
+                               "Save => Speichern",
+                               "Twice => x",
+                           }))
+      << Show(MapEntries(m));
+  EXPECT_FALSE(m.Language.contains(QStringLiteral("Not")));
+}
+
+TEST(ExistingCode, CatalogWithOnlyItsHeaderIsEmpty) {
+  for (const char* content : {"Default;Language\n", "Default;Language", ""}) {
+    TempProject tp;
+    tp.write(QStringLiteral("Catalog"), content);
+    Model m = ProjectIn(tp);
+    RealFileSystem fs;
+    LoadExistingCode(m, fs);
+    EXPECT_EQ(m.Language.size(), 0) << content;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Include discovery
+
+namespace {
+
+QStringList IncludesOf(const TempProject& tp, const QByteArray& mainPb, const QString& name = QStringLiteral("Main.pb")) {
+  tp.write(QStringLiteral("Main.pb"), mainPb);
+  Model m = ProjectIn(tp);
+  RealFileSystem fs;
+  CheckMainIncludes(m, fs, name);
+  return m.IncludeFiles;
+}
+
+}  // namespace
+
+TEST(IncludeDiscovery, KeywordAndQuoteRules) {
+  TempProject tp;
+  const QString f = tp.folder();
+  struct Case {
+    const char* line;
+    QStringList expected;  // "@" stands for the project folder
+  };
+  const Case cases[] = {
+      {"IncludeFile \"data.pb\"", {"@data.pb"}},
+      {"XIncludeFile \"tools.pb\"", {"@tools.pb"}},
+      {"  IncludeFile  \"two blanks.pb\" ; note", {"@two blanks.pb"}},
+      {"IncludeFile \"EventGadget.pb\"", {}},
+      {"XIncludeFile \"commonfile.pb\"", {}},               // generated names compared in upper case
+      {"IncludeFile \"Main.pb\"", {"@Main.pb"}},            // not a generated name
+      {"IncludeFile \"LoadLanguage.pb\"", {"@LoadLanguage.pb"}},
+      {"IncludeFile \"gen/EventMenu.pb\"", {"@gen/EventMenu.pb"}},  // the folder part is compared too
+      {"XIncludeFile \"sub/x.pb\"", {"@sub/x.pb"}},         // a relative folder belongs to the project
+      {"; IncludeFile \"old.pb\"", {}},
+      {"x = 1 ; IncludeFile \"old.pb\"", {}},
+      {"includefile \"lower.pb\"", {}},                      // keywords are case-sensitive
+      {"x$ = \"a\" : IncludeFile \"quoted.pb\"", {}},        // a quote before the keyword
+      {"IncludeFile \"\"", {}},
+      {"IncludeFile \"open.pb", {}},                         // no closing quote
+      {"IncludeFile\"tight.pb\"", {}},                       // the search starts behind the opening quote
+      {"IncludeFile\"a.pb\" + \"b\"", {"@ + "}},            // ... and a later quote gives a wrong name
+      {"IncludeFile \"/abs.pb\"", {"/abs.pb"}},              // no include path yet: the name itself
+  };
+  for (const Case& c : cases) {
+    QStringList expected;
+    for (QString e : c.expected) expected.append(e.replace(QLatin1Char('@'), f));
+    EXPECT_EQ(IncludesOf(tp, QByteArray(c.line) + "\n"), expected) << c.line;
+  }
+}
+
+TEST(IncludeDiscovery, IncludePathAppliesToNamesStartingWithSlash) {
+  TempProject tp;
+  const QString f = tp.folder();
+  const QStringList found = IncludesOf(tp, "IncludeFile \"/first.pb\"\n"
+                                           "IncludePath \"/Users/dev/lib/\"\n"
+                                           "XIncludeFile \"/tools.pb\"\n"
+                                           "IncludeFile \"data.pb\"\n"
+                                           "; IncludePath \"/ignored/\"\n"
+                                           "IncludeFile \"/tools.pb\"\n"
+                                           "IncludePath\"/tight/\"\n"
+                                           "IncludeFile \"/after.pb\"\n"
+                                           "IncludePath \"/other\"\n"
+                                           "IncludeFile \"/x.pb\"\n"
+                                           "IncludeFile \"data.pb\"\n");
+  EXPECT_EQ(found, (QStringList{"/first.pb", "/Users/dev/lib/tools.pb", f + "data.pb", "/Users/dev/lib/tools.pb",
+                                "/Users/dev/lib/after.pb", "/othe/x.pb", f + "data.pb"}))
+      << Show(found);
+}
+
+TEST(IncludeDiscovery, NamesAreReadAsUtf8WithOrWithoutMark) {
+  TempProject tp;
+  const QString expected = tp.folder() + QStringLiteral("\u00DCber.pb");
+  EXPECT_EQ(IncludesOf(tp, "IncludeFile \"\xC3\x9C" "ber.pb\"\r\n"), QStringList{expected});
+  EXPECT_EQ(IncludesOf(tp, "\xEF\xBB\xBFIncludeFile \"\xC3\x9C" "ber.pb\"\r\n"), QStringList{expected});
+}
+
+TEST(IncludeDiscovery, MainFromTheTemplateNamesNoOwnFiles) {
+  TempProject tp;
+  EXPECT_EQ(IncludesOf(tp, hwtest::Lines(TemplateLines(kMainTemplate))), QStringList{});
+}
+
+TEST(IncludeDiscovery, MissingMainOrEmptyNameFindsNothing) {
+  TempProject tp;
+  Model m = ProjectIn(tp);
+  RealFileSystem fs;
+  CheckMainIncludes(m, fs, QStringLiteral("Main.pb"));
+  EXPECT_TRUE(m.IncludeFiles.isEmpty());
+  EXPECT_EQ(IncludesOf(tp, "IncludeFile \"data.pb\"\n", QString()), QStringList{});
+  EXPECT_EQ(IncludesOf(tp, "IncludeFile \"data.pb\"\n", QStringLiteral("Other.pb")), QStringList{});
+}

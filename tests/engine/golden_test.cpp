@@ -1,0 +1,109 @@
+// Golden runs: every folder under tests/data/golden is one project.
+//
+//   <case>/input/**      copied into a fresh project folder; project.pbm names
+//                        the common files and switches (and the previous run's
+//                        constants) with @DIR@ standing for the folder
+//   <case>/expected/*    every file the run must leave in the project folder,
+//                        byte for byte, plus log.txt, the run log
+//
+// @DIR@ is replaced by the project folder (without its trailing "/") in
+// *.pbm files and in log.txt. Files of the folder that are neither expected
+// nor inputs fail the case, and inputs without an expected version must be
+// left untouched. The Backup folder is checked by the run tests.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+
+#include "core/model.h"
+#include "core/projectfile.h"
+#include "testsupport.h"
+
+namespace {
+
+using hwtest::ReadBytes;
+
+QString GoldenRoot() { return hwtest::TestDataDir() + QStringLiteral("/golden"); }
+
+std::vector<std::string> GoldenCases() {
+  std::vector<std::string> cases;
+  const QStringList dirs = QDir(GoldenRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& d : dirs) cases.push_back(d.toStdString());
+  return cases;
+}
+
+bool NeedsPlaceholder(const QString& relPath) {
+  return relPath.endsWith(QLatin1String(".pbm")) || relPath == QLatin1String("log.txt");
+}
+
+// Relative path -> bytes of every file below root (recursively).
+QMap<QString, QByteArray> Snapshot(const QString& root, const QString& dirText) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString rel = QDir(root).relativeFilePath(path);
+    QByteArray bytes = ReadBytes(path);
+    if (!dirText.isNull() && NeedsPlaceholder(rel)) bytes.replace("@DIR@", dirText.toUtf8());
+    files.insert(rel, bytes);
+  }
+  return files;
+}
+
+class GoldenRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenRun, MatchesExpectedFiles) {
+  const QString caseDir = GoldenRoot() + QLatin1Char('/') + QString::fromStdString(GetParam());
+  hwtest::TempProject project;
+  ASSERT_TRUE(project.ok());
+  const QString dirText = project.folder().chopped(1);
+
+  // Lay out the project folder.
+  const QMap<QString, QByteArray> inputs = Snapshot(caseDir + QStringLiteral("/input"), dirText);
+  ASSERT_TRUE(inputs.contains(QStringLiteral("project.pbm"))) << "case without input/project.pbm";
+  for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) project.write(it.key(), it.value());
+  const QMap<QString, QByteArray> expected = Snapshot(caseDir + QStringLiteral("/expected"), dirText);
+  ASSERT_TRUE(expected.contains(QStringLiteral("log.txt"))) << "case without expected/log.txt";
+
+  // Open the project as the front ends do and run.
+  hw::RealFileSystem fs;
+  hw::Model model;
+  hw::BuildCommandSets(model);
+  const QString projectFile = project.path(QStringLiteral("project.pbm"));
+  ASSERT_TRUE(hw::LoadProject(model, fs, projectFile));
+  model.ProjectFile = projectFile;
+  hwtest::CapturingHost host;
+  const hw::RunResult result = hw::RunGeneration(hw::RunContext{model, host, fs});
+
+  // The log first: when it differs, the files usually tell why.
+  const QByteArray log = host.logText().toUtf8();
+  EXPECT_TRUE(hwtest::SameBytes(expected.value(QStringLiteral("log.txt")), log)) << "run log";
+  const bool expectReady = expected.value(QStringLiteral("log.txt")).endsWith("Ready.\n\n");
+  EXPECT_EQ(result, expectReady ? hw::RunResult::Ready : hw::RunResult::Cancelled);
+
+  for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+    if (it.key() == QLatin1String("log.txt")) continue;
+    ASSERT_TRUE(project.exists(it.key())) << it.key().toStdString() << " was not written";
+    EXPECT_TRUE(hwtest::SameBytes(it.value(), project.read(it.key()))) << it.key().toStdString();
+  }
+
+  // Nothing else appeared, and inputs without an expected version are intact.
+  const QMap<QString, QByteArray> after = Snapshot(project.folder(), QString());
+  for (auto it = after.cbegin(); it != after.cend(); ++it) {
+    if (it.key().startsWith(QLatin1String("Backup/")) || expected.contains(it.key())) continue;
+    if (!inputs.contains(it.key())) {
+      ADD_FAILURE() << "unexpected file " << it.key().toStdString();
+      continue;
+    }
+    EXPECT_TRUE(hwtest::SameBytes(inputs.value(it.key()), it.value()))
+        << "input " << it.key().toStdString() << " was changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenRun, ::testing::ValuesIn(GoldenCases()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,559 @@
+// Whole runs over small projects: cancelled runs, file errors, the backup,
+// the Main.pb probe, odd encodings and repeated runs.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+
+#include "core/model.h"
+#include "core/projectfile.h"
+#include "testsupport.h"
+
+namespace {
+
+using hwtest::CapturingHost;
+using hwtest::Lines;
+using hwtest::TempProject;
+
+const QStringList kGenerated = {QStringLiteral("Main.pb"),        QStringLiteral("CommonFile.pb"),
+                                QStringLiteral("EventMain.pb"),   QStringLiteral("EventMenu.pb"),
+                                QStringLiteral("EventGadget.pb"), QStringLiteral("EventWindow.pb")};
+
+QByteArray OneWindowForm(const QString& title = QStringLiteral("T")) {
+  return Lines({QStringLiteral("Procedure OpenWindow_0(x = 0, y = 0, width = 200, height = 100)"),
+                QStringLiteral("  OpenWindow(#Window_0, x, y, width, height, \"%1\", #PB_Window_SystemMenu)").arg(title),
+                QStringLiteral("  ButtonGadget(#Button_0, 5, 5, 90, 25, \"OK\")"), QStringLiteral("EndProcedure")});
+}
+
+const QByteArray kProjectOnDisk = "[FILES]\nkept as it was\n\n";
+
+// A project folder with a project file on disk and the given common files.
+struct Fixture {
+  TempProject dir;
+  CapturingHost host;
+  hw::Model model;
+
+  explicit Fixture(const QMap<QString, QByteArray>& commonFiles, hw::Switches switches = hw::DefaultSwitches()) {
+    QStringList paths;
+    for (auto it = commonFiles.cbegin(); it != commonFiles.cend(); ++it) {
+      dir.write(it.key(), it.value());
+      paths.append(dir.path(it.key()));
+    }
+    dir.write(QStringLiteral("project.pbm"), kProjectOnDisk);
+    model = hwtest::MakeModel(dir.path(QStringLiteral("project.pbm")), paths, switches);
+  }
+  hw::RunResult run() { return hwtest::Run(model, host); }
+  hw::RunResult run(hw::FileSystem& fs) { return hwtest::Run(model, host, fs); }
+  QString d() const { return dir.folder(); }
+};
+
+QStringList Step1Head(const QString& probe = QStringLiteral(" -> Main.pb not found.")) {
+  return {QStringLiteral("Generate Code Step 1 ..."), QStringLiteral("- Check Main.pb"), probe,
+          QStringLiteral("- Load Files...")};
+}
+
+QStringList ReadyTail(const QString& folder, const QStringList& written = kGenerated) {
+  QStringList t = {QStringLiteral("- Write Files...")};
+  for (const QString& f : written) t.append(QStringLiteral(" -> Write File ") + folder + f);
+  t << QStringLiteral("Ready.") << QString();
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Cancelled runs
+
+TEST(RunCancel, ProjectWithoutCommonFilesWritesNothing) {
+  Fixture f({});
+  EXPECT_EQ(f.run(), hw::RunResult::Cancelled);
+  EXPECT_EQ(f.host.lines, (Step1Head() + QStringList{QStringLiteral("None Files to Generate."),
+                                                     QStringLiteral("Cancel."), QString()}));
+  EXPECT_EQ(f.dir.files(), QStringList{QStringLiteral("project.pbm")});
+  EXPECT_FALSE(f.dir.exists(QStringLiteral("Backup")));
+  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
+}
+
+struct CancelCase {
+  const char* name;
+  QMap<QString, QByteArray> files;
+  QString errorLine;  // the line before "Cancel."
+};
+
+class RunCancelOnForm : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(RunCancelOnForm, StopsInStepOneAndLeavesTheFolderAlone) {
+  Fixture f(GetParam().files);
+  // A previous run's constants stay in the project after a cancelled run.
+  f.model.ProjectWindows = QStringList{QStringLiteral("Window_Old")};
+  EXPECT_EQ(f.run(), hw::RunResult::Cancelled);
+  EXPECT_EQ(f.host.lines, (Step1Head() + QStringList{QStringLiteral("- Interpret code..."), GetParam().errorLine,
+                                                     QStringLiteral("Cancel."), QString()}));
+  QStringList expectedFiles = GetParam().files.keys();
+  expectedFiles.append(QStringLiteral("project.pbm"));
+  expectedFiles.sort();
+  EXPECT_EQ(f.dir.files(), expectedFiles);
+  EXPECT_FALSE(f.dir.exists(QStringLiteral("Backup")));
+  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
+  EXPECT_EQ(f.model.ProjectWindows, QStringList{QStringLiteral("Window_Old")});
+}
+
+const QByteArray kWin1 = OneWindowForm();
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RunCancelOnForm,
+    ::testing::Values(
+        CancelCase{"PBAnyWindow",
+                   {{QStringLiteral("A.pbf"),
+                     Lines({QStringLiteral("Procedure OpenWindow_0()"),
+                            QStringLiteral("  OpenWindow(#pb_any, 0, 0, 100, 100, \"T\")"),
+                            QStringLiteral("EndProcedure")})}},
+                   QStringLiteral(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!")},
+        // The second file opens the same window again, in other letters.
+        CancelCase{"DuplicateWindow",
+                   {{QStringLiteral("A.pbf"), kWin1},
+                    {QStringLiteral("B.pbf"),
+                     Lines({QStringLiteral("Procedure OpenWindow_0b()"),
+                            QStringLiteral("  OpenWindow(#WINDOW_0, x, y, 10, 10, \"T\")"),
+                            QStringLiteral("EndProcedure")})}},
+                   QStringLiteral(" -> Error: Find duplicate WindowID(#WINDOW_0). Stop!")},
+        CancelCase{"DuplicateMenu",
+                   {{QStringLiteral("A.pbf"),
+                     Lines({QStringLiteral("Procedure OpenWindow_0()"),
+                            QStringLiteral("  OpenWindow(#Window_0, x, y, 10, 10, \"T\")"),
+                            QStringLiteral("  CreateMenu(0, WindowID(#Window_0))"),
+                            QStringLiteral("  CreatePopupMenu(#Menu)"), QStringLiteral("EndProcedure")})}},
+                   QStringLiteral(" -> Error: Find duplicate MenuID(#Window_0_Menu). Stop!")},
+        CancelCase{"DuplicateStatusBar",
+                   {{QStringLiteral("A.pbf"),
+                     Lines({QStringLiteral("Procedure OpenWindow_0()"),
+                            QStringLiteral("  OpenWindow(#Window_0, x, y, 10, 10, \"T\")"),
+                            QStringLiteral("  CreateStatusBar(0, WindowID(#Window_0))"),
+                            QStringLiteral("  CreateStatusBar(0, WindowID(#Window_0))"), QStringLiteral("EndProcedure")})}},
+                   QStringLiteral(" -> Error: Find duplicate StatusBarID(#Window_0_StatusBar). Stop!")},
+        CancelCase{"DuplicateToolBar",
+                   {{QStringLiteral("A.pbf"),
+                     Lines({QStringLiteral("Procedure OpenWindow_0()"),
+                            QStringLiteral("  OpenWindow(#Window_0, x, y, 10, 10, \"T\")"),
+                            QStringLiteral("  CreateToolBar(0, WindowID(#Window_0))"),
+                            QStringLiteral("  CreateToolBar(0, WindowID(#Window_0))"), QStringLiteral("EndProcedure")})}},
+                   QStringLiteral(" -> Error: Find duplicate ToolBarID(#Window_0_ToolBar). Stop!")}),
+    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+TEST(RunCancel, FormWithoutWindowStopsBeforeWriting) {
+  Fixture f({{QStringLiteral("Tools.pb"),
+              Lines({QStringLiteral("Procedure Helper()"), QStringLiteral("  ButtonGadget(#B, 1, 1, 9, 9, \"x\")"),
+                     QStringLiteral("EndProcedure")})}});
+  EXPECT_EQ(f.run(), hw::RunResult::Cancelled);
+  ASSERT_GE(f.host.lines.size(), 3);
+  EXPECT_EQ(f.host.lines.mid(0, 5), (Step1Head() + QStringList{QStringLiteral("- Interpret code...")}));
+  EXPECT_TRUE(f.host.lines[f.host.lines.size() - 3].startsWith(QLatin1String(" -> Error: ")))
+      << f.host.logText().toStdString();
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - 2), (QStringList{QStringLiteral("Cancel."), QString()}));
+  EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Tools.pb"), QStringLiteral("project.pbm")}));
+  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
+}
+
+TEST(RunWarnings, DuplicateMenuItemAndToolBarButtonOnlyWarn) {
+  Fixture f({{QStringLiteral("A.pbf"),
+              Lines({QStringLiteral("Procedure OpenWindow_0()"),
+                     QStringLiteral("  OpenWindow(#Window_0, x, y, 10, 10, \"T\")"),
+                     QStringLiteral("  CreateMenu(0, WindowID(#Window_0))"),
+                     QStringLiteral("  MenuItem(#Item_1, \"One\")"), QStringLiteral("  MenuItem(#ITEM_1, \"Again\")"),
+                     QStringLiteral("  CreateToolBar(0, WindowID(#Window_0))"),
+                     QStringLiteral("  ToolBarStandardButton(#Item_1, #PB_ToolBarIcon_New)"),
+                     QStringLiteral("EndProcedure")})}});
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  const QStringList expected = Step1Head() + QStringList{
+      QStringLiteral("- Interpret code..."),
+      QStringLiteral(" -> Warning: Find duplicate MenuItemID(#Window_0_ITEM_1) by MenuItem."),
+      QStringLiteral(" -> Warning: Find duplicate MenuItemID(#Window_0_Item_1) by ToolbarButton."),
+      QStringLiteral("Generate Code Step 2 ...")};
+  EXPECT_EQ(f.host.lines.mid(0, expected.size()), expected);
+  EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Count MenuItem: 1")));
+  EXPECT_EQ(f.model.MenuItems, QStringList{QStringLiteral("Window_0_Item_1")});
+}
+
+// ---------------------------------------------------------------------------
+// File errors
+
+TEST(RunFileErrors, UnreadableCommonFileIsLoggedAndSkipped) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}, {QStringLiteral("Locked.pbf"), "Procedure X()\n"}});
+  const QString missing = f.d() + QStringLiteral("Gone.pbf");
+  const QString locked = f.d() + QStringLiteral("Locked.pbf");
+  f.model.CommonFileList = {missing, f.d() + QStringLiteral("Form.pbf"), locked};
+  hwtest::FaultyFileSystem fs;
+  fs.failRead = [&](const QString& p) { return p == locked; };
+  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  const QStringList expected = Step1Head() + QStringList{
+      QStringLiteral("Error ") + missing + QStringLiteral(": Errorcode: 1"),
+      QStringLiteral("Error ") + locked + QStringLiteral(": Errorcode: 1"), QStringLiteral("- Interpret code...")};
+  EXPECT_EQ(f.host.lines.mid(0, expected.size()), expected);
+  EXPECT_EQ(f.model.Windows, QStringList{QStringLiteral("Window_0")});
+  // The unreadable files stay in the project.
+  EXPECT_TRUE(hwtest::ReadBytes(f.d() + QStringLiteral("project.pbm")).contains("Gone.pbf"));
+}
+
+TEST(RunFileErrors, UnwritableFolderIsLoggedPerFileAndTheRunEnds) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {1, 1, 1, 0, 0, 1, 1});  // Multilang on: eight files
+  hwtest::FaultyFileSystem fs;
+  fs.failWrite = [](const QString&) { return true; };
+  fs.failCreate = [](const QString&) { return true; };
+  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+
+  QStringList tail;
+  for (const QString& name : kGenerated + QStringList{QStringLiteral("LoadLanguage.pb"), QStringLiteral("Catalog")})
+    tail.append(QStringLiteral(" -> Error File ") + f.d() + name + QStringLiteral(" / Errorcode: 1"));
+  tail << QStringLiteral(" -> Error File ") + f.d() + QStringLiteral("project.pbm / Errorcode: 1")
+       << QStringLiteral("Ready.") << QString();
+  ASSERT_GE(f.host.lines.size(), tail.size());
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
+  EXPECT_TRUE(f.host.lines.contains(QStringLiteral("- Error CopyDirectory")));
+  EXPECT_EQ(f.host.lines.count(QStringLiteral("- Write Files...")), 1);
+  EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")}));
+  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
+}
+
+TEST(RunFileErrors, FailedWriteKeepsTheOldFileAndTheOthersAreWritten) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  const QByteArray old = "; my EventMain.pb\n";
+  f.dir.write(QStringLiteral("EventMain.pb"), old);
+  const QString target = f.d() + QStringLiteral("EventMain.pb");
+  hwtest::FaultyFileSystem fs;
+  fs.failWrite = [&](const QString& p) { return p == target; };
+  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  EXPECT_EQ(f.dir.read(QStringLiteral("EventMain.pb")), old);
+  EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Error File ") + target + QStringLiteral(" / Errorcode: 1")));
+  for (const QString& name : kGenerated) {
+    if (name == QLatin1String("EventMain.pb")) continue;
+    EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Write File ") + f.d() + name)) << name.toStdString();
+    EXPECT_TRUE(f.dir.read(name).startsWith("\xEF\xBB\xBF;")) << name.toStdString();
+  }
+}
+
+TEST(RunFileErrors, ProjectFileSaveFailureIsLogged) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  const QString pbm = f.d() + QStringLiteral("project.pbm");
+  hwtest::FaultyFileSystem fs;
+  fs.failWrite = [&](const QString& p) { return p == pbm; };
+  fs.failCreate = fs.failWrite;
+  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  QStringList tail = ReadyTail(f.d());
+  tail.insert(tail.size() - 2, QStringLiteral(" -> Error File ") + pbm + QStringLiteral(" / Errorcode: 1"));
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail);
+  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
+}
+
+TEST(RealFileSystemWrite, ReplacesWholeAndFailsWithoutTouchingAnything) {
+  TempProject dir;
+  hw::RealFileSystem fs;
+  dir.write(QStringLiteral("a.pb"), "old content that is longer\n");
+  EXPECT_TRUE(fs.WriteFile(dir.path(QStringLiteral("a.pb")), "new\n", nullptr));
+  EXPECT_EQ(dir.read(QStringLiteral("a.pb")), "new\n");
+  EXPECT_EQ(dir.files(), QStringList{QStringLiteral("a.pb")});  // no temporary left behind
+
+  QString err;
+  EXPECT_FALSE(fs.WriteFile(dir.path(QStringLiteral("missing/b.pb")), "x\n", &err));
+  EXPECT_FALSE(err.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.path(QStringLiteral("missing"))));
+  QDir().mkdir(dir.path(QStringLiteral("folder.pb")));
+  EXPECT_FALSE(fs.WriteFile(dir.path(QStringLiteral("folder.pb")), "x\n", nullptr));
+  EXPECT_TRUE(QFileInfo(dir.path(QStringLiteral("folder.pb"))).isDir());
+}
+
+TEST(RunFileErrors, MissingIncludeFileIsCreatedEmptyOrReported) {
+  const QByteArray main = Lines({QStringLiteral("IncludeFile \"CommonFile.pb\""),
+                                 QStringLiteral("IncludeFile \"Strings.pbi\""),
+                                 QStringLiteral("IncludeFile \"Locked.pbi\""),
+                                 QStringLiteral("  Open_Window_0()"), QStringLiteral("  If WindowID(#Window_0)")});
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {1, 1, 1, 0, 0, 1, 0});
+  f.dir.write(QStringLiteral("Main.pb"), main);
+  const QString locked = f.d() + QStringLiteral("Locked.pbi");
+  hwtest::FaultyFileSystem fs;
+  fs.failCreate = [&](const QString& p) { return p == locked; };
+  fs.failRead = fs.failCreate;
+  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  EXPECT_TRUE(f.dir.exists(QStringLiteral("Strings.pbi")));
+  EXPECT_EQ(f.dir.read(QStringLiteral("Strings.pbi")), QByteArray());
+  EXPECT_FALSE(f.dir.exists(QStringLiteral("Locked.pbi")));
+  // Reported by the language-string collection of Step 1 and by the include
+  // update of Step 3; the run goes on.
+  EXPECT_EQ(f.host.lines.count(QStringLiteral(" -> Error OpenFile ") + locked + QStringLiteral(" / Errorcode: 1")), 2)
+      << f.host.logText().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Backup
+
+TEST(RunBackup, CopiesThePbFilesOfTheFolderAsTheyWereBeforeTheRun) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  const QByteArray oldMain = "; the developer's Main.pb\n";
+  f.dir.write(QStringLiteral("Main.pb"), oldMain);
+  f.dir.write(QStringLiteral("notes.txt"), "not a source\n");
+  f.dir.write(QStringLiteral("x.pbak"), "copied too\n");
+  f.dir.write(QStringLiteral("Empty.pbi"), "");
+  f.dir.write(QStringLiteral("sub/Inner.pb"), "in a sub-folder\n");
+  f.dir.write(QStringLiteral("Backup/Removed.pb"), "from an older run\n");
+  f.dir.write(QStringLiteral("Backup/Main.pb"), "older backup\n");
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+
+  const QString backup = f.d() + QStringLiteral("Backup");
+  EXPECT_EQ(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("Empty.pbi"), QStringLiteral("Form.pbf"), QStringLiteral("Main.pb"),
+                         QStringLiteral("Removed.pb"), QStringLiteral("project.pbm"), QStringLiteral("x.pbak")}));
+  EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/Main.pb")), oldMain);
+  EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/project.pbm")), kProjectOnDisk);
+  EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/Form.pbf")), kWin1);
+  EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/Empty.pbi")), QByteArray());
+  EXPECT_FALSE(f.host.lines.contains(QStringLiteral("- Error CopyDirectory")));
+}
+
+TEST(RunBackup, NewBackupFolderIsOwnerOnly) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  const QFileInfo info(f.d() + QStringLiteral("Backup"));
+  ASSERT_TRUE(info.isDir());
+  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ExeOther;
+  EXPECT_EQ(info.permissions() & others, QFile::Permissions());
+  EXPECT_TRUE(info.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+TEST(RunBackup, FailureIsLoggedOnceAndTheRunGoesOn) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}, {QStringLiteral("Other.pb"), "; x\n"}});
+  hwtest::FaultyFileSystem fs;
+  fs.failWrite = [](const QString& p) { return p.contains(QLatin1String("/Backup/")); };
+  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  EXPECT_EQ(f.host.lines.count(QStringLiteral("- Error CopyDirectory")), 1);
+  const qsizetype at = f.host.lines.indexOf(QStringLiteral("- Make Backup..."));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(f.host.lines.value(at + 1), QStringLiteral("- Error CopyDirectory"));
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - 2), (QStringList{QStringLiteral("Ready."), QString()}));
+
+  Fixture g({{QStringLiteral("Form.pbf"), kWin1}});
+  hwtest::FaultyFileSystem noDir;
+  noDir.failMkdir = [](const QString&) { return true; };
+  EXPECT_EQ(g.run(noDir), hw::RunResult::Ready);
+  EXPECT_EQ(g.host.lines.count(QStringLiteral("- Error CopyDirectory")), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Main.pb probe and text encodings
+
+struct ProbeCase {
+  const char* name;
+  QByteArray bytes;  // Main.pb; null for no file
+  const char* line;
+};
+
+class RunMainProbe : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(RunMainProbe, LogsTheMarkAndRunsToTheEnd) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  if (!GetParam().bytes.isNull()) f.dir.write(QStringLiteral("Main.pb"), GetParam().bytes);
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.host.lines.value(2), QString::fromLatin1(GetParam().line));
+  EXPECT_TRUE(f.dir.read(QStringLiteral("Main.pb")).startsWith("\xEF\xBB\xBF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, RunMainProbe,
+    ::testing::Values(
+        ProbeCase{"Missing", QByteArray(), " -> Main.pb not found."},
+        ProbeCase{"Empty", QByteArray(""), " -> No BOM found."},
+        ProbeCase{"OneByte", QByteArray(";"), " -> No BOM found."},
+        ProbeCase{"NoMark", QByteArray(";-TOP\n"), " -> No BOM found."},
+        ProbeCase{"Utf8", QByteArray("\xEF\xBB\xBF;-TOP\n"), " -> UTF-8 BOM found."},
+        ProbeCase{"Utf16LE", QByteArray("\xFF\xFE;\0-\0\n\0", 8), " -> UTF-16 (Little Endian) BOM found."},
+        ProbeCase{"Utf16BE", QByteArray("\xFE\xFF\0;\0-\0\n", 8), " -> UTF-16 (Big Endian) BOM found."},
+        ProbeCase{"Utf32LE", QByteArray("\xFF\xFE\0\0;\0\0\0\n\0\0\0", 12), " -> UTF-32 (Little Endian) BOM found."},
+        ProbeCase{"Utf32BE", QByteArray("\0\0\xFE\xFF\0\0\0;\0\0\0\n", 12), " -> UTF-32 (Big Endian) BOM found."}),
+    [](const ::testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
+
+QByteArray Utf16LE(const QString& text, bool mark) {
+  QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
+  for (QChar c : text) {
+    out += char(c.unicode() & 0xFF);
+    out += char(c.unicode() >> 8);
+  }
+  return out;
+}
+
+QByteArray Utf16BE(const QString& text) {
+  QByteArray out("\xFE\xFF");
+  for (QChar c : text) {
+    out += char(c.unicode() >> 8);
+    out += char(c.unicode() & 0xFF);
+  }
+  return out;
+}
+
+TEST(RunEncodings, CommonFilesAreDecodedByTheirMarkOrContent) {
+  const QString title = QStringLiteral("Gr\u00F6\u00DFe");  // "Größe"
+  const QString form = QString::fromUtf8(OneWindowForm(title));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"utf8 with mark", "\xEF\xBB\xBF" + form.toUtf8()},
+      {"utf8 without mark", form.toUtf8()},
+      {"8-bit (not valid utf8)", form.toLatin1()},
+      {"utf16 little endian", Utf16LE(form, true)},
+      {"utf16 little endian, CR LF", Utf16LE(QString(form).replace(QLatin1String("\n"), QLatin1String("\r\n")), true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({{QStringLiteral("Form.pbf"), c.bytes}});
+    EXPECT_EQ(f.run(), hw::RunResult::Ready);
+    EXPECT_EQ(f.model.Windows, QStringList{QStringLiteral("Window_0")});
+    const QByteArray common = f.dir.read(QStringLiteral("CommonFile.pb"));
+    const QByteArray line = "  OpenWindow(#Window_0, #PB_Ignore, #PB_Ignore, width, height, \"" + title.toUtf8() +
+                            "\", #PB_Window_SystemMenu)\n";
+    EXPECT_TRUE(common.contains(line)) << common.toStdString();
+  }
+}
+
+TEST(RunEncodings, OddCommonFilesDoNotBreakTheRun) {
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary += char((i * 7919 + 13) % 256);
+  const QByteArray invalidUtf8 = "Procedure Broken()\n  Debug \"\xC3\x28\xE2\x82\"\nEndProcedure\n";
+  Fixture f({{QStringLiteral("A_Form.pbf"), kWin1},
+             {QStringLiteral("B_Empty.pbf"), QByteArray()},
+             {QStringLiteral("C_Binary.pbf"), binary},
+             {QStringLiteral("D_Invalid.pb"), invalidUtf8},
+             {QStringLiteral("E_Utf16BE.pbf"), Utf16BE(QStringLiteral("Procedure X()\nEndProcedure\n"))},
+             {QStringLiteral("F_MarkOnly.pbf"), QByteArray("\xEF\xBB\xBF")},
+             {QStringLiteral("G_HalfMark.pbf"), QByteArray("\xFF")}});
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.model.Windows, QStringList{QStringLiteral("Window_0")});
+  // The invalid bytes come through one character per byte.
+  EXPECT_TRUE(f.dir.read(QStringLiteral("CommonFile.pb")).contains("  Debug \"\xC3\x83(\xC3\xA2\xC2\x82\"\n"));
+}
+
+TEST(RunEncodings, EightBitOutputFallsBackToUtf8ForWideCharacters) {
+  const QString title = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");  // Cyrillic
+  Fixture f({{QStringLiteral("Form.pbf"), "\xEF\xBB\xBF" + OneWindowForm(title)}}, {0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  const QByteArray common = f.dir.read(QStringLiteral("CommonFile.pb"));
+  EXPECT_TRUE(common.startsWith("\xEF\xBB\xBF;-TOP\n"));
+  EXPECT_TRUE(common.contains("\"" + title.toUtf8() + "\""));
+  // The other files hold nothing above U+00FF and stay 8-bit.
+  EXPECT_TRUE(f.dir.read(QStringLiteral("Main.pb")).startsWith(";-TOP\n"));
+  qsizetype warnings = 0;
+  for (const QString& l : f.host.lines) warnings += l.startsWith(QLatin1String(" -> Warning: "));
+  EXPECT_EQ(warnings, 1) << f.host.logText().toStdString();
+}
+
+TEST(RunEncodings, EightBitOutputWritesLatin1BytesForExistingUtf8Code) {
+  // A developer's EventGadget.pb in UTF-8 with mark, run with Utf8 off.
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {0, 0, 0, 0, 0, 0, 0});
+  const QByteArray gadget = "\xEF\xBB\xBF; Schlie\xC3\x9F" "en\nProcedure EventGadget_Window_0_Button_0()\nEndProcedure\n";
+  f.dir.write(QStringLiteral("EventGadget.pb"), gadget);
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.dir.read(QStringLiteral("EventGadget.pb")),
+            QByteArray("; Schlie\xDF" "en\nProcedure EventGadget_Window_0_Button_0()\nEndProcedure\n"));
+}
+
+// ---------------------------------------------------------------------------
+// Paths and switches
+
+TEST(RunPaths, RelativeCommonFileIsFoundInTheProjectFolder) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  f.model.CommonFileList = {QStringLiteral("Form.pbf")};
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.model.Windows, QStringList{QStringLiteral("Window_0")});
+  for (const QString& l : f.host.lines) EXPECT_FALSE(l.startsWith(QLatin1String("Error "))) << l.toStdString();
+}
+
+TEST(RunSwitches, MultilangOffLeavesLanguageFilesAlone) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {1, 1, 0, 0, 0, 1, 1});
+  const QByteArray catalog = "Default;Language\n\"OK\";\"Okay\"\n";
+  const QByteArray loader = "; my loader\n#MaxLanguage = 99\n";
+  f.dir.write(QStringLiteral("Catalog"), catalog);
+  f.dir.write(QStringLiteral("LoadLanguage.pb"), loader);
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.dir.read(QStringLiteral("Catalog")), catalog);
+  EXPECT_EQ(f.dir.read(QStringLiteral("LoadLanguage.pb")), loader);
+  const QStringList tail = ReadyTail(f.d());
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail);
+  EXPECT_FALSE(f.dir.read(QStringLiteral("CommonFile.pb")).contains("LoadLanguage.pb"));
+}
+
+TEST(RunSwitches, MultilangWithEmptyMapWritesHeaderOnlyCatalog) {
+  Fixture f({{QStringLiteral("Form.pbf"),
+              Lines({QStringLiteral("Procedure OpenWindow_0()"),
+                     QStringLiteral("  OpenWindow(#Window_0, x, y, 10, 10, \"Title\")"), QStringLiteral("EndProcedure")})}},
+            {0, 0, 1, 0, 0, 0, 0});
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.dir.read(QStringLiteral("Catalog")), QByteArray("Default;Language\n"));
+  const QByteArray loader = f.dir.read(QStringLiteral("LoadLanguage.pb"));
+  EXPECT_TRUE(loader.contains("\n#MaxLanguage = 0\n"));
+  EXPECT_TRUE(loader.contains("\n  DefaultLanguage:\n  EndDefaultLanguage:\n"));
+}
+
+// ---------------------------------------------------------------------------
+// Repeated runs: every golden project, run twice, ends byte-identical.
+
+QMap<QString, QByteArray> TopLevelFiles(const TempProject& dir) {
+  QMap<QString, QByteArray> out;
+  for (const QString& name : dir.files()) out.insert(name, dir.read(name));
+  return out;
+}
+
+class RunTwice : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RunTwice, SecondRunChangesNothing) {
+  const QString input = hwtest::TestDataDir() + QStringLiteral("/golden/") + QString::fromStdString(GetParam()) +
+                        QStringLiteral("/input");
+  TempProject dir;
+  QDirIterator it(input, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QByteArray bytes = hwtest::ReadBytes(path);
+    bytes.replace("@DIR@", dir.folder().chopped(1).toUtf8());
+    dir.write(QDir(input).relativeFilePath(path), bytes);
+  }
+  hw::RealFileSystem fs;
+  hw::Model model;
+  hw::BuildCommandSets(model);
+  const QString pbm = dir.path(QStringLiteral("project.pbm"));
+  ASSERT_TRUE(hw::LoadProject(model, fs, pbm));
+  model.ProjectFile = pbm;
+
+  CapturingHost first;
+  ASSERT_EQ(hwtest::Run(model, first), hw::RunResult::Ready) << first.logText().toStdString();
+  const QMap<QString, QByteArray> afterFirst = TopLevelFiles(dir);
+
+  // The second run starts from the saved project, as after a restart.
+  hw::Model again;
+  hw::BuildCommandSets(again);
+  ASSERT_TRUE(hw::LoadProject(again, fs, pbm));
+  again.ProjectFile = pbm;
+  CapturingHost second;
+  ASSERT_EQ(hwtest::Run(again, second), hw::RunResult::Ready) << second.logText().toStdString();
+  EXPECT_TRUE(second.dialogCalls.isEmpty());
+
+  const QMap<QString, QByteArray> afterSecond = TopLevelFiles(dir);
+  EXPECT_EQ(afterSecond.keys(), afterFirst.keys());
+  for (auto f = afterFirst.cbegin(); f != afterFirst.cend(); ++f)
+    EXPECT_TRUE(hwtest::SameBytes(f.value(), afterSecond.value(f.key()))) << f.key().toStdString();
+  // The backup now holds the first run's files.
+  EXPECT_EQ(hwtest::ReadBytes(dir.path(QStringLiteral("Backup/Main.pb"))), afterFirst.value(QStringLiteral("Main.pb")));
+  // Same log, except that Main.pb now exists with a mark of its own.
+  QStringList a = first.lines, b = second.lines;
+  a.removeAt(2);
+  b.removeAt(2);
+  EXPECT_EQ(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenInputs, RunTwice, ::testing::ValuesIn([] {
+                           std::vector<std::string> cases;
+                           for (const QString& d : QDir(hwtest::TestDataDir() + QStringLiteral("/golden"))
+                                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                             cases.push_back(d.toStdString());
+                           return cases;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

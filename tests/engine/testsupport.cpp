@@ -1,0 +1,232 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+namespace hwtest {
+
+QString TestDataDir() { return QStringLiteral(HW_TEST_DATA); }
+
+QByteArray Lines(const QStringList& lines) {
+  QByteArray out;
+  for (const QString& l : lines) {
+    out += l.toUtf8();
+    out += '\n';
+  }
+  return out;
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+// ---------------------------------------------------------------------------
+
+TempProject::TempProject() = default;
+
+QString TempProject::folder() const { return dir_.path() + QLatin1Char('/'); }
+
+void TempProject::write(const QString& name, const QByteArray& bytes) const { WriteBytes(path(name), bytes); }
+
+bool TempProject::exists(const QString& name) const { return QFileInfo::exists(path(name)); }
+
+QStringList TempProject::files() const {
+  return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// ---------------------------------------------------------------------------
+
+int CapturingHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
+                                     QStringList* todo) {
+  dialogCalls.append({kind, oldEntries, newEntries});
+  if (bindingResult == 0 && todo) *todo = bindingTodo;
+  return bindingResult;
+}
+
+QString CapturingHost::logText() const {
+  QString text;
+  for (const QString& l : lines) text += l + QLatin1Char('\n');
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+
+bool FaultyFileSystem::ReadFile(const QString& path, QByteArray* contents, QString* err) {
+  if (failRead && failRead(path)) {
+    if (err) *err = QStringLiteral("read refused by test");
+    return false;
+  }
+  return real_.ReadFile(path, contents, err);
+}
+
+bool FaultyFileSystem::WriteFile(const QString& path, const QByteArray& contents, QString* err) {
+  writeAttempts.append(path);
+  if (failWrite && failWrite(path)) {
+    if (err) *err = QStringLiteral("write refused by test");
+    return false;
+  }
+  return real_.WriteFile(path, contents, err);
+}
+
+bool FaultyFileSystem::CreateIfMissing(const QString& path, QString* err) {
+  if (failCreate && failCreate(path)) {
+    if (err) *err = QStringLiteral("create refused by test");
+    return false;
+  }
+  return real_.CreateIfMissing(path, err);
+}
+
+bool FaultyFileSystem::MakeOwnerOnlyDir(const QString& path) {
+  if (failMkdir && failMkdir(path)) return false;
+  return real_.MakeOwnerOnlyDir(path);
+}
+
+bool FaultyFileSystem::ListFiles(const QString& dir, QStringList* names) {
+  if (failList && failList(dir)) return false;
+  return real_.ListFiles(dir, names);
+}
+
+// ---------------------------------------------------------------------------
+
+hw::Model MakeModel(const QString& projectFile, const QStringList& commonFiles, const hw::Switches& switches) {
+  hw::Model m;
+  hw::BuildCommandSets(m);
+  m.ProjectFile = projectFile;
+  m.ProjectNamed = true;
+  m.CommonFileList = commonFiles;
+  m.Switch = switches;
+  return m;
+}
+
+hw::RunResult Run(hw::Model& model, CapturingHost& host, hw::FileSystem& fs) {
+  return hw::RunGeneration(hw::RunContext{model, host, fs});
+}
+
+hw::RunResult Run(hw::Model& model, CapturingHost& host) {
+  hw::RealFileSystem fs;
+  return Run(model, host, fs);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct DiffLine {
+  QByteArray text;
+  bool finalWithoutLf = false;
+  bool operator==(const DiffLine& o) const { return text == o.text && finalWithoutLf == o.finalWithoutLf; }
+};
+
+std::vector<DiffLine> SplitForDiff(const QByteArray& bytes) {
+  std::vector<DiffLine> out;
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    const qsizetype lf = bytes.indexOf('\n', start);
+    if (lf < 0) {
+      out.push_back({bytes.mid(start), true});
+      break;
+    }
+    out.push_back({bytes.mid(start, lf - start), false});
+    start = lf + 1;
+  }
+  return out;
+}
+
+std::string Show(const DiffLine& l) {
+  std::string s;
+  for (char c : l.text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7f) {
+      s += c;
+    } else {
+      static const char hex[] = "0123456789ABCDEF";
+      s += "\\x";
+      s += hex[u >> 4];
+      s += hex[u & 15];
+    }
+  }
+  qsizetype blanks = 0;
+  while (blanks < l.text.size() && l.text[l.text.size() - 1 - blanks] == ' ') ++blanks;
+  if (blanks) s += "   <- " + std::to_string(blanks) + " trailing blank(s)";
+  if (l.finalWithoutLf) s += "   <- no LF at end of file";
+  return s;
+}
+
+}  // namespace
+
+std::string LineDiff(const QByteArray& expected, const QByteArray& actual) {
+  if (expected == actual) return {};
+  const std::vector<DiffLine> a = SplitForDiff(expected), b = SplitForDiff(actual);
+  const size_t n = a.size(), m = b.size();
+  // Longest common subsequence table, from the end.
+  std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
+  for (size_t i = n; i-- > 0;)
+    for (size_t j = m; j-- > 0;)
+      lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+
+  struct Op {
+    char kind;  // ' ', '-', '+'
+    size_t ai, bi;
+  };
+  std::vector<Op> ops;
+  size_t i = 0, j = 0;
+  while (i < n || j < m) {
+    if (i < n && j < m && a[i] == b[j]) {
+      ops.push_back({' ', i++, j++});
+    } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+      ops.push_back({'-', i++, j});
+    } else {
+      ops.push_back({'+', i, j++});
+    }
+  }
+
+  std::string out = "--- expected\n+++ actual\n";
+  const size_t context = 3;
+  size_t k = 0;
+  while (k < ops.size()) {
+    if (ops[k].kind == ' ') {
+      ++k;
+      continue;
+    }
+    // A hunk from the first change, extended while changes are close.
+    size_t begin = k >= context ? k - context : 0;
+    size_t end = k;
+    while (end < ops.size()) {
+      size_t next = end;
+      while (next < ops.size() && ops[next].kind == ' ') ++next;
+      if (next == ops.size() || next - end > 2 * context) break;
+      while (next < ops.size() && ops[next].kind != ' ') ++next;
+      end = next;
+    }
+    end = std::min(ops.size(), end + context);
+    out += "@@ expected line " + std::to_string(ops[begin].ai + 1) + ", actual line " +
+           std::to_string(ops[begin].bi + 1) + " @@\n";
+    for (size_t x = begin; x < end; ++x) {
+      const Op& op = ops[x];
+      out += op.kind;
+      out += Show(op.kind == '+' ? b[op.bi] : a[op.ai]);
+      out += '\n';
+    }
+    k = end;
+  }
+  return out;
+}
+
+::testing::AssertionResult SameBytes(const QByteArray& expected, const QByteArray& actual) {
+  const std::string diff = LineDiff(expected, actual);
+  if (diff.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\n" << diff;
+}
+
+}  // namespace hwtest

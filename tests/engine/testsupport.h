@@ -1,0 +1,118 @@
+#pragma once
+// Shared helpers of the engine tests: a temporary project folder, a host
+// that records the run log, a file system whose operations can be made to
+// fail, and a readable line diff for byte-exact comparisons.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+#include "core/filesystem.h"
+#include "core/host.h"
+#include "core/model.h"
+#include "core/run.h"
+
+namespace hwtest {
+
+// The fixture folder (tests/data).
+QString TestDataDir();
+
+// Joins lines with LF after every line, the way every generated file ends
+// its lines. Lines({}) is empty.
+QByteArray Lines(const QStringList& lines);
+
+QByteArray ReadBytes(const QString& path);  // empty when unreadable
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// A fresh folder that is removed with the object.
+class TempProject {
+ public:
+  TempProject();
+  bool ok() const { return dir_.isValid(); }
+  // The folder with a trailing "/", as the engine's project folder.
+  QString folder() const;
+  QString path(const QString& name) const { return folder() + name; }
+  void write(const QString& name, const QByteArray& bytes) const;
+  QByteArray read(const QString& name) const { return ReadBytes(path(name)); }
+  bool exists(const QString& name) const;
+  // Plain file names directly in the folder, sorted.
+  QStringList files() const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Records every log line; answers the binding dialog from a script.
+class CapturingHost : public hw::RunHost {
+ public:
+  void Log(const QString& line) override { lines.append(line); }
+  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
+                        QStringList* todo) override;
+  void CloseBindingDialog() override { ++closeBindingCalls; }
+  void EnableMainWindow() override { ++enableCalls; }
+
+  // The log as a text: every line followed by LF.
+  QString logText() const;
+
+  QStringList lines;
+  int enableCalls = 0;
+  int closeBindingCalls = 0;
+  struct DialogCall {
+    int kind;
+    QStringList oldEntries;
+    QStringList newEntries;
+  };
+  QList<DialogCall> dialogCalls;
+  // The answer of the next dialogs: result 0 with these to-do entries, or 2.
+  int bindingResult = 0;
+  QStringList bindingTodo;
+};
+
+// The real disk, except for the operations a test makes fail. Every
+// successful or attempted write is recorded.
+class FaultyFileSystem : public hw::FileSystem {
+ public:
+  using Predicate = std::function<bool(const QString& path)>;
+  Predicate failRead;    // ReadFile returns false
+  Predicate failWrite;   // WriteFile returns false, nothing is written
+  Predicate failCreate;  // CreateIfMissing returns false
+  Predicate failMkdir;   // MakeOwnerOnlyDir returns false
+  Predicate failList;    // ListFiles returns false
+  QStringList writeAttempts;
+
+  bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
+  bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
+  bool CreateIfMissing(const QString& path, QString* err) override;
+  bool IsFile(const QString& path) override { return real_.IsFile(path); }
+  bool IsDir(const QString& path) override { return real_.IsDir(path); }
+  bool MakeOwnerOnlyDir(const QString& path) override;
+  bool ListFiles(const QString& dir, QStringList* names) override;
+
+ private:
+  hw::RealFileSystem real_;
+};
+
+// A model for a named project at projectFile with the command sets built.
+hw::Model MakeModel(const QString& projectFile, const QStringList& commonFiles,
+                    const hw::Switches& switches = hw::DefaultSwitches());
+
+// Runs the whole generation over the real disk (or the given file system).
+hw::RunResult Run(hw::Model& model, CapturingHost& host);
+hw::RunResult Run(hw::Model& model, CapturingHost& host, hw::FileSystem& fs);
+
+// A unified-style diff of two texts split at LF ("-" expected, "+" actual,
+// three lines of context). Empty when both are equal. Bytes that are not
+// printable ASCII are shown as \xNN so that a mark or a CR is visible.
+std::string LineDiff(const QByteArray& expected, const QByteArray& actual);
+
+// For EXPECT_TRUE(SameBytes(expected, actual)) << "name": fails with the
+// line diff.
+::testing::AssertionResult SameBytes(const QByteArray& expected, const QByteArray& actual);
+
+}  // namespace hwtest

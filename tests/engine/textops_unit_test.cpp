@@ -1,0 +1,179 @@
+// The text operations every cutting rule of the interpreter is written in.
+// Their edge behaviour (missing characters, starts past the end, negative
+// lengths) decides the output on unusual lines, so the edges are pinned here.
+
+#include <gtest/gtest.h>
+
+#include "interpreter/textops.h"
+
+using namespace hw;
+
+namespace {
+
+QString Q(const char16_t* s) { return QString::fromUtf16(s); }
+
+struct SearchCase {
+  const char16_t* text;
+  const char16_t* pattern;
+  qsizetype start;
+  qsizetype expected;
+};
+
+}  // namespace
+
+TEST(TextOps, FindTextEdges) {
+  const SearchCase cases[] = {
+      {u"abc", u"b", 1, 2},
+      {u"abc", u"b", 0, 2},    // start 0 counts as 1
+      {u"abc", u"b", -5, 2},   // so does a negative start
+      {u"abc", u"b", 2, 2},    // a match exactly at start
+      {u"abc", u"b", 3, 0},
+      {u"abc", u"c", 3, 3},
+      {u"abc", u"b", 4, 0},    // start past the end
+      {u"abcabc", u"bc", 3, 5},
+      {u"abc", u"B", 1, 0},    // case-sensitive
+      {u"", u"a", 1, 0},
+      {u"abc", u"", 1, 0},     // empty pattern finds nothing
+      {u"ab", u"abc", 1, 0},
+  };
+  for (const SearchCase& c : cases)
+    EXPECT_EQ(FindText(Q(c.text), Q(c.pattern), c.start), c.expected)
+        << "text '" << Q(c.text).toStdString() << "' pattern '" << Q(c.pattern).toStdString() << "' start "
+        << c.start;
+}
+
+TEST(TextOps, MissingParenthesisMakesCutStartAtTwo) {
+  // Callers add to the result without testing it: a line without "(" cuts
+  // from position 2.
+  const QString line = QStringLiteral("OpenWindow #W, 0");
+  EXPECT_EQ(FindText(line, QLatin1Char('('), 1) + 2, 2);
+}
+
+TEST(TextOps, FindKeywordIgnoresCaseOnBothSides) {
+  const SearchCase cases[] = {
+      {u"  OpenWindow(#Window_0, 0, 0, 600, 400, \"T\")", u"OPENWINDOW(#", 1, 3},
+      {u"  OpenWindow(#Window_0, 0, 0, 600, 400, \"T\")", u"OPENWINDOW(#", 4, 0},
+      {u"openwindow(#w", u"OPENWINDOW(#", 0, 1},
+      {u"OPENWINDOW(#W", u"openWindow(#", 1, 1},  // the keyword is upper-cased too
+      // a plain substring search: the keyword at the end of a longer word
+      {u"DisableMenuItem(#Menu, 1)", u"MENUITEM(#", 1, 8},
+      {u"abc", u"ABCD", 1, 0},
+      {u"abc", u"", 1, 0},
+      {u"", u"A", 1, 0},
+      {u"abc", u"C", 4, 0},
+      // upper-casing keeps every position where it was
+      {u"\u00DF OpenWindow(#W", u"OPENWINDOW(#", 1, 3},
+  };
+  for (const SearchCase& c : cases)
+    EXPECT_EQ(FindKeyword(Q(c.text), Q(c.pattern), c.start), c.expected)
+        << "text '" << Q(c.text).toStdString() << "' keyword '" << Q(c.pattern).toStdString() << "' start "
+        << c.start;
+}
+
+TEST(TextOps, FindReverseSearchesBackwardFromStart) {
+  const SearchCase cases[] = {
+      {u"a b c", u" ", 0, 4},    // 0 means from the end
+      {u"a b c", u" ", 3, 2},
+      {u"a b c", u" ", 2, 2},    // a match exactly at start
+      {u"a b c", u" ", 1, 0},
+      {u"a b c", u" ", 100, 4},  // positions past the end just do not match
+      {u"a b c", u" ", -1, 0},
+      {u"abc", u" ", 0, 0},
+      {u"", u" ", 0, 0},
+      {u"aAa", u"A", 0, 2},      // case-sensitive
+      {u"aAa", u"a", 0, 3},
+      {u"x;y;z", u";", 3, 2},
+  };
+  for (const SearchCase& c : cases)
+    EXPECT_EQ(FindReverse(Q(c.text), Q(c.pattern), c.start), c.expected)
+        << "text '" << Q(c.text).toStdString() << "' pattern '" << Q(c.pattern).toStdString() << "' start "
+        << c.start;
+}
+
+TEST(TextOps, CuttingEdges) {
+  const QString abc = QStringLiteral("abc");
+  struct Cut {
+    QString actual;
+    const char* expected;
+    const char* what;
+  };
+  const Cut cases[] = {
+      {LeftPart(abc, -1), "", "LeftPart n<0"},
+      {LeftPart(abc, 0), "", "LeftPart 0"},
+      {LeftPart(abc, 2), "ab", "LeftPart 2"},
+      {LeftPart(abc, 5), "abc", "LeftPart beyond length"},
+      {MidPart(abc, 2, -1), "", "MidPart negative n"},
+      {MidPart(abc, 2, 0), "", "MidPart n=0"},
+      {MidPart(abc, 0, 2), "ab", "MidPart start 0"},
+      {MidPart(abc, -3, 1), "a", "MidPart negative start"},
+      {MidPart(abc, 2, 5), "bc", "MidPart runs out of text"},
+      {MidPart(abc, 3, 1), "c", "MidPart last character"},
+      {MidPart(abc, 4, 1), "", "MidPart start beyond end"},
+      {MidPart(QString(), 1, 1), "", "MidPart empty text"},
+      {RestFrom(abc, 4), "", "RestFrom beyond end"},
+      {RestFrom(abc, 0), "abc", "RestFrom 0"},
+      {RestFrom(abc, -2), "abc", "RestFrom negative"},
+      {RestFrom(abc, 2), "bc", "RestFrom 2"},
+      {RestFrom(abc, 3), "c", "RestFrom last"},
+  };
+  for (const Cut& c : cases) EXPECT_EQ(c.actual, QString::fromLatin1(c.expected)) << c.what;
+}
+
+TEST(TextOps, TrimSpacesLeavesTabsAndTrimCharTakesOneCharacter) {
+  struct Trim {
+    QString actual;
+    const char* expected;
+  };
+  const Trim cases[] = {
+      {TrimSpaces(QStringLiteral("  a b  ")), "a b"},
+      {TrimSpaces(QStringLiteral("\ta \t")), "\ta \t"},
+      {TrimSpaces(QStringLiteral(" \ta\t ")), "\ta\t"},
+      {TrimSpaces(QStringLiteral("   ")), ""},
+      {TrimSpaces(QString()), ""},
+      {TrimChar(QStringLiteral("\t\tx\t"), QLatin1Char('\t')), "x"},
+      {TrimChar(QStringLiteral("\t x \t"), QLatin1Char('\t')), " x "},
+      {TrimChar(QStringLiteral("\"Open\""), QLatin1Char('"')), "Open"},
+      {TrimChar(QStringLiteral("\"\"\"a\"b\"\""), QLatin1Char('"')), "a\"b"},
+      {TrimChar(QStringLiteral("\"\""), QLatin1Char('"')), ""},
+      {TrimChar(QStringLiteral("axa"), QLatin1Char('x')), "axa"},
+  };
+  for (const Trim& c : cases) EXPECT_EQ(c.actual, QString::fromLatin1(c.expected));
+}
+
+TEST(TextOps, UpperCaseMapsEachCharacterAndKeepsTheLength) {
+  EXPECT_EQ(UpperCase(u"OpenWindow(#w_1) ; ok"), QStringLiteral("OPENWINDOW(#W_1) ; OK"));
+  EXPECT_EQ(UpperCase(u"\u00E9t\u00E9"), Q(u"\u00C9T\u00C9"));
+  // Characters whose full upper case is longer stay one character.
+  for (const char16_t* s : {u"stra\u00DFe", u"\uFB01le", u"\u0149x", u"a\U0001F600b"}) {
+    const QString text = Q(s);
+    const QString upper = UpperCase(text);
+    EXPECT_EQ(Length(upper), Length(text)) << text.toStdString();
+    EXPECT_EQ(upper.back(), text.back().toUpper()) << text.toStdString();
+  }
+  EXPECT_EQ(Length(QString()), 0);
+  EXPECT_EQ(UpperCase(QString()), QString());
+}
+
+TEST(TextOps, ReplaceIgnoringCaseReplacesEveryOccurrenceOnce) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* search;
+    const char16_t* replacement;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"CreateMenu(0, a) : createmenu(0, b)", u"CreateMenu(0", u"CreateMenu(#Menu",
+       u"CreateMenu(#Menu, a) : CreateMenu(#Menu, b)"},
+      // inserted text is not searched again
+      {u"aa", u"a", u"aa", u"aaaa"},
+      {u"imageid(x)", u"ImageID(", u"ImageID(#", u"ImageID(#x)"},
+      // left to right, without overlaps
+      {u"aaa", u"aa", u"b", u"ba"},
+      {u"nothing here", u"ImageID(", u"ImageID(#", u"nothing here"},
+      // a character before the match whose full upper case is longer
+      {u"\u00DFabc", u"ABC", u"X", u"\u00DFX"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplaceIgnoringCase(Q(c.text), Q(c.search), Q(c.replacement)), Q(c.expected))
+        << Q(c.text).toStdString();
+}
