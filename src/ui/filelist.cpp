@@ -1,0 +1,40 @@
+#include "ui/filelist.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace hw {
+
+FileListWidget::FileListWidget(QWidget* parent) : QListWidget(parent) {
+  setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DropOnly);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void FileListWidget::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+  }
+}
+
+void FileListWidget::dragMoveEvent(QDragMoveEvent* e) {
+  if (e->mimeData()->hasUrls()) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+  }
+}
+
+void FileListWidget::dropEvent(QDropEvent* e) {
+  QStringList paths;
+  for (const QUrl& url : e->mimeData()->urls())
+    if (url.isLocalFile()) paths.append(url.toLocalFile());
+  if (paths.isEmpty()) return;
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  Q_EMIT filesDropped(paths);
+}
+
+}  // namespace hw

@@ -1,0 +1,28 @@
+#pragma once
+// The twelve built-in menu and toolbar icons, and the PNG decoder that reads
+// them. Each icon is stored twice in the Qt resources, drawn for 16 and for
+// 32 pixels (":/icons/iconNN_16.png", ":/icons/iconNN_32.png"); the 32-pixel
+// art serves high-density screens and large toolbars.
+
+#include <QByteArray>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace hw {
+
+// Number of built-in icons; valid icon numbers are 0 .. kToolIconCount - 1.
+inline constexpr int kToolIconCount = 12;
+
+// Decodes a PNG held in memory into an RGBA image (non-premultiplied,
+// QImage::Format_RGBA8888), whatever the file's own colour type and depth.
+// On any failure (empty, truncated or damaged data, not a PNG, absurd size)
+// returns a null image and, when err is given, a one-line reason in *err.
+QImage DecodePng(const QByteArray& data, QString* err);
+
+// The icon with the given number (0-11) holding both the 16- and the
+// 32-pixel image; an empty icon for any other number. Decoded once, on first
+// use; call from the GUI thread only.
+QIcon ToolIcon(int number);
+
+}  // namespace hw

@@ -1,0 +1,71 @@
+#include "ui/licencewindow.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace hw {
+
+QString LicenceText() {
+  return QStringLiteral(
+      "Hookwright - Licence Agreement\r\n"
+      "\r\n"
+      "Copyright (c) The Hookwright developers\r\n"
+      "\r\n"
+      "Permission is hereby granted, free of charge, to anyone who obtains\r\n"
+      "a copy of Hookwright and its accompanying files (together the\r\n"
+      "\"Program\") to deal in the Program without restriction. This\r\n"
+      "includes the rights to use, copy, modify, merge, publish,\r\n"
+      "distribute, sublicense and sell copies of the Program, and to allow\r\n"
+      "others who receive the Program to do the same, under the following\r\n"
+      "conditions:\r\n"
+      "\r\n"
+      "1. The copyright notice above and this licence agreement must be\r\n"
+      "   included in every copy or substantial portion of the Program.\r\n"
+      "\r\n"
+      "2. The source files that the Program generates for your projects\r\n"
+      "   belong to you. This agreement places no condition on them, and\r\n"
+      "   you may license them in any way you choose.\r\n"
+      "\r\n"
+      "3. The names of the authors may not be used to promote products\r\n"
+      "   derived from the Program without their prior written consent.\r\n"
+      "\r\n"
+      "No warranty:\r\n"
+      "\r\n"
+      "THE PROGRAM IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND,\r\n"
+      "EXPRESS OR IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF\r\n"
+      "MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NON-INFRINGEMENT.\r\n"
+      "IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY\r\n"
+      "CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT,\r\n"
+      "TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE\r\n"
+      "PROGRAM, THE CODE IT GENERATES OR THE USE OF EITHER.\r\n"
+      "\r\n"
+      "Back up your projects before you let the Program update them.\r\n"
+      "Using the Program means that you accept this agreement.\r\n");
+}
+
+int OpenLicenceWindow(QWidget* owner) {
+  QDialog window(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window.setWindowTitle(QStringLiteral("Licence"));
+
+  auto* list = new QListWidget(&window);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One item per line: every CR goes, each LF ends an item, and whatever
+  // follows the last LF is not a line.
+  QString text = LicenceText();
+  text.remove(QLatin1Char('\r'));
+  QStringList lines = text.split(QLatin1Char('\n'));
+  lines.removeLast();
+  list->addItems(lines);
+
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list);
+  window.resize(600, 480);
+
+  // Application-modal: the owner takes no input until the window is closed.
+  return window.exec();
+}
+
+}  // namespace hw
