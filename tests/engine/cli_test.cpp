@@ -204,4 +204,20 @@ TEST(CliGenerate, CancelledRunExitsOne) {
   EXPECT_TRUE(none.out.endsWith("- Load Files...\nNone Files to Generate.\nCancel.\n\n")) << none.out.toStdString();
 }
 
+TEST(CliGenerate, ConstantsThatNeedBindingCancelTheRun) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  // The previous run had a gadget that the form no longer creates.
+  const QByteArray project = "[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() +
+                             "\n\n[WINDOW]\nWindow_0\n\n[GADGET]\nWindow_0_Button_0\nWindow_0_Old\n\n";
+  dir.write(QStringLiteral("p.pbm"), project);
+  const CliResult r = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.endsWith("\nGenerate Code Step 2 ...\n- Check Constants...\nCancel.\n\n")) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains("Window_0_Old")) << r.err.toStdString();
+  EXPECT_EQ(dir.read(QStringLiteral("p.pbm")), project);
+  EXPECT_FALSE(dir.exists(QStringLiteral("Main.pb")));
+  EXPECT_FALSE(dir.exists(QStringLiteral("Backup")));
+}
+
 }  // namespace

@@ -139,7 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("  CreateToolBar(0, WindowID(#Window_0))"),
                             QStringLiteral("  CreateToolBar(0, WindowID(#Window_0))"), QStringLiteral("EndProcedure")})}},
                    QStringLiteral(" -> Error: Find duplicate ToolBarID(#Window_0_ToolBar). Stop!")}),
-    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CancelCase>& param) { return std::string(param.param.name); });
+
+TEST(RunCancel, UnnamedProjectThatIsNotSavedCancelsSilently) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  f.model.ProjectNamed = false;  // and the host's Save As gives no name
+  EXPECT_EQ(f.run(), hw::RunResult::Cancelled);
+  EXPECT_EQ(f.host.lines, (QStringList{QStringLiteral("Cancel."), QString()}));
+  EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")}));
+}
 
 TEST(RunCancel, FormWithoutWindowStopsBeforeWriting) {
   Fixture f({{QStringLiteral("Tools.pb"),
@@ -354,7 +362,12 @@ TEST_P(RunMainProbe, LogsTheMarkAndRunsToTheEnd) {
   if (!GetParam().bytes.isNull()) f.dir.write(QStringLiteral("Main.pb"), GetParam().bytes);
   EXPECT_EQ(f.run(), hw::RunResult::Ready);
   EXPECT_EQ(f.host.lines.value(2), QString::fromLatin1(GetParam().line));
-  EXPECT_TRUE(f.dir.read(QStringLiteral("Main.pb")).startsWith("\xEF\xBB\xBF"));
+  const QByteArray main = f.dir.read(QStringLiteral("Main.pb"));
+  EXPECT_TRUE(main.startsWith("\xEF\xBB\xBF"));
+  // An empty Main.pb is the developer's: it stays empty, only the mark is added.
+  if (GetParam().bytes.isEmpty() && !GetParam().bytes.isNull()) {
+    EXPECT_EQ(main, QByteArray("\xEF\xBB\xBF"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -369,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"Utf16BE", QByteArray("\xFE\xFF\0;\0-\0\n", 8), " -> UTF-16 (Big Endian) BOM found."},
         ProbeCase{"Utf32LE", QByteArray("\xFF\xFE\0\0;\0\0\0\n\0\0\0", 12), " -> UTF-32 (Little Endian) BOM found."},
         ProbeCase{"Utf32BE", QByteArray("\0\0\xFE\xFF\0\0\0;\0\0\0\n", 12), " -> UTF-32 (Big Endian) BOM found."}),
-    [](const ::testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ProbeCase>& param) { return std::string(param.param.name); });
 
 QByteArray Utf16LE(const QString& text, bool mark) {
   QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
@@ -445,6 +458,14 @@ TEST(RunEncodings, EightBitOutputFallsBackToUtf8ForWideCharacters) {
   EXPECT_EQ(warnings, 1) << f.host.logText().toStdString();
 }
 
+TEST(RunEncodings, EightBitOutputOfAnEmptyListIsAnEmptyFile) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {0, 0, 0, 0, 0, 0, 0});
+  f.dir.write(QStringLiteral("Main.pb"), "");
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_TRUE(f.dir.exists(QStringLiteral("Main.pb")));
+  EXPECT_EQ(f.dir.read(QStringLiteral("Main.pb")), QByteArray());
+}
+
 TEST(RunEncodings, EightBitOutputWritesLatin1BytesForExistingUtf8Code) {
   // A developer's EventGadget.pb in UTF-8 with mark, run with Utf8 off.
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {0, 0, 0, 0, 0, 0, 0});
@@ -490,6 +511,151 @@ TEST(RunSwitches, MultilangWithEmptyMapWritesHeaderOnlyCatalog) {
   const QByteArray loader = f.dir.read(QStringLiteral("LoadLanguage.pb"));
   EXPECT_TRUE(loader.contains("\n#MaxLanguage = 0\n"));
   EXPECT_TRUE(loader.contains("\n  DefaultLanguage:\n  EndDefaultLanguage:\n"));
+}
+
+// ---------------------------------------------------------------------------
+// Language files of an existing project (Multilang on, 8-bit output so the
+// bytes are easy to state).
+
+const hw::Switches kMultilang8Bit = {0, 0, 1, 0, 0, 0, 0};
+
+TEST(RunLanguage, CatalogIsReadBackAndRewrittenInItsOwnLayout) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, kMultilang8Bit);  // the form adds the key OK
+  f.dir.write(QStringLiteral("Catalog"),
+              "\xEF\xBB\xBF" "Default;Language\n"
+              "\"Open\";\"\xC3\x96" "ffnen\"\n"  // UTF-8 after the mark
+              "Close\n"                          // no quotes, no semicolon
+              ";\"no key\"\n"                    // skipped
+              "\"Quote\";\"a;b\"\n"              // cut at the second semicolon
+              "\"Case\";\"case\"\n"              // differs in letter case only
+              "\"Open\";\"Auf\"\r\n"             // a later line wins
+              "  \"Spaced\" ;x\n");              // spaces stay, so do inner quotes
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_TRUE(hwtest::SameBytes(QByteArray("Default;Language\n"
+                                           "\"Open\";\"Auf\"\n"
+                                           "\"Close\";\"\"\n"
+                                           "\"Quote\";\"a\"\n"
+                                           "\"Case\";\"case\"\n"
+                                           "\"  \"Spaced\" \";\"x\"\n"
+                                           "\"OK\";\"\"\n"),
+                                f.dir.read(QStringLiteral("Catalog"))));
+  const QByteArray loader = f.dir.read(QStringLiteral("LoadLanguage.pb"));
+  EXPECT_TRUE(loader.contains("\n#MaxLanguage = 6\n"));
+  EXPECT_TRUE(loader.contains("  DefaultLanguage:\n  Data.s \"Open\"\n  Data.s \"Close\"\n  Data.s \"Quote\"\n"
+                              "  Data.s \"Case\"\n  Data.s \"  \"Spaced\" \"\n  Data.s \"OK\"\n  EndDefaultLanguage:\n"))
+      << loader.toStdString();
+}
+
+TEST(RunLanguage, ExistingLoaderKeepsItsOwnLinesAndGetsNewDefaults) {
+  const struct {
+    const char* what;
+    QByteArray before;
+    QByteArray after;
+  } cases[] = {
+      {"both labels",
+       "; my loader\n#MaxLanguage = 7\n#MaxLanguage =3 ; again\n#MaxLanguage=5\nDataSection\n  ; texts\n  DefaultLanguage:\n"
+       "  Data.s \"stale\"\n  Data.s \"stale 2\"\n  EndDefaultLanguage:\n  #MaxLanguage = 42\nEndDataSection\n",
+       "; my loader\n#MaxLanguage = 1\n#MaxLanguage = 1\n#MaxLanguage=5\nDataSection\n  ; texts\n  DefaultLanguage:\n"
+       "  Data.s \"OK\"\n  EndDefaultLanguage:\n  #MaxLanguage = 42\nEndDataSection\n"},
+      {"end label missing",
+       "#MaxLanguage = 0\nDataSection\n  DefaultLanguage:\n  Data.s \"stale\"\n  ; stale too\nEndDataSection\n; tail\n",
+       "#MaxLanguage = 1\nDataSection\n  DefaultLanguage:\n  Data.s \"OK\"\nEndDataSection\n; tail\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, kMultilang8Bit);
+    f.dir.write(QStringLiteral("LoadLanguage.pb"), c.before);
+    EXPECT_EQ(f.run(), hw::RunResult::Ready);
+    EXPECT_TRUE(hwtest::SameBytes(c.after, f.dir.read(QStringLiteral("LoadLanguage.pb"))));
+  }
+}
+
+TEST(RunLanguage, LoaderWithoutLabelsDoesNotBreakTheRun) {
+  for (const QByteArray& loader : {QByteArray("#MaxLanguage = 3\n; no labels at all\n"),
+                                   QByteArray("#MaxLanguage = 3\n  DefaultLanguage:\n  Data.s \"x\"\n")}) {
+    Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, kMultilang8Bit);
+    f.dir.write(QStringLiteral("LoadLanguage.pb"), loader);
+    EXPECT_EQ(f.run(), hw::RunResult::Ready);
+    EXPECT_TRUE(f.dir.exists(QStringLiteral("LoadLanguage.pb")));
+  }
+}
+
+TEST(RunLanguage, KeysComeFromTheIncludeFilesThatMainNames) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, kMultilang8Bit);
+  const QString d = f.d();
+  auto withKey = [](const char* key) { return QByteArray("x$ = MyLanguage(\"") + key + "\")\n"; };
+  f.dir.write(QStringLiteral("lib/tools.pbi"), withKey("FromIncludePath"));
+  f.dir.write(QStringLiteral("data.pbi"), withKey("FromProjectFolder"));
+  f.dir.write(QStringLiteral("sub/rel.pbi"), withKey("FromSubFolder"));
+  f.dir.write(QStringLiteral("Main.pb"),
+              Lines({QStringLiteral("IncludePath \"%1lib/\"").arg(d),
+                     QStringLiteral("XIncludeFile \"/tools.pbi\""),        // include path + name
+                     QStringLiteral("IncludeFile \"data.pbi\""),           // project folder
+                     QStringLiteral("IncludeFile \"sub/rel.pbi\""),        // project folder too
+                     QStringLiteral("IncludeFile \"EventGadget.pb\""),     // generated, skipped
+                     QStringLiteral("; IncludeFile \"commented.pbi\""),    // behind a comment
+                     QStringLiteral("includefile \"lower.pbi\""),          // keywords are case-sensitive
+                     QStringLiteral("a$ = \"x\" : IncludeFile \"quoted.pbi\""),
+                     QStringLiteral("IncludeFile\"nospace.pbi\""),
+                     QStringLiteral("  Open_Window_0()"), QStringLiteral("  If WindowID(#Window_0)")}));
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_EQ(f.model.IncludeFiles, (QStringList{d + QStringLiteral("lib/tools.pbi"), d + QStringLiteral("data.pbi"),
+                                               d + QStringLiteral("sub/rel.pbi")}));
+  EXPECT_EQ(f.dir.read(QStringLiteral("Catalog")),
+            QByteArray("Default;Language\n\"OK\";\"\"\n\"FromIncludePath\";\"\"\n\"FromProjectFolder\";\"\"\n"
+                       "\"FromSubFolder\";\"\"\n"));
+  // Names that are not include lines were not opened (opening creates them).
+  for (const char* name : {"commented.pbi", "lower.pbi", "quoted.pbi", "nospace.pbi", "/tools.pbi"})
+    EXPECT_FALSE(f.dir.exists(QString::fromLatin1(name))) << name;
+}
+
+// ---------------------------------------------------------------------------
+// A renamed window, bound in the dialog, carries the developer's code along.
+
+TEST(RunRename, BoundWindowRenamesPrefixesProceduresConstantsAndOpenCalls) {
+  Fixture f({{QStringLiteral("Form.pbf"),
+              Lines({QStringLiteral("Procedure OpenfrmMain()"),
+                     QStringLiteral("  OpenWindow(#frmMain, x, y, 200, 100, \"T\", #PB_Window_SystemMenu)"),
+                     QStringLiteral("  ButtonGadget(#btnOk, 5, 5, 90, 25, \"OK\")"), QStringLiteral("EndProcedure")})}},
+            {0, 0, 0, 0, 0, 0, 0});
+  f.model.ProjectWindows = {QStringLiteral("Window_0")};
+  f.model.ProjectGadgets = {QStringLiteral("Window_0_btnOk")};
+  f.dir.write(QStringLiteral("Main.pb"), "  Open_Window_0()\n  If WindowID(#Window_0)\n");
+  f.dir.write(QStringLiteral("EventGadget.pb"),
+              "Procedure EventGadget_Window_0_btnOk()\n  SetGadgetText(#Window_0_btnOk, \"x\")\nEndProcedure\n");
+  f.dir.write(QStringLiteral("EventWindow.pb"),
+              "Procedure EventSize_Window_0()\n  Resize_Window_0()\nEndProcedure\n"
+              "Procedure EventExit_Window_0()\n  ExitApplication = 1\nEndProcedure\n");
+  f.host.bindingTodo = {QStringLiteral("Window_0 > frmMain")};
+  EXPECT_EQ(f.run(), hw::RunResult::Ready) << f.host.logText().toStdString();
+
+  ASSERT_EQ(f.host.dialogCalls.size(), 1);  // the gadget follows its window without a dialog
+  EXPECT_EQ(f.host.dialogCalls[0].kind, 1);
+  EXPECT_EQ(f.host.dialogCalls[0].oldEntries, QStringList{QStringLiteral("Window_0")});
+  EXPECT_EQ(f.host.dialogCalls[0].newEntries, QStringList{QStringLiteral("frmMain")});
+  EXPECT_EQ(f.dir.read(QStringLiteral("Main.pb")), QByteArray("  Open_frmMain()\n  If WindowID(#frmMain)\n"));
+  EXPECT_EQ(f.dir.read(QStringLiteral("EventGadget.pb")),
+            QByteArray("Procedure EventGadget_frmMain_btnOk()\n  SetGadgetText(#frmMain_btnOk, \"x\")\nEndProcedure\n"));
+  EXPECT_EQ(f.dir.read(QStringLiteral("EventWindow.pb")),
+            QByteArray("Procedure EventSize_frmMain()\n  Resize_frmMain()\nEndProcedure\n"
+                       "Procedure EventExit_frmMain()\n  ExitApplication = 1\nEndProcedure\n"));
+}
+
+TEST(RunRename, CancelledDialogCancelsTheRunAndWritesNothing) {
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
+  f.model.ProjectWindows = {QStringLiteral("Window_0")};
+  f.model.ProjectMenus = {QStringLiteral("Window_0_Menu")};
+  f.model.ProjectGadgets = {QStringLiteral("Window_0_Gone")};
+  f.host.bindingResult = 2;
+  EXPECT_EQ(f.run(), hw::RunResult::Cancelled);
+  ASSERT_EQ(f.host.dialogCalls.size(), 1);
+  EXPECT_EQ(f.host.dialogCalls[0].kind, 2);  // menus; the gadgets are never compared
+  EXPECT_EQ(f.host.closeBindingCalls, 1);
+  const QStringList tail = {QStringLiteral("Generate Code Step 2 ..."), QStringLiteral("- Check Constants..."),
+                            QStringLiteral("Cancel."), QString()};
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail);
+  EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")}));
+  EXPECT_FALSE(f.dir.exists(QStringLiteral("Backup")));
 }
 
 // ---------------------------------------------------------------------------
@@ -554,6 +720,6 @@ INSTANTIATE_TEST_SUITE_P(GoldenInputs, RunTwice, ::testing::ValuesIn([] {
                              cases.push_back(d.toStdString());
                            return cases;
                          }()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
