@@ -1,8 +1,9 @@
-// The built-in starting texts of Main.pb, EventMain.pb (with and without
-// the macOS application-menu events) and LoadLanguage.pb. Each is one text
-// whose lines end with LF.
+// The built-in starting texts of Main.pb, EventMain.pb and LoadLanguage.pb.
+// Each is one text whose lines end with LF.
 
 #include "generator/templates.h"
+
+#include "generator/generators.h"
 
 namespace hw {
 
@@ -167,98 +168,6 @@ const char16_t kEventMainTemplate[] =
     u"; Folding = -\n"
     u"; CompileSourceDirectory\n";
 
-const char16_t kEventMainMacTemplate[] =
-    u";-TOP\n"
-    u"\n"
-    u"; Hookwright - EventMain (Do Not Edit - Allways Overwrite)\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"; Init Event Pointer\n"
-    u"\n"
-    u"Prototype MyProtoInvoke()\n"
-    u"\n"
-    u"Structure udtCallEvent\n"
-    u"  Invoke.MyProtoInvoke[0]\n"
-    u"EndStructure\n"
-    u"\n"
-    u"Global *CallEventMenu.udtCallEvent = ?CallEventMenu\n"
-    u"Global *CallEventGadget.udtCallEvent = ?CallEventGadget\n"
-    u"Global *CallEventSize.udtCallEvent = ?CallEventSize\n"
-    u"Global *CallEventExit.udtCallEvent = ?CallEventExit\n"
-    u"\n"
-    u"#CallEventMenuCount = 0\n"
-    u"#CallEventGadgetCount = 0\n"
-    u"#CallEventWindowCount = 0\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"Procedure MyEventMenu()\n"
-    u"  Protected MenuID = EventMenu()\n"
-    u"  Select MenuID\n"
-    u"    Case 0 To #CallEventMenuCount - 1\n"
-    u"      *CallEventMenu\\Invoke[MenuID]()\n"
-    u"    ; Begin MacMenus\n"
-    u"    CompilerIf #PB_Compiler_OS = #PB_OS_MacOS  \n"
-    u"      Case #PB_Menu_About\n"
-    u"        EventMenu_MacAbout()\n"
-    u"      Case #PB_Menu_Preferences\n"
-    u"        EventMenu_MacPreferences()\n"
-    u"      Case #PB_Menu_Quit\n"
-    u"        EventMenu_MacQuit()\n"
-    u"    CompilerEndIf\n"
-    u"    ; End MacMenus\n"
-    u"  EndSelect\n"
-    u"EndProcedure\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"Procedure MyEventGadget()\n"
-    u"  Protected GadgetID = EventGadget()\n"
-    u"  Select GadgetID\n"
-    u"    Case 0 To #CallEventGadgetCount - 1\n"
-    u"      *CallEventGadget\\Invoke[GadgetID]()\n"
-    u"  EndSelect\n"
-    u"EndProcedure\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"Procedure MyEventSize()\n"
-    u"  Protected WindowID = EventWindow()\n"
-    u"  Select WindowID\n"
-    u"    Case 0 To #CallEventWindowCount - 1\n"
-    u"      *CallEventSize\\Invoke[WindowID]()\n"
-    u"  EndSelect\n"
-    u"EndProcedure\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"Procedure MyEventExit()\n"
-    u"  Protected WindowID = EventWindow()\n"
-    u"  Select WindowID\n"
-    u"    Case 0 To #CallEventWindowCount - 1\n"
-    u"      *CallEventExit\\Invoke[WindowID]()\n"
-    u"  EndSelect\n"
-    u"EndProcedure\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"Procedure MyEventDispatch()\n"
-    u"  ; Do nothing\n"
-    u"EndProcedure\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"\n"
-    u"DataSection\n"
-    u"EndDataSection\n"
-    u"\n"
-    u"; *********************************************************************************************************\n"
-    u"; IDE Options = PureBasic 5.50 (MacOS X - x64)\n"
-    u"; CursorPosition = 39\n"
-    u"; FirstLine = 13\n"
-    u"; Folding = --\n"
-    u"; CompileSourceDirectory\n";
-
 const char16_t kLoadLanguageTemplate[] =
     u"; Quillmark LoadLanguage\n"
     u"\n"
@@ -320,5 +229,32 @@ const char16_t kLoadLanguageTemplate[] =
     u"; CursorPosition = 23\n"
     u"; FirstLine = 3\n"
     u"; Folding = -\n";
+
+QStringList EventMainTemplate(bool macMenuEvents) {
+  QStringList lines = TemplateLines(kEventMainTemplate);
+  if (!macMenuEvents) return lines;
+  // The macOS variant also dispatches the application menu's three entries,
+  // right after the menu table call, and carries its own editor settings.
+  const QStringList macCases = {
+      QStringLiteral("    ; Begin MacMenus"),
+      QStringLiteral("    CompilerIf #PB_Compiler_OS = #PB_OS_MacOS  "),
+      QStringLiteral("      Case #PB_Menu_About"),
+      QStringLiteral("        EventMenu_MacAbout()"),
+      QStringLiteral("      Case #PB_Menu_Preferences"),
+      QStringLiteral("        EventMenu_MacPreferences()"),
+      QStringLiteral("      Case #PB_Menu_Quit"),
+      QStringLiteral("        EventMenu_MacQuit()"),
+      QStringLiteral("    CompilerEndIf"),
+      QStringLiteral("    ; End MacMenus"),
+  };
+  const qsizetype after = lines.indexOf(QStringLiteral("      *CallEventMenu\\Invoke[MenuID]()")) + 1;
+  for (qsizetype i = 0; i < macCases.size(); ++i) lines.insert(after + i, macCases[i]);
+  for (QString& line : lines) {
+    if (line == QLatin1String("; CursorPosition = 59")) line = QStringLiteral("; CursorPosition = 39");
+    else if (line == QLatin1String("; FirstLine = 23")) line = QStringLiteral("; FirstLine = 13");
+    else if (line == QLatin1String("; Folding = -")) line = QStringLiteral("; Folding = --");
+  }
+  return lines;
+}
 
 }  // namespace hw

@@ -86,9 +86,11 @@ QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView re
 namespace hw {
 namespace {
 
-bool IsWordChar(QChar upper) {
-  const char16_t c = upper.unicode();
-  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'_';
+// Only ASCII letters, digits and "_" continue a word; every other
+// character, non-ASCII letters included, is a boundary.
+bool IsWordChar(QChar ch) {
+  const char16_t c = ch.unicode();
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
 }  // namespace
@@ -103,8 +105,8 @@ QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replace
     // The character before a match is the last one written, which may come
     // from an earlier replacement.
     const QChar before = pos - 1 > copied ? text[pos - 2] : (out.isEmpty() ? QChar() : out.back());
-    const bool left = (pos == 1) || !IsWordChar(UpperChar(before));
-    const bool right = pos + len > text.size() || !IsWordChar(UpperChar(text[pos + len - 1]));
+    const bool left = (pos == 1) || !IsWordChar(before);
+    const bool right = pos + len > text.size() || !IsWordChar(text[pos + len - 1]);
     if (left && right) {
       out.append(text.mid(copied, pos - 1 - copied));
       out.append(replacement);

@@ -45,7 +45,7 @@ void LoadCatalog(Model& m, FileSystem& fs, const QString& path) {
 void LoadExistingCode(Model& m, FileSystem& fs) {
   const QString folder = m.projectFolder();
   LoadOrTemplate(fs, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
-  m.EventMainCode = TemplateLines(m.sw(SwMacMenuEvents) ? kEventMainMacTemplate : kEventMainTemplate);
+  m.EventMainCode = EventMainTemplate(m.sw(SwMacMenuEvents));
   LoadOrTemplate(fs, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);
   LoadEventFile(fs, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode);
   LoadEventFile(fs, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode);

@@ -44,7 +44,7 @@ TEST(ExistingCode, EmptyFolderStartsFromTheTemplates) {
     LoadExistingCode(m, fs);
     EXPECT_FALSE(m.MainCode.isEmpty());
     EXPECT_EQ(m.MainCode, TemplateLines(kMainTemplate));
-    EXPECT_EQ(m.EventMainCode, TemplateLines(mac ? kEventMainMacTemplate : kEventMainTemplate)) << mac;
+    EXPECT_EQ(m.EventMainCode, EventMainTemplate(mac)) << mac;
     EXPECT_EQ(m.LoadLanguageCode, TemplateLines(kLoadLanguageTemplate));
     EXPECT_TRUE(m.EventMenuCode.isEmpty());
     EXPECT_TRUE(m.EventGadgetCode.isEmpty());
@@ -52,7 +52,9 @@ TEST(ExistingCode, EmptyFolderStartsFromTheTemplates) {
     EXPECT_EQ(m.Language.size(), 0);
     EXPECT_TRUE(tp.files().isEmpty()) << "nothing is created";
   }
-  EXPECT_NE(TemplateLines(kEventMainMacTemplate), TemplateLines(kEventMainTemplate));
+  EXPECT_NE(EventMainTemplate(true), EventMainTemplate(false));
+  EXPECT_EQ(EventMainTemplate(false).size(), 80);
+  EXPECT_EQ(EventMainTemplate(true).size(), 90);
 }
 
 TEST(ExistingCode, TemplateLinesDropCarriageReturnsAndTheTailAfterTheLastLf) {
@@ -81,7 +83,7 @@ TEST(ExistingCode, EventFilesLoseTheirTrailingCommentLines) {
   EXPECT_TRUE(m.EventGadgetCode.isEmpty()) << Show(m.EventGadgetCode);
   // a ";" after a blank is not in the first character: trimming stops there
   EXPECT_EQ(m.EventWindowCode, (QStringList{"Procedure EventSize_W()", "EndProcedure", " ; indented"}));
-  EXPECT_EQ(m.EventMainCode, TemplateLines(kEventMainMacTemplate));  // an existing EventMain.pb is not read
+  EXPECT_EQ(m.EventMainCode, EventMainTemplate(true));  // an existing EventMain.pb is not read
 }
 
 TEST(ExistingCode, ExistingFilesAreDecodedByTheirMark) {
