@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "core/filesystem.h"
+#include "core/projectfile.h"
 #include "core/textio.h"
 #include "interpreter/textops.h"
 
@@ -46,9 +47,7 @@ Switches ReadDefaultSwitches(const QString& settingsFile) {
   for (int i = 0; i < SwitchCount; ++i) {
     const QString text = ReadSetting(settingsFile, QStringLiteral("Default"), QString::fromLatin1(kSwitchKeys[i]),
                                      QString::number(defaults[i]));
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    result[i] = ok ? v : 0;
+    result[i] = ParseSwitchValue(text);
   }
   return result;
 }

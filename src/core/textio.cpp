@@ -69,7 +69,7 @@ QString DecodeDetected(const QByteArray& bytes, TextFormat* format) {
       return QString::fromLatin1(body);
     }
   }
-  return DecodeWith(format->encoding, body);
+  return DecodeWith(format->encoding, body, &format->exact);
 }
 
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format) {

@@ -28,6 +28,7 @@ struct TextFormat {
   int code = 24;                // the mark's format code (24: no mark)
   QStringConverter::Encoding encoding = QStringConverter::Latin1;
   QByteArray mark;              // the mark bytes as found
+  bool exact = true;            // false when some bytes did not decode
 };
 
 // Decodes like Decoding::Detected and reports the encoding it used.

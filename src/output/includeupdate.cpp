@@ -66,6 +66,12 @@ void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
     const int changes = ApplyRenames(m.Renames, m.IncludeCode);
     if (changes == 0) continue;
 
+    // Bytes that did not decode cannot be written back as they were.
+    if (!format.exact) {
+      host.Log(QStringLiteral(" -> Warning: ") + path +
+               QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged."));
+      continue;
+    }
     host.Log(QStringLiteral(" -> Update Includefile ") + path + QStringLiteral(" / Count Change: ") +
              QString::number(changes));
     text.lines = m.IncludeCode;

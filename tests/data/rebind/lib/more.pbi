@@ -1,0 +1,4 @@
+; more helpers, in a folder of the project
+Procedure HideMain()
+  HideWindow(#Window_0, #True)
+EndProcedure
