@@ -69,7 +69,12 @@ QString DecodeDetected(const QByteArray& bytes, TextFormat* format) {
       return QString::fromLatin1(body);
     }
   }
-  return DecodeWith(format->encoding, body, &format->exact);
+  QString text = DecodeWith(format->encoding, body, &format->exact);
+  // A cut-off last code unit is not reported by the decoder.
+  const qsizetype unit = (format->code == FormatUtf32LE || format->code == FormatUtf32BE) ? 4
+                         : (format->code == FormatUtf16LE || format->code == FormatUtf16BE) ? 2 : 1;
+  if (body.size() % unit) format->exact = false;
+  return text;
 }
 
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format) {
