@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
 
 namespace hw {
 
@@ -45,6 +47,29 @@ bool RealFileSystem::WriteFile(const QString& path, const QByteArray& contents, 
     if (err) *err = f.errorString();
     return false;
   }
+  return true;
+}
+
+bool RealFileSystem::CopyFile(const QString& from, const QString& to, QString* err) {
+  QByteArray bytes;
+  if (!ReadFile(from, &bytes, err)) return false;
+  // Write a temporary file beside the target, then rename it over the target
+  // (an atomic replacement on the same file system).
+  QTemporaryFile temp(to + QStringLiteral(".XXXXXX"));
+  temp.setAutoRemove(true);
+  if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
+    if (err) *err = temp.errorString();
+    return false;
+  }
+  temp.close();
+  std::error_code ec;
+  std::filesystem::rename(temp.fileName().toStdString(), to.toStdString(), ec);
+  if (ec) {
+    if (err) *err = QString::fromStdString(ec.message());
+    return false;
+  }
+  temp.setAutoRemove(false);  // it is the target now
+  QFile::setPermissions(to, QFile::permissions(from));
   return true;
 }
 

@@ -17,6 +17,9 @@ class FileSystem {
   // Replaces the file atomically: either the whole new content is on disk
   // afterwards, or the old file is left as it was.
   virtual bool WriteFile(const QString& path, const QByteArray& contents, QString* err) = 0;
+  // Copies a file, replacing the target atomically but without forcing it
+  // to disk (backups need no more).
+  virtual bool CopyFile(const QString& from, const QString& to, QString* err) = 0;
   // Creates an empty file when none exists; true when the file exists after.
   virtual bool CreateIfMissing(const QString& path, QString* err) = 0;
   virtual bool IsFile(const QString& path) = 0;
@@ -36,6 +39,7 @@ class RealFileSystem : public FileSystem {
 
   bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
+  bool CopyFile(const QString& from, const QString& to, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override;
   bool IsDir(const QString& path) override;

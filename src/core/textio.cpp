@@ -3,6 +3,11 @@
 #include "core/model.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace hw {
 
@@ -145,10 +150,65 @@ QStringList SplitLines(QStringView text) {
   return lines;
 }
 
+namespace {
+
+// Splits the bytes at LF, CR or CR LF and decodes each line on its own. Only
+// for encodings in which those bytes never occur inside a character.
+// Index of the next LF or CR at or after i, or n.
+qsizetype NextLineEnd(const char* d, qsizetype i, qsizetype n) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(c, cr)));
+    if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  while (i < n && d[i] != '\n' && d[i] != '\r') ++i;
+  return i;
+}
+
+template <typename Decode>
+QStringList SplitBytes(QByteArrayView b, Decode decode) {
+  QStringList lines;
+  lines.reserve(b.size() / 32 + 1);
+  const char* d = b.data();
+  const qsizetype n = b.size();
+  qsizetype start = 0;
+  for (qsizetype i = NextLineEnd(d, 0, n); i < n; i = NextLineEnd(d, i + 1, n)) {
+    const char c = d[i];
+    lines.append(decode(b.sliced(start, i - start)));
+    if (c == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(decode(b.sliced(start)));
+  return lines;
+}
+
+}  // namespace
+
+QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format) {
+  int mark = 0;
+  int code = FormatUtf8;
+  if (decoding == Decoding::Detected) {
+    code = DetectFormat(bytes, &mark);
+    if (code != FormatUtf8 && code != FormatAscii) return SplitLines(DecodeText(bytes, decoding, format));
+  }
+  if (format) *format = code;
+  const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
+  // A U+FEFF at the start of a line is text, not a mark to drop.
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  auto utf8 = [&decoder](QByteArrayView line) { return QString(decoder.decode(line)); };
+  if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || (!IsAscii(body) && body.isValidUtf8()))
+    return SplitBytes(body, utf8);
+  return SplitBytes(body, [](QByteArrayView line) { return QString::fromLatin1(line); });
+}
+
 bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format, QString* err) {
   QByteArray bytes;
   if (!fs.ReadFile(path, &bytes, err)) return false;
-  dest->append(SplitLines(DecodeText(bytes, decoding, format)));
+  dest->append(DecodeLines(bytes, decoding, format));
   return true;
 }
 
@@ -160,28 +220,46 @@ int ProbeFormat(FileSystem& fs, const QString& path) {
 
 QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless) {
   if (lossless) *lossless = true;
-  QByteArray out;
-  qsizetype total = 3;
-  for (const QString& l : lines) total += l.size() + 1;
-  if (format == FormatUtf8) {
-    out.reserve(total + total / 4);
-    out.append("\xEF\xBB\xBF", 3);
-    for (const QString& l : lines) {
-      out.append(l.toUtf8());
-      out.append('\n');
-    }
-    return out;
+  const bool utf8 = format == FormatUtf8;
+  qsizetype units = 0;
+  for (const QString& l : lines) units += l.size() + 1;
+  // Every UTF-16 unit takes at most three bytes in UTF-8, one in 8-bit.
+  QByteArray out(3 + (utf8 ? 3 : 1) * units, Qt::Uninitialized);
+  char* d = out.data();
+  if (utf8) {
+    memcpy(d, "\xEF\xBB\xBF", 3);
+    d += 3;
   }
-  out.reserve(total);
+  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   for (const QString& l : lines) {
-    for (QChar c : l) {
-      if (c.unicode() <= 0xFF)
-        out.append(static_cast<char>(c.unicode()));
-      else if (lossless)
-        *lossless = false;
+    const char16_t* u = reinterpret_cast<const char16_t*>(l.utf16());
+    const qsizetype n = l.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // The common ASCII part, eight units at a time.
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= n; i += 8, d += 8) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(c, high), _mm_setzero_si128())) != 0xFFFF) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(c, c));
     }
-    out.append('\n');
+#endif
+    while (i < n && u[i] < 0x80) *d++ = static_cast<char>(u[i++]);
+    if (i < n) {
+      if (utf8) {
+        d = encoder.appendToBuffer(d, QStringView(u + i, n - i));
+      } else {
+        for (; i < n; ++i) {
+          if (u[i] <= 0xFF)
+            *d++ = static_cast<char>(u[i]);
+          else if (lossless)
+            *lossless = false;
+        }
+      }
+    }
+    *d++ = '\n';
   }
+  out.truncate(d - out.data());
   return out;
 }
 

@@ -50,6 +50,10 @@ LinesWithEnds SplitKeepingEnds(QStringView text);
 // empty text gives no lines.
 QStringList SplitLines(QStringView text);
 
+// Decodes and splits in one go (no whole-file string for 8-bit and UTF-8
+// text); the same lines as SplitLines(DecodeText(...)).
+QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format = nullptr);
+
 // Opens, decodes and appends every line to *dest. False (dest untouched) when
 // the file cannot be read.
 bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format = nullptr,

@@ -8,6 +8,7 @@
 
 #include "core/model.h"
 #include "generator/generators.h"
+#include "interpreter/textops.h"
 
 namespace hw {
 namespace {
@@ -25,9 +26,9 @@ class SignatureIndex {
     for (const QString& l : lines) Add(l);
   }
   void Add(const QString& line) {
-    for (qsizetype p = line.indexOf(kProcedure); p >= 0; p = line.indexOf(kProcedure, p + 1))
-      for (qsizetype e = line.indexOf(kParens, p + kProcedure.size()); e >= 0; e = line.indexOf(kParens, e + 1))
-        found_.insert(line.mid(p, e + 2 - p));
+    for (qsizetype p = FindText(line, kProcedure); p; p = FindText(line, kProcedure, p + 1))
+      for (qsizetype e = FindText(line, kParens, p + kProcedure.size()); e; e = FindText(line, kParens, e + 1))
+        found_.insert(line.mid(p - 1, e + 1 - p + 1));
   }
   bool Contains(const QString& signature) const { return found_.contains(signature); }
 

@@ -4,6 +4,7 @@
 // procedures is dropped, because the generator writes its own declarations.
 
 #include <QFileInfo>
+#include <vector>
 
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -37,25 +38,45 @@ const Replacement kFormReplacements[] = {
     {u"StatusBarHeight(0", u"StatusBarHeight(#StatusBar"},
 };
 
-QString ConvertFormLine(QString line) {
-  for (const Replacement& r : kFormReplacements)
-    if (FindKeyword(line, r.search)) line = ReplaceIgnoringCase(line, r.search, r.replace);
-  return line;
+// A line together with its upper-cased copy, so that the many keyword
+// tests of one line upper-case it only once.
+struct Line {
+  QString text;
+  KeywordLine keys;
+  explicit Line(QString t) : text(std::move(t)), keys(text) {}
+  void Set(QString t) {
+    text = std::move(t);
+    keys.Reset(text);
+  }
+  qsizetype Find(QStringView upperKeyword) const { return keys.Find(upperKeyword); }
+};
+
+void ConvertFormLine(Line& line) {
+  static const std::vector<QString> kUpperSearch = [] {
+    std::vector<QString> v;
+    for (const Replacement& r : kFormReplacements) v.push_back(UpperCase(r.search));
+    return v;
+  }();
+  // Rows 1-2 need "PROCEDURE ", the others "(0"; no replacement adds either.
+  const bool procedure = line.Find(u"PROCEDURE "), zero = line.Find(u"(0");
+  for (size_t i = 0; i < std::size(kFormReplacements); ++i)
+    if ((i < 2 ? procedure : zero) && line.Find(kUpperSearch[i]))
+      line.Set(ReplaceIgnoringCase(line.text, kFormReplacements[i].search, kFormReplacements[i].replace));
 }
 
 // "#PB_Any" images get a constant named after the variable, and image
 // references get their "#".
-QString ConvertImages(QString line) {
-  if (const qsizetype p = FindKeyword(line, u"LoadImage(#PB_Any")) {
-    const qsizetype blank = FindText(line, QLatin1Char(' '));
-    const QString head = blank ? LeftPart(line, blank - 1) : line;
+void ConvertImages(Line& line) {
+  if (const qsizetype p = line.Find(u"LOADIMAGE(#PB_ANY")) {
+    const qsizetype blank = FindText(line.text, QLatin1Char(' '));
+    const QString head = blank ? LeftPart(line.text, blank - 1) : line.text;
     const QString constant = QLatin1Char('#') + TrimSpaces(head);
-    line = ReplaceIgnoringCase(RestFrom(line, p), u"#PB_Any", constant);
+    line.Set(ReplaceIgnoringCase(RestFrom(line.text, p), u"#PB_Any", constant));
   }
-  if (const qsizetype p = FindKeyword(line, u"ImageID(")) {
-    if (MidPart(line, p + 8, 1) != QLatin1String("#")) line = ReplaceIgnoringCase(line, u"ImageID(", u"ImageID(#");
+  if (const qsizetype p = line.Find(u"IMAGEID(")) {
+    if (MidPart(line.text, p + 8, 1) != QLatin1String("#"))
+      line.Set(ReplaceIgnoringCase(line.text, u"ImageID(", u"ImageID(#"));
   }
-  return line;
 }
 
 // The first argument of the call: from after the first "(" up to the next ",".
@@ -72,14 +93,14 @@ QString FirstQuoted(const QString& line) {
 }
 
 // A call counts when no ";" stands at or before it.
-qsizetype UncommentedCall(const QString& line, const char16_t* keyword) {
-  const qsizetype p = FindKeyword(line, keyword);
-  return (p && FindReverse(line, QLatin1Char(';'), p) == 0) ? p : 0;
+qsizetype UncommentedCall(const Line& line, const char16_t* upperKeyword) {
+  const qsizetype p = line.Find(upperKeyword);
+  return (p && FindReverse(line.text, QLatin1Char(';'), p) == 0) ? p : 0;
 }
 
-void CollectOutsideProcedure(Model& m, const QString& line) {
-  if (UncommentedCall(line, u"LOADIMAGE(")) m.Images.append(Image{FirstArgument(line), FirstQuoted(line)});
-  if (UncommentedCall(line, u"LOADFONT(")) m.Fonts.append(Font{FirstArgument(line), line});
+void CollectOutsideProcedure(Model& m, const Line& line) {
+  if (UncommentedCall(line, u"LOADIMAGE(")) m.Images.append(Image{FirstArgument(line.text), FirstQuoted(line.text)});
+  if (UncommentedCall(line, u"LOADFONT(")) m.Fonts.append(Font{FirstArgument(line.text), line.text});
 }
 
 }  // namespace
@@ -97,17 +118,24 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
       continue;
     }
     bool inside = false;
-    for (QString& line : lines) {
-      if (FindKeyword(line, u"PROCEDURE ")) inside = true;
+    for (QString& text : lines) {
+      Line line(std::move(text));
+      if (line.Find(u"PROCEDURE ")) inside = true;
       if (inside) {
-        if (formFile) line = ConvertImages(ConvertFormLine(std::move(line)));
-        m.FormCode.append(line);
+        if (formFile) {
+          ConvertFormLine(line);
+          ConvertImages(line);
+        }
+        m.FormCode.append(line.text);
       }
-      if (FindKeyword(line, u"ENDPROCEDURE")) {
+      if (line.Find(u"ENDPROCEDURE")) {
         inside = false;
         AppendSeparatorBlock(m.FormCode);
       }
-      if (!inside) CollectOutsideProcedure(m, ConvertImages(line));
+      if (!inside) {
+        ConvertImages(line);  // a working copy: only the collection sees it
+        CollectOutsideProcedure(m, line);
+      }
     }
   }
 }

@@ -25,9 +25,9 @@ struct NameList {
   }
 };
 
-bool HasAny(const QString& line, std::initializer_list<const char16_t*> keywords) {
-  for (const char16_t* k : keywords)
-    if (FindKeyword(line, k)) return true;
+bool HasAny(const KeywordLine& line, std::initializer_list<QStringView> keywords) {
+  for (QStringView k : keywords)
+    if (line.Find(k)) return true;
   return false;
 }
 
@@ -39,6 +39,8 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   QSet<QString> gadgetNames;
 
   for (const QString& line : m.FormCode) {
+    if (!line.contains(u"(#")) continue;  // every rule's keyword holds "(#"
+    const KeywordLine upper(line);  // keywords are searched in upper case
     const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
     const qsizetype comma = FindText(line, QLatin1Char(','));
     auto nameUpTo = [&](qsizetype b) { return TrimSpaces(MidPart(line, a, b - a)); };
@@ -47,27 +49,27 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       return false;
     };
 
-    if (FindKeyword(line, u"OPENWINDOW(#")) {
+    if (upper.Find(u"OPENWINDOW(#")) {
       const QString name = nameUpTo(comma);
       if (!windows.AddUnique(name)) return stop("WindowID", name);
-    } else if (HasAny(line, {u"CREATEMENU(#", u"CREATEPOPUPMENU(#", u"CREATEIMAGEMENU(#", u"CREATEPOPUPIMAGEMENU(#"})) {
+    } else if (HasAny(upper, {u"CREATEMENU(#", u"CREATEPOPUPMENU(#", u"CREATEIMAGEMENU(#", u"CREATEPOPUPIMAGEMENU(#"})) {
       const QString name = nameUpTo(comma ? comma : FindText(line, QLatin1Char(')')));
       if (!menus.AddUnique(name)) return stop("MenuID", name);
-    } else if (FindKeyword(line, u"MENUITEM(#")) {
+    } else if (upper.Find(u"MENUITEM(#")) {
       const QString name = nameUpTo(comma);
       if (!items.AddUnique(name))
         host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by MenuItem.").arg(name));
-    } else if (FindKeyword(line, u"CREATESTATUSBAR(#")) {
+    } else if (upper.Find(u"CREATESTATUSBAR(#")) {
       const QString name = nameUpTo(comma);
       if (!statusBars.AddUnique(name)) return stop("StatusBarID", name);
-    } else if (FindKeyword(line, u"CREATETOOLBAR(#")) {
+    } else if (upper.Find(u"CREATETOOLBAR(#")) {
       const QString name = nameUpTo(comma);
       if (!toolBars.AddUnique(name)) return stop("ToolBarID", name);
-    } else if (HasAny(line, {u"TOOLBARSTANDARDBUTTON(#", u"TOOLBARIMAGEBUTTON(#"})) {
+    } else if (HasAny(upper, {u"TOOLBARSTANDARDBUTTON(#", u"TOOLBARIMAGEBUTTON(#"})) {
       const QString name = nameUpTo(comma);
       if (!items.AddUnique(name))
         host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by ToolbarButton.").arg(name));
-    } else if (const qsizetype p = FindKeyword(line, u"(#")) {
+    } else if (const qsizetype p = upper.Find(u"(#")) {
       const QString word = UpperCase(TrimChar(TrimSpaces(LeftPart(line, p - 1)), QLatin1Char('\t')));
       if (!m.GadgetCommands.contains(word)) continue;
       const QString name = nameUpTo(comma);

@@ -1,19 +1,87 @@
 #include "interpreter/textops.h"
 
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hw {
+namespace {
+
+// Index of the first c in s[from, n), or -1; eight units at a time where the
+// processor allows.
+qsizetype FindUnit(const char16_t* s, qsizetype from, qsizetype n, char16_t c) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi16(static_cast<short>(c));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle));
+    if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+  }
+#endif
+  for (; i < n; ++i)
+    if (s[i] == c) return i;
+  return -1;
+}
+
+// Index of the first a or b in s[from, n), or -1.
+qsizetype FindEitherUnit(const char16_t* s, qsizetype from, qsizetype n, char16_t a, char16_t b) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i na = _mm_set1_epi16(static_cast<short>(a)), nb = _mm_set1_epi16(static_cast<short>(b));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, na), _mm_cmpeq_epi16(chunk, nb)));
+    if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+  }
+#endif
+  for (; i < n; ++i)
+    if (s[i] == a || s[i] == b) return i;
+  return -1;
+}
+
+}  // namespace
 
 QString UpperCase(QStringView text) {
-  QString out(text.size(), Qt::Uninitialized);
-  QChar* d = out.data();
-  for (qsizetype i = 0; i < text.size(); ++i) d[i] = UpperChar(text[i]);
+  const qsizetype n = text.size();
+  QString out(n, Qt::Uninitialized);
+  char16_t* d = reinterpret_cast<char16_t*>(out.data());
+  const char16_t* s = text.utf16();
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight ASCII units at a time: subtract 0x20 where the unit is a to z.
+  const __m128i below = _mm_set1_epi16(u'a' - 1), above = _mm_set1_epi16(u'z' + 1);
+  const __m128i delta = _mm_set1_epi16(0x20), high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(c, high), _mm_setzero_si128())) != 0xFFFF) break;
+    const __m128i lower = _mm_and_si128(_mm_cmpgt_epi16(c, below), _mm_cmplt_epi16(c, above));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_sub_epi16(c, _mm_and_si128(lower, delta)));
+  }
+#endif
+  for (; i < n; ++i) d[i] = UpperChar16(s[i]);
   return out;
 }
 
 qsizetype FindText(QStringView text, QStringView pattern, qsizetype start) {
-  if (text.isEmpty() || pattern.isEmpty()) return 0;
+  const qsizetype n = text.size(), k = pattern.size();
+  if (n == 0 || k == 0) return 0;
   if (start < 1) start = 1;
-  if (start > text.size()) return 0;
-  return text.indexOf(pattern, start - 1, Qt::CaseSensitive) + 1;
+  if (start > n) return 0;
+  // Lines are short and searched many times: the vectorised search for the
+  // first character, then a compare, beats a general substring search's
+  // set-up cost.
+  const char16_t* t = text.utf16();
+  const char16_t* p = pattern.utf16();
+  const qsizetype last = n - k;
+  for (qsizetype i = start - 1; i <= last;) {
+    const qsizetype j = FindUnit(t, i, last + 1, p[0]);
+    if (j < 0) return 0;
+    if (std::memcmp(t + j + 1, p + 1, (k - 1) * sizeof(char16_t)) == 0) return j + 1;
+    i = j + 1;
+  }
+  return 0;
 }
 
 qsizetype FindKeyword(QStringView text, QStringView keyword, qsizetype start) {
@@ -21,13 +89,18 @@ qsizetype FindKeyword(QStringView text, QStringView keyword, qsizetype start) {
   if (n == 0 || k == 0) return 0;
   if (start < 1) start = 1;
   if (start > n) return 0;
-  // Upper-case the keyword once; compare the text char by char.
-  QChar first = UpperChar(keyword[0]);
-  QString key = UpperCase(keyword);
+  const char16_t* t = text.utf16();
+  const char16_t* kw = keyword.utf16();
+  // A text character matches when its upper case equals the keyword's; for
+  // the first character that is one of at most two code units.
+  const char16_t first = UpperChar16(kw[0]);
+  const bool hasLower = (first >= u'A' && first <= u'Z') || (first >= 0xC0 && first <= 0xDE && first != 0xD7);
+  const char16_t firstLower = hasLower ? char16_t(first + 32) : first;
   for (qsizetype i = start - 1; i + k <= n; ++i) {
-    if (UpperChar(text[i]) != first) continue;
+    i = FindEitherUnit(t, i, n - k + 1, first, firstLower);
+    if (i < 0) return 0;
     qsizetype j = 1;
-    while (j < k && UpperChar(text[i + j]) == key[j]) ++j;
+    while (j < k && UpperChar16(t[i + j]) == UpperChar16(kw[j])) ++j;
     if (j == k) return i + 1;
   }
   return 0;
@@ -38,8 +111,36 @@ qsizetype FindReverse(QStringView text, QStringView pattern, qsizetype start) {
   if (start < 1) return 0;
   const qsizetype k = pattern.size();
   if (k == 0) return start;  // the empty text is found at the first position tried
+  const char16_t* t = text.utf16();
+  const char16_t* p = pattern.utf16();
   for (qsizetype i = qMin(start, text.size() - k + 1); i >= 1; --i)
-    if (text.mid(i - 1, k) == pattern) return i;
+    if (t[i - 1] == p[0] && std::memcmp(t + i, p + 1, (k - 1) * sizeof(char16_t)) == 0) return i;
+  return 0;
+}
+
+void KeywordLine::Reset(QStringView text) {
+  upper_ = UpperCase(text);
+  parens_.clear();
+  const char16_t* u = reinterpret_cast<const char16_t*>(upper_.utf16());
+  for (qsizetype i = FindUnit(u, 0, upper_.size(), u'('); i >= 0; i = FindUnit(u, i + 1, upper_.size(), u'('))
+    parens_.append(i);
+}
+
+qsizetype KeywordLine::Find(QStringView keyword, qsizetype start) const {
+  qsizetype q = 0;
+  while (q < keyword.size() && keyword[q] != u'(') ++q;
+  if (q == keyword.size()) return FindText(upper_, keyword, start);
+  const qsizetype n = upper_.size(), k = keyword.size();
+  if (n == 0 || k == 0 || start > n) return 0;
+  if (start < 1) start = 1;
+  const char16_t* u = reinterpret_cast<const char16_t*>(upper_.utf16());
+  // Every occurrence has its keyword's first "(" on one of the line's.
+  for (qsizetype paren : parens_) {
+    const qsizetype s = paren - q;
+    if (s < start - 1) continue;
+    if (s + k > n) return 0;
+    if (std::memcmp(u + s, keyword.utf16(), k * sizeof(char16_t)) == 0) return s + 1;
+  }
   return 0;
 }
 
@@ -84,20 +185,10 @@ QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView re
 }  // namespace hw
 
 namespace hw {
-namespace {
 
-// Only ASCII letters, digits and "_" continue a word; every other
-// character, non-ASCII letters included, is a boundary.
-bool IsWordChar(QChar ch) {
-  const char16_t c = ch.unicode();
-  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-}
-
-}  // namespace
-
-QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replacement) {
+QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement) {
   const qsizetype len = find.size();
-  if (len == 0) return text.toString();
+  if (len == 0 || !FindKeyword(text, find, 1)) return text;
   QString out;
   qsizetype copied = 0;  // characters of text already in out
   qsizetype from = 1;
@@ -105,10 +196,12 @@ QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replace
     // The character before a match is the last one written, which may come
     // from an earlier replacement.
     const QChar before = pos - 1 > copied ? text[pos - 2] : (out.isEmpty() ? QChar() : out.back());
+    // Only ASCII letters, digits and "_" continue a word; every other
+    // character, non-ASCII letters included, is a boundary.
     const bool left = (pos == 1) || !IsWordChar(before);
     const bool right = pos + len > text.size() || !IsWordChar(text[pos + len - 1]);
     if (left && right) {
-      out.append(text.mid(copied, pos - 1 - copied));
+      out.append(QStringView(text).mid(copied, pos - 1 - copied));
       out.append(replacement);
       copied = pos - 1 + len;
       from = pos + len;
@@ -117,8 +210,8 @@ QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replace
     }
     if (from > text.size()) break;
   }
-  if (copied == 0 && out.isEmpty()) return text.toString();
-  out.append(text.mid(copied));
+  if (copied == 0 && out.isEmpty()) return text;
+  out.append(QStringView(text).mid(copied));
   return out;
 }
 

@@ -4,6 +4,7 @@
 // "not found"; the edge rules are part of the contract because callers do
 // arithmetic on search results without testing them first.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -11,14 +12,15 @@ namespace hw {
 
 inline qsizetype Length(QStringView text) { return text.size(); }
 
-// Per-character upper-case mapping that never changes the length.
-inline QChar UpperChar(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 0x80) return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
-  if (c.isSurrogate()) return c;
-  const char32_t up = QChar::toUpper(char32_t(u));
-  return up > 0xFFFF ? c : QChar(char16_t(up));
+// Per-character upper-case mapping that never changes the length: ASCII and
+// Latin-1 letters; every other character stays as it is. No character
+// outside ASCII maps into ASCII, so ASCII keywords match ASCII text only.
+inline char16_t UpperChar16(char16_t u) {
+  if (u >= u'a' && u <= u'z') return char16_t(u - 32);
+  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return char16_t(u - 32);
+  return u;
 }
+inline QChar UpperChar(QChar c) { return QChar(UpperChar16(c.unicode())); }
 QString UpperCase(QStringView text);
 
 // First occurrence of pattern at or after start (case-sensitive). A start of
@@ -43,6 +45,23 @@ QString RestFrom(QStringView text, qsizetype start);
 QString TrimSpaces(QStringView text);
 QString TrimChar(QStringView text, QChar c);
 
+// A line upper-cased once for many keyword searches. Find(k) equals
+// FindKeyword(line, k) for an upper-case keyword k; a keyword that holds
+// "(" is only compared where the line has a "(", so a line costs one scan
+// however many keywords are tried.
+class KeywordLine {
+ public:
+  KeywordLine() = default;
+  explicit KeywordLine(QStringView text) { Reset(text); }
+  void Reset(QStringView text);
+  const QString& upper() const { return upper_; }
+  qsizetype Find(QStringView upperKeyword, qsizetype start = 1) const;
+
+ private:
+  QString upper_;
+  QList<qsizetype> parens_;  // 0-based positions of "("
+};
+
 // True when the upper-cased text contains the upper-case keyword.
 inline bool ContainsKeyword(QStringView text, QStringView keyword) { return FindKeyword(text, keyword) > 0; }
 
@@ -58,6 +77,12 @@ namespace hw {
 // replacement. A match counts only when the characters around it are not
 // ASCII letters, digits or "_". The search goes on after the inserted text,
 // so a replacement that contains find cannot loop.
-QString ReplaceWholeWord(QStringView text, QStringView find, QStringView replacement);
+QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement);
+
+// True for the characters that continue a word: ASCII letters, digits, "_".
+inline bool IsWordChar(QChar ch) {
+  const char16_t c = ch.unicode();
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
 
 }  // namespace hw

@@ -21,9 +21,8 @@ QString InnerWindowName(const QString& line, qsizetype a) {
   return TrimSpaces(MidPart(line, a, b - a));
 }
 
-void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) {
-  line = LeftPart(line, hashPos) + prefix + RestFrom(line, hashPos + 1);
-}
+// The prefix goes directly after the "#" at hashPos (1-based).
+void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) { line.insert(hashPos, prefix); }
 
 }  // namespace
 
@@ -32,8 +31,15 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host) {
   for (QString& line : m.FormCode) {
     const qsizetype semicolon = FindText(line, QLatin1Char(';'));
     if (semicolon >= 1 && semicolon <= 9) continue;
+    if (!line.contains(QLatin1Char('('))) continue;  // every keyword holds "("
+    // Keyword tests run on the upper-cased line, made again only after a
+    // prefix was inserted (the only change, and it always adds characters).
+    QString upper = UpperCase(line);
+    auto has = [&](QStringView keyword) {
+        return FindText(upper, keyword);
+    };
 
-    if (FindKeyword(line, u"OPENWINDOW(#")) {
+    if (has(u"OPENWINDOW(#")) {
       const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
       const qsizetype b = FindText(line, QLatin1Char(','));
       const QString name = TrimSpaces(MidPart(line, a, b - a));
@@ -44,15 +50,14 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host) {
       prefix = name + QLatin1Char('_');
       continue;
     }
-    if (FindKeyword(line, u"USEGADGETLIST(")) {
-      prefix = InnerWindowName(line, FindKeyword(line, u"WINDOWID(") + 2) + QLatin1Char('_');
+    if (has(u"USEGADGETLIST(")) {
+      prefix = InnerWindowName(line, has(u"WINDOWID(") + 2) + QLatin1Char('_');
       continue;
     }
-    if (FindKeyword(line, u"CREATETOOLBAR("))
+    if (has(u"CREATETOOLBAR(")) prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
+    if (has(u"CREATESTATUSBAR("))
       prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
-    if (FindKeyword(line, u"CREATESTATUSBAR("))
-      prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
-    if (FindKeyword(line, u"CREATEGADGETLIST(") || FindKeyword(line, u"ADDSTATUSBARFIELD(")) continue;
+    if (has(u"CREATEGADGETLIST(") || has(u"ADDSTATUSBARFIELD(")) continue;
 
     // Every "(#" whose command word is an object command.
     for (qsizetype start = 1;;) {
@@ -66,15 +71,15 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host) {
     }
 
     // The button constant in a toolbar tooltip's second argument.
-    if (qsizetype p = FindKeyword(line, u"TOOLBARTOOLTIP(")) {
+    if (qsizetype p = has(u"TOOLBARTOOLTIP(")) {
       p = FindText(line, QLatin1Char(','), p) + 1;
       p = FindText(line, QLatin1Char('#'), p);
       if (p) InsertPrefixAt(line, p, prefix);
     }
 
     // The two gadgets a splitter or MDI gadget joins.
-    for (const char16_t* keyword : {u"SPLITTERGADGET(", u"MDIGADGET("}) {
-      qsizetype p = FindKeyword(line, keyword);
+    for (QStringView keyword : {QStringView(u"SPLITTERGADGET("), QStringView(u"MDIGADGET(")}) {
+      qsizetype p = has(keyword);
       if (!p) continue;
       for (int i = 0; i < 5; ++i) p = FindText(line, QLatin1Char(','), p) + 1;
       p = FindText(line, QLatin1Char('#'), p);

@@ -20,10 +20,7 @@ void MakeBackup(Model& m, RunHost& host, FileSystem& fs) {
     for (const QString& name : names) {
       // "*.pb*": the name holds ".pb" followed by anything.
       if (!name.contains(QLatin1String(".pb"), Qt::CaseInsensitive)) continue;
-      QByteArray bytes;
-      if (!fs.ReadFile(folder + name, &bytes, nullptr) ||
-          !fs.WriteFile(backup + QLatin1Char('/') + name, bytes, nullptr))
-        ok = false;
+      if (!fs.CopyFile(folder + name, backup + QLatin1Char('/') + name, nullptr)) ok = false;
     }
   }
   if (!ok) host.Log(QStringLiteral("- Error CopyDirectory"));

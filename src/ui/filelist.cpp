@@ -13,15 +13,26 @@ FileListWidget::FileListWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+namespace {
+
+// Only local files can become common files.
+bool HasLocalFiles(const QMimeData* data) {
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return true;
+  return false;
+}
+
+}  // namespace
+
 void FileListWidget::dragEnterEvent(QDragEnterEvent* e) {
-  if (e->mimeData()->hasUrls()) {
+  if (HasLocalFiles(e->mimeData())) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
   }
 }
 
 void FileListWidget::dragMoveEvent(QDragMoveEvent* e) {
-  if (e->mimeData()->hasUrls()) {
+  if (HasLocalFiles(e->mimeData())) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
   }

@@ -56,6 +56,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   splitter_->addWidget(commonList_);
   splitter_->addWidget(runLog_);
   splitter_->setChildrenCollapsible(false);
+  splitter_->setStretchFactor(1, 1);  // the run log takes the growth; the list keeps its height
   setCentralWidget(splitter_);
   connect(commonList_, &FileListWidget::filesDropped, this, [this](const QStringList& dropped) {
     AddCommonFiles(dropped);
@@ -277,6 +278,7 @@ void MainWindow::StartGenerate() {
 void MainWindow::StartRun() {
   if (runActive()) return;  // one run at a time over the shared data
   SetRunActive(true);
+  if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
   host_ = std::make_unique<WorkerHost>(receiver_);
   worker_ = QThread::create([this] { lastResult_ = RunGeneration(RunContext{model_, *host_, fs_}); });
   connect(worker_, &QThread::finished, this, [this] {
@@ -309,7 +311,7 @@ void MainWindow::Serve(GuiRequest* r) {
       break;
     }
     case CloseOptionsWindowRequest:
-      if (options_) options_->close();
+      if (options_) options_->close();  // its switches are the run's now
       r->Reply(0);
       break;
     case OpenBindingDialogRequest: {

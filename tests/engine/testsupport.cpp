@@ -79,6 +79,15 @@ bool FaultyFileSystem::WriteFile(const QString& path, const QByteArray& contents
   return real_.WriteFile(path, contents, err);
 }
 
+bool FaultyFileSystem::CopyFile(const QString& from, const QString& to, QString* err) {
+  writeAttempts.append(to);
+  if ((failRead && failRead(from)) || (failWrite && failWrite(to))) {
+    if (err) *err = QStringLiteral("refused by the test");
+    return false;
+  }
+  return real_.CopyFile(from, to, err);
+}
+
 bool FaultyFileSystem::CreateIfMissing(const QString& path, QString* err) {
   if (failCreate && failCreate(path)) {
     if (err) *err = QStringLiteral("create refused by test");

@@ -79,8 +79,8 @@ class CapturingHost : public hw::RunHost {
 class FaultyFileSystem : public hw::FileSystem {
  public:
   using Predicate = std::function<bool(const QString& path)>;
-  Predicate failRead;    // ReadFile returns false
-  Predicate failWrite;   // WriteFile returns false, nothing is written
+  Predicate failRead;    // ReadFile (and CopyFile from there) returns false
+  Predicate failWrite;   // WriteFile (and CopyFile to there) returns false, nothing is written
   Predicate failCreate;  // CreateIfMissing returns false
   Predicate failMkdir;   // MakeOwnerOnlyDir returns false
   Predicate failList;    // ListFiles returns false
@@ -88,6 +88,7 @@ class FaultyFileSystem : public hw::FileSystem {
 
   bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
+  bool CopyFile(const QString& from, const QString& to, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override { return real_.IsFile(path); }
   bool IsDir(const QString& path) override { return real_.IsDir(path); }

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Takes screenshots of the desktop application on the example project:
+#   build/screenshots/options-window.png  the options window before a run
+#   build/screenshots/main-window.png     the main window with the run log
+# Runs on a private X server (Xvfb) and drives the program with xdotool;
+# the program's settings go to build/screenshots/config, so the user's own
+# settings stay untouched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+out=build/screenshots
+project="$out/project"
+rm -rf "$out"
+mkdir -p "$project" "$out/config"
+mkdir -m 700 "$out/runtime"
+cp -R examples/demo/. "$project/"
+project_abs="$(cd "$project" && pwd)"
+build/src/hookwright-cli new "$project_abs/Demo.pbm" "$project_abs/MainWindow.pbf" \
+  "$project_abs/SettingsWindow.pbf" --force >/dev/null
+
+# A free display number.
+display=99
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+  display=$((display + 1))
+done
+export DISPLAY=":${display}"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+
+# Waits until the command succeeds; fails after about `tries` tenths of a second.
+wait_for() {
+  local tries=$1
+  shift
+  for ((i = 0; i < tries; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "Timed out waiting for: $*" >&2
+  return 1
+}
+wait_for 100 xdotool getdisplaygeometry
+
+XDG_CONFIG_HOME="$(pwd)/$out/config" XDG_RUNTIME_DIR="$(pwd)/$out/runtime" build/src/hookwright "$project_abs/Demo.pbm" >"$out/hookwright.log" 2>&1 &
+app_pid=$!
+
+# The newest visible window whose title is exactly $1.
+window_named() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1) || true
+  [ -n "$id" ] && echo "$id"
+}
+
+# Saves the part of the screen that the window covers.
+shoot() {
+  local window=$1 file=$2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  echo "Saved $file (${WIDTH}x${HEIGHT})"
+}
+
+wait_for 100 window_named "Hookwright v1.08"
+main=$(window_named "Hookwright v1.08")
+xdotool windowfocus --sync "$main"
+sleep 0.5  # the first paint
+
+# Action > Start Generate: the options window.
+xdotool key --clearmodifiers alt+a
+sleep 0.3
+xdotool key s
+wait_for 50 window_named "Start Generate"
+options=$(window_named "Start Generate")
+sleep 0.5
+shoot "$options" "$out/options-window.png"
+
+# Start (the default button); the run ends with "Ready." after the project
+# file has been saved with the run's window names.
+xdotool windowfocus --sync "$options"
+xdotool key Return
+wait_for 300 grep -q '^Window_Main$' "$project_abs/Demo.pbm"
+sleep 1
+shoot "$main" "$out/main-window.png"
+
+# File > Exit; should it ask to save, answer No.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  if question=$(window_named "Question") && [ -n "$question" ]; then
+    xdotool windowfocus --sync "$question"
+    xdotool key n
+  fi
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+  echo "Hookwright did not exit; stopping it." >&2
+else
+  wait "$app_pid" || true
+fi
+app_pid=""

@@ -1,0 +1,330 @@
+#pragma once
+// Shared helpers of the GUI tests: answering modal prompts, clicking items
+// and close boxes, dropping files, and laying out project folders.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMap>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+namespace uitest {
+
+// ---------------------------------------------------------------------------
+// Modal prompts.
+//
+// Prompts answers the message boxes, file requesters and input requesters
+// that open while it lives, in the order the test queued the answers. It
+// polls QApplication::activeModalWidget() with QTimer::singleShot, so it
+// also works while the code under test sits in QDialog::exec(). A prompt
+// that opens when no answer of its type is next is recorded as unexpected
+// and rejected, so a wrong question fails the test instead of hanging it.
+// Other modal windows (the options window, the binding dialog) are left
+// alone.
+
+struct SeenPrompt {
+  QString kind;  // "box", "file" or "input"
+  QString title;
+  QString text;         // message box text or input label
+  QString informative;  // message box informative text
+  QMessageBox::StandardButtons buttons;
+  // File requesters, as they opened.
+  QStringList nameFilters;
+  QString directory;
+  QStringList preselected;
+  QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+  QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+};
+
+class Prompts {
+ public:
+  Prompts() : state_(std::make_shared<State>()) { Poll(state_); }
+  ~Prompts() { state_->active = false; }
+  Prompts(const Prompts&) = delete;
+  Prompts& operator=(const Prompts&) = delete;
+
+  // Clicks the box's button.
+  Prompts& box(QMessageBox::StandardButton button) {
+    state_->answers.append({QStringLiteral("box"), [button](QWidget* w) {
+                              auto* box = static_cast<QMessageBox*>(w);
+                              QAbstractButton* b = box->button(button);
+                              if (b)
+                                QTest::mouseClick(b, Qt::LeftButton);
+                              else
+                                box->reject();
+                            }});
+    return *this;
+  }
+  // Picks the files (absolute paths, all in one folder) and accepts; no
+  // paths cancels the requester.
+  Prompts& files(const QStringList& paths) {
+    state_->answers.append({QStringLiteral("file"), [paths](QWidget* w) {
+                              auto* dialog = static_cast<QFileDialog*>(w);
+                              if (paths.isEmpty()) {
+                                dialog->reject();
+                                return;
+                              }
+                              // selectFile() leaves the name field alone while it has the focus.
+                              if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
+                              if (paths.size() == 1) {
+                                dialog->selectFile(paths.first());
+                              } else {
+                                dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
+                                QStringList quoted;
+                                for (const QString& p : paths)
+                                  quoted << QLatin1Char('"') + QFileInfo(p).fileName() + QLatin1Char('"');
+                                dialog->selectFile(quoted.join(QLatin1Char(' ')));
+                              }
+                              static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the names
+                            }});
+    return *this;
+  }
+  Prompts& file(const QString& path) { return files({path}); }
+  Prompts& cancelFile() { return files({}); }
+  // Types the text and accepts, or cancels.
+  Prompts& input(const QString& text, bool ok = true) {
+    state_->answers.append({QStringLiteral("input"), [text, ok](QWidget* w) {
+                              auto* dialog = static_cast<QInputDialog*>(w);
+                              dialog->setTextValue(text);
+                              ok ? dialog->accept() : dialog->reject();
+                            }});
+    return *this;
+  }
+
+  // Every queued answer has been given.
+  bool done() const { return state_->answers.isEmpty(); }
+  const QList<SeenPrompt>& seen() const { return state_->seen; }
+  SeenPrompt seen(int i) const { return state_->seen.value(i); }
+  // "kind: title / text" of every prompt that had no answer waiting.
+  const QStringList& unexpected() const { return state_->unexpected; }
+
+ private:
+  struct Answer {
+    QString kind;
+    std::function<void(QWidget*)> fill;
+  };
+  struct State {
+    bool active = true;
+    QList<Answer> answers;
+    QList<SeenPrompt> seen;
+    QStringList unexpected;
+  };
+
+  static QString KindOf(QWidget* w) {
+    if (qobject_cast<QMessageBox*>(w)) return QStringLiteral("box");
+    if (qobject_cast<QFileDialog*>(w)) return QStringLiteral("file");
+    if (qobject_cast<QInputDialog*>(w)) return QStringLiteral("input");
+    return QString();
+  }
+
+  static SeenPrompt Describe(QWidget* w, const QString& kind) {
+    SeenPrompt s;
+    s.kind = kind;
+    s.title = w->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      s.text = box->text();
+      s.informative = box->informativeText();
+      s.buttons = box->standardButtons();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+      s.nameFilters = dialog->nameFilters();
+      s.directory = dialog->directory().absolutePath();
+      s.preselected = dialog->selectedFiles();
+      s.fileMode = dialog->fileMode();
+      s.acceptMode = dialog->acceptMode();
+    } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
+      s.text = input->labelText();
+    }
+    return s;
+  }
+
+  static void Poll(const std::shared_ptr<State>& state) {
+    QTimer::singleShot(10, [state] {
+      if (!state->active) return;
+      QWidget* w = QApplication::activeModalWidget();
+      const QString kind = w && w->isVisible() ? KindOf(w) : QString();
+      if (!kind.isEmpty()) {
+        if (!state->answers.isEmpty() && state->answers.first().kind == kind) {
+          const Answer answer = state->answers.takeFirst();
+          state->seen.append(Describe(w, kind));
+          answer.fill(w);
+        } else {
+          const SeenPrompt s = Describe(w, kind);
+          state->unexpected.append(kind + QStringLiteral(": ") + s.title + QStringLiteral(" / ") + s.text);
+          static_cast<QDialog*>(w)->reject();
+        }
+      }
+      Poll(state);
+    });
+  }
+
+  std::shared_ptr<State> state_;
+};
+
+// ---------------------------------------------------------------------------
+// Widgets.
+
+inline QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+inline QPoint ItemCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+inline void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, ItemCentre(list, row));
+}
+
+// The tool button that shows the action on the toolbar.
+inline QWidget* ToolButtonFor(QWidget* window, QAction* action) {
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    if (QWidget* button = bar->widgetForAction(action)) return button;
+  return nullptr;
+}
+
+// The close box of the window frame: the window system hands a spontaneous
+// close event to the native window, unlike QWidget::close().
+inline void PressCloseBox(QWidget* w) {
+  QCloseEvent event;
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(w->windowHandle(), &event);
+}
+
+// Drags local files over `target` and drops them there, as the window system
+// delivers a drag: only to a widget that accepts drops, and a drop only
+// after the enter and move events were accepted. True when the drop was
+// accepted.
+inline bool DropFiles(QWidget* target, const QStringList& paths) {
+  if (!target->acceptDrops()) return false;
+  QMimeData mime;
+  QList<QUrl> urls;
+  for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+  mime.setUrls(urls);
+  const QPoint pos = target->rect().center();
+  QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(QPointF(pos), move.dropAction(), &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
+
+// ---------------------------------------------------------------------------
+// Files.
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QString TestDataDir() { return QStringLiteral(HW_TEST_DATA); }
+
+// The files of tests/data/golden/<name>/<part> by relative path, "@DIR@" in
+// project files and logs replaced by dirText (a folder without its trailing
+// "/").
+inline QMap<QString, QByteArray> GoldenFiles(const QString& name, const QString& part, const QString& dirText) {
+  const QString root = TestDataDir() + QStringLiteral("/golden/") + name + QLatin1Char('/') + part;
+  QMap<QString, QByteArray> files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString rel = QDir(root).relativeFilePath(path);
+    QByteArray bytes = ReadBytes(path);
+    if (rel.endsWith(QLatin1String(".pbm")) || rel == QLatin1String("log.txt"))
+      bytes.replace("@DIR@", dirText.toUtf8());
+    files.insert(rel, bytes);
+  }
+  return files;
+}
+
+// Lays out a golden case's input in folder, which stands for "@DIR@".
+inline bool CopyGoldenInput(const QString& name, const QString& folder) {
+  const QMap<QString, QByteArray> files = GoldenFiles(name, QStringLiteral("input"), QDir::cleanPath(folder));
+  bool ok = !files.isEmpty();
+  for (auto it = files.cbegin(); it != files.cend(); ++it)
+    ok = WriteBytes(folder + QLatin1Char('/') + it.key(), it.value()) && ok;
+  return ok;
+}
+
+// The expected run log of a golden case run in folder: one entry per line.
+inline QStringList GoldenLog(const QString& name, const QString& folder) {
+  const QByteArray bytes =
+      GoldenFiles(name, QStringLiteral("expected"), QDir::cleanPath(folder)).value(QStringLiteral("log.txt"));
+  QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line feed
+  return lines;
+}
+
+struct FileState {
+  QByteArray bytes;
+  QDateTime modified;
+  bool operator==(const FileState& o) const { return bytes == o.bytes && modified == o.modified; }
+};
+
+// Every file below folder by relative path, with its bytes and mtime.
+inline QMap<QString, FileState> Snapshot(const QString& folder) {
+  QMap<QString, FileState> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QDir(folder).relativeFilePath(path),
+                 {ReadBytes(path), QFileInfo(path).fileTime(QFileDevice::FileModificationTime)});
+  }
+  return files;
+}
+
+// ---------------------------------------------------------------------------
+// Process set-up: nothing a test does may reach the real user's folders.
+
+inline void PrepareHermeticProcess() {
+  static QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+  qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+  qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());  // owner-only, as Qt wants it
+  QStandardPaths::setTestModeEnabled(true);
+}
+
+}  // namespace uitest
+
+// A test main that isolates the user's folders and keeps the application
+// running when a test closes its last window.
+#define HW_UI_TEST_MAIN(TestClass)                  \
+  int main(int argc, char** argv) {                 \
+    uitest::PrepareHermeticProcess();               \
+    QApplication app(argc, argv);                   \
+    QApplication::setQuitOnLastWindowClosed(false); \
+    TestClass tc;                                   \
+    QTEST_SET_MAIN_SOURCE_PATH                      \
+    return QTest::qExec(&tc, argc, argv);           \
+  }
