@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/allocator.h"
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
@@ -419,6 +420,7 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  hw::TuneAllocatorForRuns();  // as the command line and the desktop application do
   if (argc >= 5 && std::strcmp(argv[1], "--child") == 0)
     return ChildMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
 

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "cli/cli.h"
+#include "core/allocator.h"
 #include "core/filesystem.h"
 
 int main(int argc, char** argv) {
+  hw::TuneAllocatorForRuns();
   QCoreApplication app(argc, argv);
   QTextStream out(stdout), err(stderr);
   hw::RealFileSystem fs;

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core/allocator.h"
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/settings.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char** argv) {
+  hw::TuneAllocatorForRuns();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(hw::kProgramName));
   QApplication::setApplicationVersion(QStringLiteral("1.08"));
