@@ -5,6 +5,7 @@
 
 #include "core/model.h"
 #include "interpreter/textops.h"
+#include "interpreter/wordrenames.h"
 #include "output/output.h"
 
 namespace hw {
@@ -39,26 +40,35 @@ void UpdatePrefixes(Model& m) {
 }
 
 void UpdateProcedureNames(Model& m) {
-  auto whole = [](QStringList& list, const QString& lead, const Rename& r) {
-    const QString from = lead + r.OldName, to = lead + r.NewName;
-    for (QString& line : list) line = ReplaceWholeWord(line, from, to);
+  // Each list has its own replacements, in record order; a window's size
+  // handler is renamed before its close handler.
+  QList<WordRename> menu, gadget, window;
+  auto add = [](QList<WordRename>& list, const char* lead, const Rename& r) {
+    list.append({Str(lead) + r.OldName, Str(lead) + r.NewName});
   };
   for (const Rename& r : m.Renames) {
-    if (r.Kind == KindMenuItem) whole(m.EventMenuCode, Str("EventMenu_"), r);
-    if (r.Kind == KindGadget) whole(m.EventGadgetCode, Str("EventGadget_"), r);
+    if (r.Kind == KindMenuItem) add(menu, "EventMenu_", r);
+    if (r.Kind == KindGadget) add(gadget, "EventGadget_", r);
     if (r.Kind == KindWindow) {
-      whole(m.EventWindowCode, Str("EventSize_"), r);
-      whole(m.EventWindowCode, Str("EventExit_"), r);
+      add(window, "EventSize_", r);
+      add(window, "EventExit_", r);
     }
   }
+  ApplyWordRenames(m.EventMenuCode, menu);
+  ApplyWordRenames(m.EventGadgetCode, gadget);
+  ApplyWordRenames(m.EventWindowCode, window);
+}
+
+QList<WordRename> ConstantRenames(const QList<Rename>& renames) {
+  QList<WordRename> out;
+  for (const Rename& r : renames) out.append({QLatin1Char('#') + r.OldName, QLatin1Char('#') + r.NewName});
+  return out;
 }
 
 void UpdateConstantNames(Model& m) {
-  for (const Rename& r : m.Renames) {
-    const QString from = QLatin1Char('#') + r.OldName, to = QLatin1Char('#') + r.NewName;
-    ForEachLine({&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode},
-                [&](QString& line) { line = ReplaceWholeWord(line, from, to); });
-  }
+  const QList<WordRename> renames = ConstantRenames(m.Renames);
+  for (QStringList* list : {&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
+    ApplyWordRenames(*list, renames);
 }
 
 void UpdateOpenWindowCalls(Model& m) {

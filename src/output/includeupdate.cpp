@@ -8,6 +8,7 @@
 #include "core/model.h"
 #include "core/textio.h"
 #include "interpreter/textops.h"
+#include "interpreter/wordrenames.h"
 #include "output/output.h"
 
 namespace hw {
@@ -37,10 +38,7 @@ int ApplyRenames(const QList<Rename>& renames, QStringList& lines) {
       return FindKeyword(l, from) ? ReplaceIgnoringCase(l, from, to) : l;
     });
   }
-  for (const Rename& r : renames) {
-    const QString from = QLatin1Char('#') + r.OldName, to = QLatin1Char('#') + r.NewName;
-    changes += ChangeLines(lines, [&](const QString& l) { return ReplaceWholeWord(l, from, to); });
-  }
+  changes += ApplyWordRenames(lines, ConstantRenames(renames));
   for (const Rename& r : renames) {
     if (r.Kind > KindWindow) continue;
     const QString from = QStringLiteral("Open_") + r.OldName + QStringLiteral("()");

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "interpreter/wordrenames.h"
+
 namespace hw {
 
 struct Model;
+struct Rename;
 class FileSystem;
 class RunHost;
 
@@ -29,6 +32,8 @@ void UpdatePrefixes(Model& m);
 void UpdateProcedureNames(Model& m);
 void UpdateConstantNames(Model& m);
 void UpdateOpenWindowCalls(Model& m);
+// The "#" constant replacements of the bindings, in record order.
+QList<WordRename> ConstantRenames(const QList<Rename>& renames);
 // The same bindings applied to the developer's include files on disk.
 void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
 

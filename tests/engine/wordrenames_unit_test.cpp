@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "interpreter/textops.h"
+#include "interpreter/wordrenames.h"
+
+using hw::ApplyWordRenames;
+using hw::ReplaceWholeWord;
+using hw::WordRename;
+
+namespace {
+
+// The meaning of ApplyWordRenames: one whole-word pass per replacement, in
+// order, counting every (replacement, line) pair that changed a line.
+int Sequential(QStringList& lines, const QList<WordRename>& renames) {
+  int changes = 0;
+  for (const WordRename& r : renames)
+    for (QString& line : lines) {
+      const QString next = ReplaceWholeWord(line, r.find, r.replacement);
+      if (next != line) ++changes;
+      line = next;
+    }
+  return changes;
+}
+
+}  // namespace
+
+TEST(WordRenames, TableOfShapes) {
+  const struct {
+    const char* line;
+    QList<WordRename> renames;
+    const char* expected;
+  } cases[] = {
+      {"x = #A : #a", {{"#A", "#B"}}, "x = #B : #B"},
+      {"x = #A_1 + #A", {{"#A", "#B"}}, "x = #A_1 + #B"},
+      {"x = a#A + ##A", {{"#A", "#B"}}, "x = a#A + ##B"},
+      {"#A #B", {{"#A", "#B"}, {"#B", "#C"}}, "#C #C"},  // a chain in record order
+      {"#A #B", {{"#B", "#C"}, {"#A", "#B"}}, "#B #C"},  // the other order
+      {"Procedure EventGadget_A() : EventGadget_A2()", {{"EventGadget_A", "EventGadget_Z"}},
+       "Procedure EventGadget_Z() : EventGadget_A2()"},
+      {"Open_W() : Open_W()", {{"Open_W()", "Open_V()"}}, "Open_V() : Open_V()"},  // not a word: one pass each
+      {"\u017F#A", {{"#A", "#B"}}, "\u017F#B"},  // a non-ASCII letter is a boundary
+  };
+  for (const auto& c : cases) {
+    QStringList lines{QString::fromUtf8(c.line)};
+    ApplyWordRenames(lines, c.renames);
+    EXPECT_EQ(lines.first(), QString::fromUtf8(c.expected)) << c.line;
+  }
+}
+
+TEST(WordRenames, AgreesWithOnePassPerReplacementOnRandomText) {
+  QRandomGenerator rng(12345);
+  const QStringList pieces = {"#", "a", "A", "b", "_", "1", " ", "(", ")", ":", "EventGadget_", "#a", "#B",
+                              "#a_b", "\u00E9", "\u017F", "ab", "Ab"};
+  const QStringList names = {"a", "A", "b", "ab", "a_b", "B", "Ab", "a1", "x"};
+  auto randomText = [&](int maxPieces) {
+    QString s;
+    const int n = rng.bounded(maxPieces + 1);
+    for (int i = 0; i < n; ++i) s += pieces[rng.bounded(pieces.size())];
+    return s;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    QStringList lines;
+    for (int i = rng.bounded(6); i >= 0; --i) lines.append(randomText(12));
+    QList<WordRename> renames;
+    for (int i = rng.bounded(5); i >= 0; --i) {
+      const QString lead = rng.bounded(2) ? QStringLiteral("#") : (rng.bounded(2) ? QStringLiteral("EventGadget_") : QString());
+      renames.append({lead + names[rng.bounded(names.size())], lead + names[rng.bounded(names.size())]});
+    }
+    QStringList expected = lines, actual = lines;
+    const int expectedChanges = Sequential(expected, renames);
+    const int actualChanges = ApplyWordRenames(actual, renames);
+    ASSERT_EQ(actual, expected) << "round " << round << ": " << lines.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(actualChanges, expectedChanges) << "round " << round;
+  }
+}
