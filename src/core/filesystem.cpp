@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <filesystem>
 
 namespace hw {
@@ -51,25 +50,24 @@ bool RealFileSystem::WriteFile(const QString& path, const QByteArray& contents, 
 }
 
 bool RealFileSystem::CopyFile(const QString& from, const QString& to, QString* err) {
-  QByteArray bytes;
-  if (!ReadFile(from, &bytes, err)) return false;
-  // Write a temporary file beside the target, then rename it over the target
-  // (an atomic replacement on the same file system).
-  QTemporaryFile temp(to + QStringLiteral(".XXXXXX"));
-  temp.setAutoRemove(true);
-  if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
-    if (err) *err = temp.errorString();
-    return false;
-  }
-  temp.close();
+  // Copy into a fresh file beside the target (the kernel copies the bytes),
+  // then move it into place. The old copy is removed first: replacing a file
+  // by rename or truncation makes some file systems flush it to disk at once,
+  // which a backup copy does not need.
+  namespace fs = std::filesystem;
+  const fs::path source = from.toStdString(), target = to.toStdString();
+  const fs::path part = target.string() + ".part";
   std::error_code ec;
-  std::filesystem::rename(temp.fileName().toStdString(), to.toStdString(), ec);
+  if (QFileInfo(from).size() > kMaxFileSize) ec = std::make_error_code(std::errc::file_too_large);
+  if (!ec) fs::remove(part, ec);
+  if (!ec) fs::copy_file(source, part, ec);
+  if (!ec) fs::remove(target, ec);
+  if (!ec) fs::rename(part, target, ec);
   if (ec) {
     if (err) *err = QString::fromStdString(ec.message());
+    fs::remove(part, ec);
     return false;
   }
-  temp.setAutoRemove(false);  // it is the target now
-  QFile::setPermissions(to, QFile::permissions(from));
   return true;
 }
 
