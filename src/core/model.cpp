@@ -28,6 +28,26 @@ void LanguageMap::insert(const QString& key, const QString& value) {
   }
 }
 
+namespace {
+
+template <typename M>
+auto& ProjectListOf(M& m, int kind) {
+  switch (kind) {
+    case KindWindow: return m.ProjectWindows;
+    case KindMenu: return m.ProjectMenus;
+    case KindMenuItem: return m.ProjectMenuItems;
+    case KindStatusBar: return m.ProjectStatusBars;
+    case KindToolBar: return m.ProjectToolBars;
+    default: return m.ProjectGadgets;
+  }
+}
+
+}  // namespace
+
+QStringList& Model::ProjectList(int kind) { return ProjectListOf(*this, kind); }
+
+const QStringList& Model::ProjectList(int kind) const { return ProjectListOf(*this, kind); }
+
 QString Model::projectFolder() const {
   const qsizetype slash = ProjectFile.lastIndexOf(QLatin1Char('/'));
   return slash < 0 ? QString() : ProjectFile.left(slash + 1);

@@ -136,6 +136,10 @@ struct Model {
   QSet<QString> GadgetCommands;
 
   bool sw(SwitchIndex i) const { return Switch[i] != 0; }
+  // The previous run's list of an object kind (1..6); any other kind gives
+  // the gadget list.
+  QStringList& ProjectList(int kind);
+  const QStringList& ProjectList(int kind) const;
   QString projectFolder() const;  // up to and including the last "/"
   QStringList gadgetNames() const;
 };

@@ -21,17 +21,6 @@ QStringList Missing(const QStringList& a, const QStringList& b) {
   return out;
 }
 
-const QStringList& PreviousList(const Model& m, int kind) {
-  switch (kind) {
-    case KindWindow: return m.ProjectWindows;
-    case KindMenu: return m.ProjectMenus;
-    case KindMenuItem: return m.ProjectMenuItems;
-    case KindStatusBar: return m.ProjectStatusBars;
-    case KindToolBar: return m.ProjectToolBars;
-    default: return m.ProjectGadgets;
-  }
-}
-
 QStringList CurrentList(const Model& m, int kind) {
   switch (kind) {
     case KindWindow: return m.Windows;
@@ -56,7 +45,7 @@ bool CheckConstants(Model& m, RunHost& host, int kind) {
     m.ReplaceOldEntries = Missing(m.ProjectWindows, m.Windows);
     m.ReplaceNewEntries = Missing(m.Windows, m.ProjectWindows);
   } else {
-    m.PreviousConstants = PreviousList(m, kind);
+    m.PreviousConstants = m.ProjectList(kind);
     m.CurrentConstants = CurrentList(m, kind);
     // A renamed window renames every constant that carries its prefix.
     for (const Rename& r : m.Renames) {

@@ -4,37 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 
 #include "cli/cli.h"
 #include "testsupport.h"
 
 namespace {
 
+using hwtest::CliResult;
 using hwtest::Lines;
+using hwtest::RunCliBinary;
 using hwtest::TempProject;
-
-struct CliResult {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-CliResult RunBinary(const QStringList& args, const QString& workDir = QString()) {
-  QProcess p;
-  if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
-  p.start(QStringLiteral(HW_CLI_PATH), args);
-  CliResult r;
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitCode();
-  r.out = p.readAllStandardOutput();
-  r.err = p.readAllStandardError();
-  return r;
-}
 
 const QByteArray kForm = Lines({QStringLiteral("Procedure OpenWindow_0(x = 0, y = 0, width = 200, height = 100)"),
                                 QStringLiteral("  OpenWindow(#Window_0, x, y, width, height, \"T\")"),
@@ -50,12 +29,12 @@ QStringList EmptyNameSections() {
 
 TEST(CliInfo, VersionAndHelp) {
   for (const char* opt : {"--version", "-v"}) {
-    const CliResult r = RunBinary({QString::fromLatin1(opt)});
+    const CliResult r = RunCliBinary({QString::fromLatin1(opt)});
     EXPECT_EQ(r.exitCode, 0) << opt;
     EXPECT_EQ(r.out, QByteArray("Hookwright v1.08\nRev. 425181\n")) << opt;
     EXPECT_EQ(r.err, QByteArray()) << opt;
   }
-  const CliResult help = RunBinary({QStringLiteral("--help")});
+  const CliResult help = RunCliBinary({QStringLiteral("--help")});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.contains("generate PROJECT.pbm")) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains("new PROJECT.pbm FILE..."));
@@ -91,7 +70,7 @@ TEST(CliUsage, BadCommandLinesExitWithTwoAndExplainOnStderr) {
       {"new over a folder", {QStringLiteral("new"), dir.path(QStringLiteral("folder.pbm")), form, QStringLiteral("--force")}},
   };
   for (const auto& c : cases) {
-    const CliResult r = RunBinary(c.args);
+    const CliResult r = RunCliBinary(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.what;
     EXPECT_EQ(r.out, QByteArray()) << c.what;
     EXPECT_TRUE(r.err.startsWith("hookwright-cli: ")) << c.what << ": " << r.err.toStdString();
@@ -104,10 +83,10 @@ TEST(CliNew, WritesAbsolutePathsAndTheSwitches) {
   TempProject dir;
   dir.write(QStringLiteral("Form.pbf"), kForm);
   const QString canonical = QDir(dir.folder()).canonicalPath();
-  const CliResult r = RunBinary({QStringLiteral("new"), QStringLiteral("demo.pbm"), QStringLiteral("Form.pbf"),
-                                 QStringLiteral("sub/Later.pb"), QStringLiteral("--set"), QStringLiteral("Utf8=0"),
-                                 QStringLiteral("--set"), QStringLiteral("Multilang=1")},
-                                dir.folder());
+  const CliResult r = RunCliBinary({QStringLiteral("new"), QStringLiteral("demo.pbm"), QStringLiteral("Form.pbf"),
+                                    QStringLiteral("sub/Later.pb"), QStringLiteral("--set"), QStringLiteral("Utf8=0"),
+                                    QStringLiteral("--set"), QStringLiteral("Multilang=1")},
+                                   dir.folder());
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, QByteArray());
   EXPECT_TRUE(r.err.contains("sub/Later.pb")) << "a missing common file should be warned about";
@@ -128,12 +107,12 @@ TEST(CliNew, RefusesToOverwriteWithoutForce) {
   dir.write(QStringLiteral("p.pbm"), mine);
   const QStringList args = {QStringLiteral("new"), dir.path(QStringLiteral("p.pbm")), dir.path(QStringLiteral("Form.pbf"))};
 
-  const CliResult refused = RunBinary(args);
+  const CliResult refused = RunCliBinary(args);
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
   EXPECT_EQ(dir.read(QStringLiteral("p.pbm")), mine);
 
-  const CliResult forced = RunBinary(args + QStringList{QStringLiteral("--force")});
+  const CliResult forced = RunCliBinary(args + QStringList{QStringLiteral("--force")});
   EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
   EXPECT_TRUE(dir.read(QStringLiteral("p.pbm")).startsWith("[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n"));
 }
@@ -165,7 +144,7 @@ TEST(CliGenerate, PrintsExactlyTheRunLogAndExitsZero) {
   QByteArray expected = hwtest::ReadBytes(golden + QStringLiteral("/expected/log.txt")).replace("@DIR@", dirText);
   ASSERT_FALSE(expected.isEmpty());
 
-  const CliResult r = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("project.pbm"))});
+  const CliResult r = RunCliBinary({QStringLiteral("generate"), dir.path(QStringLiteral("project.pbm"))});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(hwtest::SameBytes(expected, r.out));
   EXPECT_EQ(r.err, QByteArray());
@@ -175,8 +154,10 @@ TEST(CliGenerate, PrintsExactlyTheRunLogAndExitsZero) {
 TEST(CliGenerate, RelativeProjectPathWorksFromItsFolder) {
   TempProject dir;
   dir.write(QStringLiteral("Form.pbf"), kForm);
-  ASSERT_EQ(RunBinary({QStringLiteral("new"), QStringLiteral("p.pbm"), QStringLiteral("Form.pbf")}, dir.folder()).exitCode, 0);
-  const CliResult r = RunBinary({QStringLiteral("generate"), QStringLiteral("p.pbm")}, dir.folder());
+  ASSERT_EQ(
+      RunCliBinary({QStringLiteral("new"), QStringLiteral("p.pbm"), QStringLiteral("Form.pbf")}, dir.folder()).exitCode,
+      0);
+  const CliResult r = RunCliBinary({QStringLiteral("generate"), QStringLiteral("p.pbm")}, dir.folder());
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
   EXPECT_TRUE(r.out.endsWith("\nReady.\n\n"));
   EXPECT_TRUE(dir.exists(QStringLiteral("Main.pb")));
@@ -191,7 +172,7 @@ TEST(CliGenerate, CancelledRunExitsOne) {
                    QStringLiteral("EndProcedure")}));
   const QByteArray project = "[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n";
   dir.write(QStringLiteral("p.pbm"), project);
-  const CliResult r = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))});
+  const CliResult r = RunCliBinary({QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.out.endsWith(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!\nCancel.\n\n"))
       << r.out.toStdString();
@@ -199,7 +180,7 @@ TEST(CliGenerate, CancelledRunExitsOne) {
 
   // A project without common files is cancelled too.
   dir.write(QStringLiteral("empty.pbm"), "[FILES]\n\n[SWITCH]\nUtf8=1\n\n");
-  const CliResult none = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("empty.pbm"))});
+  const CliResult none = RunCliBinary({QStringLiteral("generate"), dir.path(QStringLiteral("empty.pbm"))});
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_TRUE(none.out.endsWith("- Load Files...\nNone Files to Generate.\nCancel.\n\n")) << none.out.toStdString();
 }
@@ -211,7 +192,7 @@ TEST(CliGenerate, ConstantsThatNeedBindingCancelTheRun) {
   const QByteArray project = "[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() +
                              "\n\n[WINDOW]\nWindow_0\n\n[GADGET]\nWindow_0_Button_0\nWindow_0_Old\n\n";
   dir.write(QStringLiteral("p.pbm"), project);
-  const CliResult r = RunBinary({QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))});
+  const CliResult r = RunCliBinary({QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.out.endsWith("\nGenerate Code Step 2 ...\n- Check Constants...\nCancel.\n\n")) << r.out.toStdString();
   EXPECT_TRUE(r.err.contains("Window_0_Old")) << r.err.toStdString();

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMap>
-
 #include "core/model.h"
 #include "interpreter/passes.h"
 #include "interpreter/textops.h"
@@ -16,33 +14,10 @@ using namespace hw;
 
 namespace {
 
+using hwtest::PerKindHost;
+
 QString Q(const char16_t* s) { return QString::fromUtf16(s); }
 std::string Show(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
-
-// Answers each dialog with the to-do entries scripted for its kind, and
-// cancels the kinds listed in cancelKinds.
-class PerKindHost : public hwtest::CapturingHost {
- public:
-  QMap<int, QStringList> todoByKind;
-  QList<int> cancelKinds;
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override {
-    bindingResult = cancelKinds.contains(kind) ? 2 : 0;
-    bindingTodo = todoByKind.value(kind);
-    return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, todo);
-  }
-};
-
-QStringList& PreviousOf(Model& m, int kind) {
-  switch (kind) {
-    case KindWindow: return m.ProjectWindows;
-    case KindMenu: return m.ProjectMenus;
-    case KindMenuItem: return m.ProjectMenuItems;
-    case KindStatusBar: return m.ProjectStatusBars;
-    case KindToolBar: return m.ProjectToolBars;
-    default: return m.ProjectGadgets;
-  }
-}
 
 void SetCurrent(Model& m, int kind, const QStringList& names) {
   switch (kind) {
@@ -89,7 +64,7 @@ TEST(ConstantCheck, NothingMissingOpensNoDialog) {
     for (int kind = 1; kind <= 6; ++kind) {
       SCOPED_TRACE(std::string(c.what) + ", kind " + std::to_string(kind));
       Model m;
-      PreviousOf(m, kind) = c.previous;
+      m.ProjectList(kind) = c.previous;
       SetCurrent(m, kind, c.current);
       PerKindHost host;
       EXPECT_TRUE(CheckAll(m, host));
@@ -105,7 +80,7 @@ TEST(ConstantCheck, MissingOldNamesOpenTheDialogWithBothListsInOrder) {
   for (int kind = 1; kind <= 6; ++kind) {
     SCOPED_TRACE(kind);
     Model m;
-    PreviousOf(m, kind) = {QStringLiteral("W_z"), QStringLiteral("W_keep"), QStringLiteral("W_a")};
+    m.ProjectList(kind) = {QStringLiteral("W_z"), QStringLiteral("W_keep"), QStringLiteral("W_a")};
     SetCurrent(m, kind, {QStringLiteral("W_keep"), QStringLiteral("W_y"), QStringLiteral("W_b")});
     PerKindHost host;  // binds nothing and goes on
     EXPECT_TRUE(CheckConstants(m, host, kind));
@@ -133,7 +108,7 @@ TEST(ConstantCheck, MissingNamesWithoutAnyNewNameStillOpenTheDialog) {
 TEST(ConstantCheck, LetterCaseChangeCountsAsMissingAndNew) {
   for (int kind : {int(KindWindow), int(KindGadget)}) {
     Model m;
-    PreviousOf(m, kind) = {QStringLiteral("Button_0")};
+    m.ProjectList(kind) = {QStringLiteral("Button_0")};
     SetCurrent(m, kind, {QStringLiteral("button_0")});
     PerKindHost host;
     EXPECT_TRUE(CheckConstants(m, host, kind));

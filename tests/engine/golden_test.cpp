@@ -13,70 +13,36 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QMap>
 
 #include "core/model.h"
-#include "core/projectfile.h"
 #include "testsupport.h"
 
 namespace {
 
-using hwtest::ReadBytes;
-
-QString GoldenRoot() { return hwtest::TestDataDir() + QStringLiteral("/golden"); }
-
-std::vector<std::string> GoldenCases() {
-  std::vector<std::string> cases;
-  const QStringList dirs = QDir(GoldenRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& d : dirs) cases.push_back(d.toStdString());
-  return cases;
-}
-
-bool NeedsPlaceholder(const QString& relPath) {
-  return relPath.endsWith(QLatin1String(".pbm")) || relPath == QLatin1String("log.txt");
-}
-
-// Relative path -> bytes of every file below root (recursively).
-QMap<QString, QByteArray> Snapshot(const QString& root, const QString& dirText) {
-  QMap<QString, QByteArray> files;
-  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QString rel = QDir(root).relativeFilePath(path);
-    QByteArray bytes = ReadBytes(path);
-    if (!dirText.isNull() && NeedsPlaceholder(rel)) bytes.replace("@DIR@", dirText.toUtf8());
-    files.insert(rel, bytes);
-  }
-  return files;
-}
+using hwtest::FilesBelow;
 
 class GoldenRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenRun, MatchesExpectedFiles) {
-  const QString caseDir = GoldenRoot() + QLatin1Char('/') + QString::fromStdString(GetParam());
+  const QString caseDir =
+      hwtest::TestDataDir() + QStringLiteral("/golden/") + QString::fromStdString(GetParam());
   hwtest::TempProject project;
   ASSERT_TRUE(project.ok());
   const QString dirText = project.folder().chopped(1);
 
   // Lay out the project folder.
-  const QMap<QString, QByteArray> inputs = Snapshot(caseDir + QStringLiteral("/input"), dirText);
+  const QMap<QString, QByteArray> inputs = FilesBelow(caseDir + QStringLiteral("/input"), dirText);
   ASSERT_TRUE(inputs.contains(QStringLiteral("project.pbm"))) << "case without input/project.pbm";
   for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) project.write(it.key(), it.value());
-  const QMap<QString, QByteArray> expected = Snapshot(caseDir + QStringLiteral("/expected"), dirText);
+  const QMap<QString, QByteArray> expected = FilesBelow(caseDir + QStringLiteral("/expected"), dirText);
   ASSERT_TRUE(expected.contains(QStringLiteral("log.txt"))) << "case without expected/log.txt";
 
   // Open the project as the front ends do and run.
-  hw::RealFileSystem fs;
   hw::Model model;
-  hw::BuildCommandSets(model);
-  const QString projectFile = project.path(QStringLiteral("project.pbm"));
-  ASSERT_TRUE(hw::LoadProject(model, fs, projectFile));
-  model.ProjectFile = projectFile;
+  ASSERT_TRUE(hwtest::LoadModel(model, project.path(QStringLiteral("project.pbm"))));
   hwtest::CapturingHost host;
-  const hw::RunResult result = hw::RunGeneration(hw::RunContext{model, host, fs});
+  const hw::RunResult result = hwtest::Run(model, host);
 
   // The log first: when it differs, the files usually tell why.
   const QByteArray log = host.logText().toUtf8();
@@ -91,7 +57,7 @@ TEST_P(GoldenRun, MatchesExpectedFiles) {
   }
 
   // Nothing else appeared, and inputs without an expected version are intact.
-  const QMap<QString, QByteArray> after = Snapshot(project.folder(), QString());
+  const QMap<QString, QByteArray> after = FilesBelow(project.folder());
   for (auto it = after.cbegin(); it != after.cend(); ++it) {
     if (it.key().startsWith(QLatin1String("Backup/")) || expected.contains(it.key())) continue;
     if (!inputs.contains(it.key())) {
@@ -103,7 +69,7 @@ TEST_P(GoldenRun, MatchesExpectedFiles) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenRun, ::testing::ValuesIn(GoldenCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenRun, ::testing::ValuesIn(hwtest::GoldenCases()),
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

@@ -8,39 +8,26 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 
 #include "core/model.h"
-#include "core/projectfile.h"
 #include "output/output.h"
 #include "testsupport.h"
 
 namespace {
 
 using hwtest::CapturingHost;
+using hwtest::CliResult;
+using hwtest::FilesBelow;
+using hwtest::PerKindHost;
 using hwtest::ReadBytes;
+using hwtest::RunCliBinary;
 using hwtest::SameBytes;
 using hwtest::TempProject;
 
 QString DataPath(const QString& name) { return hwtest::TestDataDir() + QStringLiteral("/rebind/") + name; }
-
-// Answers each dialog with the to-do entries scripted for its kind and
-// cancels the kinds listed in cancelKinds.
-class PerKindHost : public CapturingHost {
- public:
-  QMap<int, QStringList> todoByKind;
-  QList<int> cancelKinds;
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override {
-    bindingResult = cancelKinds.contains(kind) ? 2 : 0;
-    bindingTodo = todoByKind.value(kind);
-    return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, todo);
-  }
-};
 
 // The answers the developer gives in the dialog for the renamed form. The
 // menu item and the gadget are offered under the window's new prefix.
@@ -54,42 +41,10 @@ const QStringList kBindOptions = {QStringLiteral("--bind"), QStringLiteral("wind
                                   QStringLiteral("--bind"), QStringLiteral("menuitem:frmMain_MenuItem_Open=frmMain_mnuOpen"),
                                   QStringLiteral("--bind"), QStringLiteral("gadget:frmMain_Button_0=frmMain_btnOk")};
 
-// Every file below the folder (Backup included), by relative path.
-QMap<QString, QByteArray> Snapshot(const TempProject& dir) {
-  QMap<QString, QByteArray> out;
-  QDirIterator it(dir.folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    out.insert(path.mid(dir.folder().size()), ReadBytes(path));
-  }
-  return out;
-}
-
 void ExpectSameFiles(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& actual) {
   EXPECT_EQ(actual.keys(), expected.keys());
   for (auto it = expected.cbegin(); it != expected.cend(); ++it)
     EXPECT_TRUE(SameBytes(it.value(), actual.value(it.key()))) << it.key().toStdString();
-}
-
-struct CliResult {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-CliResult RunCliBinary(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(HW_CLI_PATH), args);
-  CliResult r;
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitCode();
-  r.out = p.readAllStandardOutput();
-  r.err = p.readAllStandardError();
-  return r;
 }
 
 // The project folder of the scenario.
@@ -110,10 +65,7 @@ class RenamedForm {
 
   hw::Model load() const {
     hw::Model m;
-    hw::BuildCommandSets(m);
-    hw::RealFileSystem fs;
-    EXPECT_TRUE(hw::LoadProject(m, fs, pbm()));
-    m.ProjectFile = pbm();
+    EXPECT_TRUE(hwtest::LoadModel(m, pbm()));
     return m;
   }
 
@@ -201,7 +153,7 @@ QByteArray CancelledLog() {
 TEST(Rebind, BoundRenamesCarryTheDevelopersCodeAlong) {
   RenamedForm s;
   ASSERT_NO_FATAL_FAILURE(s.prepare());
-  const QMap<QString, QByteArray> before = Snapshot(s.dir);
+  const QMap<QString, QByteArray> before = FilesBelow(s.dir.folder());
 
   hw::Model m = s.load();
   PerKindHost host;
@@ -246,7 +198,7 @@ TEST(Rebind, CancelInTheDialogWritesNothing) {
     SCOPED_TRACE(cancelAt);
     RenamedForm s;
     ASSERT_NO_FATAL_FAILURE(s.prepare());
-    const QMap<QString, QByteArray> before = Snapshot(s.dir);
+    const QMap<QString, QByteArray> before = FilesBelow(s.dir.folder());
     hw::Model m = s.load();
     PerKindHost host;
     AnswerForTheRenamedForm(host);  // the kinds before the cancelled one are bound
@@ -254,7 +206,7 @@ TEST(Rebind, CancelInTheDialogWritesNothing) {
     EXPECT_EQ(hwtest::Run(m, host), hw::RunResult::Cancelled);
     EXPECT_EQ(host.dialogCalls.last().kind, cancelAt);
     EXPECT_TRUE(SameBytes(CancelledLog(), host.logText().toUtf8()));
-    ExpectSameFiles(before, Snapshot(s.dir));  // project file, code, include files and backup
+    ExpectSameFiles(before, FilesBelow(s.dir.folder()));  // project file, code, include files and backup
   }
 }
 
@@ -274,7 +226,7 @@ TEST(RebindCli, BindOptionsGiveTheSameResultAsTheDialog) {
 TEST(RebindCli, UnboundOldNamesCancelAndAreListedOnStderr) {
   RenamedForm s;
   ASSERT_NO_FATAL_FAILURE(s.prepare(true));
-  const QMap<QString, QByteArray> before = Snapshot(s.dir);
+  const QMap<QString, QByteArray> before = FilesBelow(s.dir.folder());
   // The gadget is named as it was before the window's rename, so it binds
   // nothing and frmMain_Button_0 stays unbound.
   const CliResult r = RunCliBinary({QStringLiteral("generate"), s.pbm(), QStringLiteral("--bind"),
@@ -288,7 +240,7 @@ TEST(RebindCli, UnboundOldNamesCancelAndAreListedOnStderr) {
   EXPECT_TRUE(r.err.contains("Window_0_Button_0=frmMain_btnOk")) << "the useless pair is warned about\n"
                                                                   << r.err.toStdString();
   EXPECT_FALSE(r.err.contains("Window_0=frmMain\n")) << r.err.toStdString();
-  ExpectSameFiles(before, Snapshot(s.dir));
+  ExpectSameFiles(before, FilesBelow(s.dir.folder()));
 }
 
 TEST(RebindCli, AllowUnboundGoesOnAndKeepsTheUnboundHandlers) {

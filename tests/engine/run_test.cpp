@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 
 #include "core/model.h"
-#include "core/projectfile.h"
 #include "testsupport.h"
 
 namespace {
@@ -673,19 +671,11 @@ TEST_P(RunTwice, SecondRunChangesNothing) {
   const QString input = hwtest::TestDataDir() + QStringLiteral("/golden/") + QString::fromStdString(GetParam()) +
                         QStringLiteral("/input");
   TempProject dir;
-  QDirIterator it(input, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QByteArray bytes = hwtest::ReadBytes(path);
-    bytes.replace("@DIR@", dir.folder().chopped(1).toUtf8());
-    dir.write(QDir(input).relativeFilePath(path), bytes);
-  }
-  hw::RealFileSystem fs;
+  const QMap<QString, QByteArray> inputs = hwtest::FilesBelow(input, dir.folder().chopped(1));
+  for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) dir.write(it.key(), it.value());
   hw::Model model;
-  hw::BuildCommandSets(model);
   const QString pbm = dir.path(QStringLiteral("project.pbm"));
-  ASSERT_TRUE(hw::LoadProject(model, fs, pbm));
-  model.ProjectFile = pbm;
+  ASSERT_TRUE(hwtest::LoadModel(model, pbm));
 
   CapturingHost first;
   ASSERT_EQ(hwtest::Run(model, first), hw::RunResult::Ready) << first.logText().toStdString();
@@ -693,9 +683,7 @@ TEST_P(RunTwice, SecondRunChangesNothing) {
 
   // The second run starts from the saved project, as after a restart.
   hw::Model again;
-  hw::BuildCommandSets(again);
-  ASSERT_TRUE(hw::LoadProject(again, fs, pbm));
-  again.ProjectFile = pbm;
+  ASSERT_TRUE(hwtest::LoadModel(again, pbm));
   CapturingHost second;
   ASSERT_EQ(hwtest::Run(again, second), hw::RunResult::Ready) << second.logText().toStdString();
   EXPECT_TRUE(second.dialogCalls.isEmpty());
@@ -713,13 +701,7 @@ TEST_P(RunTwice, SecondRunChangesNothing) {
   EXPECT_EQ(a, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(GoldenInputs, RunTwice, ::testing::ValuesIn([] {
-                           std::vector<std::string> cases;
-                           for (const QString& d : QDir(hwtest::TestDataDir() + QStringLiteral("/golden"))
-                                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-                             cases.push_back(d.toStdString());
-                           return cases;
-                         }()),
+INSTANTIATE_TEST_SUITE_P(GoldenInputs, RunTwice, ::testing::ValuesIn(hwtest::GoldenCases()),
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

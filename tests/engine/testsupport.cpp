@@ -1,10 +1,14 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
 #include <vector>
+
+#include "core/projectfile.h"
 
 namespace hwtest {
 
@@ -58,6 +62,13 @@ QString CapturingHost::logText() const {
   QString text;
   for (const QString& l : lines) text += l + QLatin1Char('\n');
   return text;
+}
+
+int PerKindHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
+                                   QStringList* todo) {
+  bindingResult = cancelKinds.contains(kind) ? 2 : 0;
+  bindingTodo = todoByKind.value(kind);
+  return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, todo);
 }
 
 // ---------------------------------------------------------------------------
@@ -118,6 +129,15 @@ hw::Model MakeModel(const QString& projectFile, const QStringList& commonFiles, 
   return m;
 }
 
+::testing::AssertionResult LoadModel(hw::Model& model, const QString& projectFile) {
+  hw::BuildCommandSets(model);
+  hw::RealFileSystem fs;
+  const bool loaded = hw::LoadProject(model, fs, projectFile);
+  model.ProjectFile = projectFile;
+  if (!loaded) return ::testing::AssertionFailure() << "cannot load " << projectFile.toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 hw::RunResult Run(hw::Model& model, CapturingHost& host, hw::FileSystem& fs) {
   return hw::RunGeneration(hw::RunContext{model, host, fs});
 }
@@ -125,6 +145,48 @@ hw::RunResult Run(hw::Model& model, CapturingHost& host, hw::FileSystem& fs) {
 hw::RunResult Run(hw::Model& model, CapturingHost& host) {
   hw::RealFileSystem fs;
   return Run(model, host, fs);
+}
+
+// ---------------------------------------------------------------------------
+
+std::vector<std::string> GoldenCases() {
+  std::vector<std::string> cases;
+  const QStringList dirs =
+      QDir(TestDataDir() + QStringLiteral("/golden")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& d : dirs) cases.push_back(d.toStdString());
+  return cases;
+}
+
+QMap<QString, QByteArray> FilesBelow(const QString& root, const QString& dirText) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString rel = QDir(root).relativeFilePath(path);
+    QByteArray bytes = ReadBytes(path);
+    if (!dirText.isNull() && (rel.endsWith(QLatin1String(".pbm")) || rel == QLatin1String("log.txt")))
+      bytes.replace("@DIR@", dirText.toUtf8());
+    files.insert(rel, bytes);
+  }
+  return files;
+}
+
+// ---------------------------------------------------------------------------
+
+CliResult RunCliBinary(const QStringList& args, const QString& workDir) {
+  QProcess p;
+  if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
+  p.start(QStringLiteral(HW_CLI_PATH), args);
+  CliResult r;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitCode();
+  r.out = p.readAllStandardOutput();
+  r.err = p.readAllStandardError();
+  return r;
 }
 
 // ---------------------------------------------------------------------------

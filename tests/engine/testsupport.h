@@ -1,17 +1,20 @@
 #pragma once
-// Shared helpers of the engine tests: a temporary project folder, a host
-// that records the run log, a file system whose operations can be made to
-// fail, and a readable line diff for byte-exact comparisons.
+// Shared helpers of the engine tests: a temporary project folder, hosts
+// that record the run log and answer the binding dialog, a file system whose
+// operations can be made to fail, the golden cases, the command line binary,
+// and a readable line diff for byte-exact comparisons.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -74,6 +77,16 @@ class CapturingHost : public hw::RunHost {
   QStringList bindingTodo;
 };
 
+// Answers each dialog with the to-do entries scripted for its kind, and
+// cancels the kinds listed in cancelKinds.
+class PerKindHost : public CapturingHost {
+ public:
+  QMap<int, QStringList> todoByKind;
+  QList<int> cancelKinds;
+  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
+                        QStringList* todo) override;
+};
+
 // The real disk, except for the operations a test makes fail. Every
 // successful or attempted write is recorded.
 class FaultyFileSystem : public hw::FileSystem {
@@ -103,9 +116,29 @@ class FaultyFileSystem : public hw::FileSystem {
 hw::Model MakeModel(const QString& projectFile, const QStringList& commonFiles,
                     const hw::Switches& switches = hw::DefaultSwitches());
 
+// Opens a project file the way the front ends do: the command sets built,
+// the file loaded from the real disk, and the model named after it.
+::testing::AssertionResult LoadModel(hw::Model& model, const QString& projectFile);
+
 // Runs the whole generation over the real disk (or the given file system).
 hw::RunResult Run(hw::Model& model, CapturingHost& host);
 hw::RunResult Run(hw::Model& model, CapturingHost& host, hw::FileSystem& fs);
+
+// The golden cases: the folders below tests/data/golden, sorted.
+std::vector<std::string> GoldenCases();
+
+// Every file below root (recursively) by relative path. With a dirText that
+// is not null, "@DIR@" in *.pbm files and in log.txt is replaced by it.
+QMap<QString, QByteArray> FilesBelow(const QString& root, const QString& dirText = QString());
+
+// What a run of the real hookwright-cli binary left: the exit code (-1 when
+// it crashed or did not end within a minute) and both output streams.
+struct CliResult {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+CliResult RunCliBinary(const QStringList& args, const QString& workDir = QString());
 
 // A unified-style diff of two texts split at LF ("-" expected, "+" actual,
 // three lines of context). Empty when both are equal. Bytes that are not

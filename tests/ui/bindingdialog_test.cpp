@@ -2,7 +2,6 @@
 // the one-time decision that ends the worker's wait.
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -11,68 +10,17 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <memory>
 
 #include "ui/bindingdialog.h"
+#include "uitestsupport.h"
 
 using hw::BindingDialog;
-
-namespace {
-
-// Answers the next QMessageBox that becomes the active modal widget with
-// `button` and records what it showed. The poll lives as long as this object,
-// so an expected box that never appears fails the test, and a watcher for an
-// unexpected box stops at the end of its scope.
-struct BoxAnswer {
-  explicit BoxAnswer(QMessageBox::StandardButton button) {
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [this, button] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      timer.stop();
-      seen = true;
-      title = box->windowTitle();
-      text = box->text();
-      buttons = box->standardButtons();
-      box->button(button)->click();
-    });
-    timer.start();
-  }
-  QTimer timer;
-  bool seen = false;
-  QString title;
-  QString text;
-  QMessageBox::StandardButtons buttons;
-};
-
-QStringList Items(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-QPoint ItemCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
-
-void ClickItem(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
-}
-
-void DoubleClickItem(QListWidget* list, int row) {
-  ClickItem(list, row);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
-}
-
-// The close box of the window frame: the window system hands a spontaneous
-// close event to the native window, unlike QWidget::close().
-void PressCloseBox(QWidget* w) {
-  QCloseEvent event;
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  QApplication::instance()->notify(w->windowHandle(), &event);
-}
-
-}  // namespace
+using uitest::ClickItem;
+using uitest::DoubleClickItem;
+using uitest::Items;
+using uitest::PressCloseBox;
+using uitest::Prompts;
 
 class BindingDialogTest : public QObject {
   Q_OBJECT
@@ -288,13 +236,14 @@ class BindingDialogTest : public QObject {
     ClickItem(dialog->newList(), 0);
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
 
-    // Should a question appear by mistake, answer it so the test fails
-    // instead of hanging.
-    BoxAnswer unexpected(QMessageBox::Cancel);
+    // Should a question appear by mistake, it is rejected and recorded so
+    // the test fails instead of hanging.
+    Prompts prompts;
     QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
     QCOMPARE(decided.count(), 1);
     QCOMPARE(decided.at(0).at(0).toInt(), 0);
-    QVERIFY(!unexpected.seen);
+    QCOMPARE(prompts.unexpected(), QStringList());
+    QVERIFY(prompts.seen().isEmpty());
     QCOMPARE(dialog->todoEntries(), QStringList({"Window_0 > frmMain"}));
     QVERIFY(dialog->isVisible());  // the owner closes it
   }
@@ -314,22 +263,26 @@ class BindingDialogTest : public QObject {
     QVERIFY(dialog);
     QSignalSpy decided(dialog.get(), &BindingDialog::decided);
 
-    BoxAnswer box{QMessageBox::StandardButton(answer)};
+    Prompts prompts;
+    prompts.box(QMessageBox::StandardButton(answer));
     QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-    QVERIFY(box.seen);
-    QCOMPARE(box.title, QString("Info"));
-    QCOMPARE(box.text, QString("Some old constants not to bind! Continue?"));
-    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QVERIFY(prompts.done());
+    QCOMPARE(prompts.unexpected(), QStringList());
+    QCOMPARE(prompts.seen(0).title, QString("Info"));
+    QCOMPARE(prompts.seen(0).text, QString("Some old constants not to bind! Continue?"));
+    QCOMPARE(prompts.seen(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 
     if (expected < 0) {
       QCOMPARE(decided.count(), 0);
       QVERIFY(dialog->continueButton()->isEnabled());
       // Still waiting: a second Continue asks again and can go on.
-      BoxAnswer again(QMessageBox::Yes);
+      prompts.box(QMessageBox::Yes);
       QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-      QVERIFY(again.seen);
+      QVERIFY(prompts.done());
+      QCOMPARE(prompts.seen().size(), 2);
       expected = 0;
     }
+    QCOMPARE(prompts.unexpected(), QStringList());
     QCOMPARE(decided.count(), 1);
     QCOMPARE(decided.at(0).at(0).toInt(), expected);
     QVERIFY(dialog->isVisible());
@@ -392,19 +345,23 @@ class BindingDialogTest : public QObject {
     }
     const QStringList todo = dialog->todoEntries();
 
+    Prompts prompts;
     if (decideBy == "closebox") {
       PressCloseBox(dialog.get());
     } else {
-      BoxAnswer box(decideBy == "cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
+      if (!allBound) prompts.box(decideBy == "cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
       QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-      QCOMPARE(box.seen, !allBound);
+      QVERIFY(prompts.done());
     }
+    QCOMPARE(prompts.unexpected(), QStringList());
+    const qsizetype asked = prompts.seen().size();
+    QCOMPARE(asked, qsizetype(decideBy == "closebox" || allBound ? 0 : 1));
     QCOMPARE(decided.count(), 1);
     QCOMPARE(decided.at(0).at(0).toInt(), result);
 
     // Everything the user can still try in the moment before the owner
-    // closes the window: none of it decides again or changes the lists.
-    BoxAnswer stray(QMessageBox::Cancel);
+    // closes the window: none of it decides again, asks or changes the
+    // lists.
     if (!allBound) {
       ClickItem(dialog->oldList(), 0);
       ClickItem(dialog->newList(), 0);
@@ -424,7 +381,8 @@ class BindingDialogTest : public QObject {
     dialog->reject();
 
     QCOMPARE(decided.count(), 1);
-    QVERIFY(!stray.seen);
+    QCOMPARE(prompts.unexpected(), QStringList());
+    QCOMPARE(prompts.seen().size(), asked);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->todoEntries(), todo);
     for (QWidget* w :

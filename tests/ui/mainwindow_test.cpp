@@ -150,6 +150,30 @@ void VerifyRunIsShielded(Session& s) {
   QCOMPARE(w.model().ProjectFile, project);
 }
 
+// Project Save As, with the requester answered by file.
+void SaveAs(MainWindow& w, const QString& file) {
+  Prompts prompts;
+  prompts.file(file);
+  w.action(hw::ItemSaveAs)->trigger();
+  QVERIFY(prompts.done());
+}
+
+// Queues the Save As requester's answer of a data row: "" none, "-" cancel,
+// else a name in the session's folder.
+void AnswerSaveAs(Prompts& prompts, const Session& s, const QString& saveAs) {
+  if (saveAs == QLatin1String("-"))
+    prompts.cancelFile();
+  else if (!saveAs.isEmpty())
+    prompts.file(s.path(saveAs));
+}
+
+// A Yes/No question as the box showed it.
+void VerifyQuestion(const uitest::SeenPrompt& seen, const QString& title, const QString& text) {
+  QCOMPARE(seen.title, title);
+  QCOMPARE(seen.text, text);
+  QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
 QByteArray ProjectFileBytes(const QStringList& commonFiles, const hw::Switches& sw) {
   QByteArray out = "[FILES]\n";
   for (const QString& f : commonFiles) out += f.toUtf8() + '\n';
@@ -801,12 +825,7 @@ class MainWindowTest : public QObject {
     const QString two = s.touch(QStringLiteral("Two.pbf"));
     const QString file = s.path(QStringLiteral("proj.pbm"));
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {one}));
-    {
-      Prompts prompts;
-      prompts.file(file);
-      w.action(hw::ItemSaveAs)->trigger();
-      QVERIFY(prompts.done());
-    }
+    CHECKED(SaveAs(w, file));
     const QByteArray first = uitest::ReadBytes(file);
     QVERIFY(first.contains(one.toUtf8()));
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {two}));
@@ -817,9 +836,7 @@ class MainWindowTest : public QObject {
       prompts.file(s.path(QStringLiteral("proj"))).box(QMessageBox::No);
       w.action(hw::ItemSaveAs)->trigger();
       QVERIFY(prompts.done());
-      QCOMPARE(prompts.seen(1).title, QStringLiteral("Frage"));
-      QCOMPARE(prompts.seen(1).text, QStringLiteral("Datei überschreiben?"));
-      QCOMPARE(prompts.seen(1).buttons, QMessageBox::Yes | QMessageBox::No);
+      CHECKED(VerifyQuestion(prompts.seen(1), QStringLiteral("Frage"), QStringLiteral("Datei überschreiben?")));
     }
     QCOMPARE(uitest::ReadBytes(file), first);
     QVERIFY(!w.model().ProjectSaved);
@@ -844,12 +861,7 @@ class MainWindowTest : public QObject {
     const hw::Switches switches = {0, 1, 1, 0, 1, 0, 1};
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {two, one}));
     w.model().Switch = switches;
-    {
-      Prompts prompts;
-      prompts.file(file);
-      w.action(hw::ItemSaveAs)->trigger();
-      QVERIFY(prompts.done());
-    }
+    CHECKED(SaveAs(w, file));
     QVERIFY(QFileInfo::exists(file));
 
     // Ctrl+N on a saved project asks nothing.
@@ -940,28 +952,18 @@ class MainWindowTest : public QObject {
     QVERIFY(uitest::WriteBytes(otherProject, ProjectFileBytes({other}, hw::DefaultSwitches())));
 
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {one}));
-    if (named) {
-      Prompts prompts;
-      prompts.file(s.path(QStringLiteral("named.pbm")));
-      w.action(hw::ItemSaveAs)->trigger();
-      QVERIFY(prompts.done());
-    }
+    if (named) CHECKED(SaveAs(w, s.path(QStringLiteral("named.pbm"))));
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {two}));  // unsaved now
     const QString projectBefore = w.model().ProjectFile;
 
     Prompts prompts;
     prompts.box(QMessageBox::StandardButton(answer));
-    if (saveAs == QLatin1String("-"))
-      prompts.cancelFile();
-    else if (!saveAs.isEmpty())
-      prompts.file(s.path(saveAs));
+    AnswerSaveAs(prompts, s, saveAs);
     if (item == hw::ItemLoad && replaced) prompts.file(otherProject);
     w.action(item)->trigger();
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    QCOMPARE(prompts.seen(0).title, QStringLiteral("Frage"));
-    QCOMPARE(prompts.seen(0).text, QStringLiteral("Aktuelles Projekt speichern?"));
-    QCOMPARE(prompts.seen(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    CHECKED(VerifyQuestion(prompts.seen(0), QStringLiteral("Frage"), QStringLiteral("Aktuelles Projekt speichern?")));
 
     if (!savedTo.isEmpty())
       QCOMPARE(uitest::ReadBytes(s.path(savedTo)), ProjectFileBytes({one, two}, w.model().Switch));
@@ -1058,32 +1060,20 @@ class MainWindowTest : public QObject {
     const QString one = s.touch(QStringLiteral("One.pbf"));
     const QString two = s.touch(QStringLiteral("Two.pbf"));
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {one}));
-    if (named) {
-      Prompts prompts;
-      prompts.file(s.path(QStringLiteral("named.pbm")));
-      w.action(hw::ItemSaveAs)->trigger();
-      QVERIFY(prompts.done());
-    }
+    if (named) CHECKED(SaveAs(w, s.path(QStringLiteral("named.pbm"))));
     if (unsaved) QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {two}));
     const QByteArray namedBefore = uitest::ReadBytes(s.path(QStringLiteral("named.pbm")));
 
     Prompts prompts;
     if (answer) prompts.box(QMessageBox::StandardButton(answer));
-    if (saveAs == QLatin1String("-"))
-      prompts.cancelFile();
-    else if (!saveAs.isEmpty())
-      prompts.file(s.path(saveAs));
+    AnswerSaveAs(prompts, s, saveAs);
     if (closeBox)
       uitest::PressCloseBox(&w);
     else
       w.action(hw::ItemExit)->trigger();
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    if (answer) {
-      QCOMPARE(prompts.seen(0).title, QStringLiteral("Question"));
-      QCOMPARE(prompts.seen(0).text, QStringLiteral("Save Project?"));
-      QCOMPARE(prompts.seen(0).buttons, QMessageBox::Yes | QMessageBox::No);
-    }
+    if (answer) CHECKED(VerifyQuestion(prompts.seen(0), QStringLiteral("Question"), QStringLiteral("Save Project?")));
 
     QCOMPARE(!w.isVisible(), closed);
     QCOMPARE(w.exitRequested(), closed);

@@ -1,10 +1,12 @@
 #pragma once
-// Shared helpers of the GUI tests: answering modal prompts, clicking items
-// and close boxes, dropping files, and laying out project folders.
+// Shared helpers of the GUI tests: answering modal prompts, clicking and
+// double-clicking items and close boxes, dropping files, and laying out
+// project folders.
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QDragEnterEvent>
@@ -13,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMessageBox>
@@ -38,16 +41,17 @@ namespace uitest {
 // that open while it lives, in the order the test queued the answers. It
 // polls QApplication::activeModalWidget() with QTimer::singleShot, so it
 // also works while the code under test sits in QDialog::exec(). A prompt
-// that opens when no answer of its type is next is recorded as unexpected
-// and rejected, so a wrong question fails the test instead of hanging it.
-// Other modal windows (the options window, the binding dialog) are left
-// alone.
+// that opens when no answer of its type is next, or that lacks the button
+// or text field its answer needs, is recorded as unexpected and rejected,
+// so a wrong question fails the test instead of hanging it. Other modal
+// windows (the options window, the binding dialog) are left alone.
 
 struct SeenPrompt {
   QString kind;  // "box", "file" or "input"
   QString title;
   QString text;         // message box text or input label
   QString informative;  // message box informative text
+  QString value;        // the text an input requester opened with
   QMessageBox::StandardButtons buttons;
   // File requesters, as they opened.
   QStringList nameFilters;
@@ -67,12 +71,10 @@ class Prompts {
   // Clicks the box's button.
   Prompts& box(QMessageBox::StandardButton button) {
     state_->answers.append({QStringLiteral("box"), [button](QWidget* w) {
-                              auto* box = static_cast<QMessageBox*>(w);
-                              QAbstractButton* b = box->button(button);
-                              if (b)
-                                QTest::mouseClick(b, Qt::LeftButton);
-                              else
-                                box->reject();
+                              QAbstractButton* b = static_cast<QMessageBox*>(w)->button(button);
+                              if (!b) return QStringLiteral("no such button");
+                              QTest::mouseClick(b, Qt::LeftButton);
+                              return QString();
                             }});
     return *this;
   }
@@ -83,7 +85,7 @@ class Prompts {
                               auto* dialog = static_cast<QFileDialog*>(w);
                               if (paths.isEmpty()) {
                                 dialog->reject();
-                                return;
+                                return QString();
                               }
                               // selectFile() leaves the name field alone while it has the focus.
                               if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
@@ -97,17 +99,27 @@ class Prompts {
                                 dialog->selectFile(quoted.join(QLatin1Char(' ')));
                               }
                               static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the names
+                              return QString();
                             }});
     return *this;
   }
   Prompts& file(const QString& path) { return files({path}); }
   Prompts& cancelFile() { return files({}); }
-  // Types the text and accepts, or cancels.
+  // Replaces the text field's contents by typing the text, then clicks OK,
+  // or Cancel.
   Prompts& input(const QString& text, bool ok = true) {
     state_->answers.append({QStringLiteral("input"), [text, ok](QWidget* w) {
-                              auto* dialog = static_cast<QInputDialog*>(w);
-                              dialog->setTextValue(text);
-                              ok ? dialog->accept() : dialog->reject();
+                              auto* edit = w->findChild<QLineEdit*>();
+                              auto* buttons = w->findChild<QDialogButtonBox*>();
+                              QPushButton* b =
+                                  buttons ? buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+                                          : nullptr;
+                              if (!edit || !edit->isVisible() || !b) return QStringLiteral("no text field or button");
+                              edit->selectAll();
+                              QTest::keyClick(edit, Qt::Key_Delete);
+                              QTest::keyClicks(edit, text);
+                              QTest::mouseClick(b, Qt::LeftButton);
+                              return QString();
                             }});
     return *this;
   }
@@ -116,13 +128,14 @@ class Prompts {
   bool done() const { return state_->answers.isEmpty(); }
   const QList<SeenPrompt>& seen() const { return state_->seen; }
   SeenPrompt seen(int i) const { return state_->seen.value(i); }
-  // "kind: title / text" of every prompt that had no answer waiting.
+  // "kind: title / text" of every prompt that had no answer waiting, and
+  // "kind: title / text: why" of every one its answer could not be given to.
   const QStringList& unexpected() const { return state_->unexpected; }
 
  private:
   struct Answer {
     QString kind;
-    std::function<void(QWidget*)> fill;
+    std::function<QString(QWidget*)> fill;  // empty, or why it could not answer
   };
   struct State {
     bool active = true;
@@ -154,6 +167,7 @@ class Prompts {
       s.acceptMode = dialog->acceptMode();
     } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
       s.text = input->labelText();
+      s.value = input->textValue();
     }
     return s;
   }
@@ -164,13 +178,18 @@ class Prompts {
       QWidget* w = QApplication::activeModalWidget();
       const QString kind = w && w->isVisible() ? KindOf(w) : QString();
       if (!kind.isEmpty()) {
+        const SeenPrompt s = Describe(w, kind);
+        const QString what = kind + QStringLiteral(": ") + s.title + QStringLiteral(" / ") + s.text;
         if (!state->answers.isEmpty() && state->answers.first().kind == kind) {
           const Answer answer = state->answers.takeFirst();
-          state->seen.append(Describe(w, kind));
-          answer.fill(w);
+          state->seen.append(s);
+          const QString failure = answer.fill(w);
+          if (!failure.isEmpty()) {
+            state->unexpected.append(what + QStringLiteral(": ") + failure);
+            static_cast<QDialog*>(w)->reject();
+          }
         } else {
-          const SeenPrompt s = Describe(w, kind);
-          state->unexpected.append(kind + QStringLiteral(": ") + s.title + QStringLiteral(" / ") + s.text);
+          state->unexpected.append(what);
           static_cast<QDialog*>(w)->reject();
         }
       }
@@ -194,6 +213,12 @@ inline QPoint ItemCentre(QListWidget* list, int row) { return list->visualItemRe
 
 inline void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, ItemCentre(list, row));
+}
+
+// A double click as the mouse gives it: the first press selects the item.
+inline void DoubleClickItem(QListWidget* list, int row) {
+  ClickItem(list, row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
 }
 
 // The tool button that shows the action on the toolbar.

@@ -2,96 +2,27 @@
 // commands and saving it to UserList.INI.
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
-#include <functional>
 
 #include "core/filesystem.h"
 #include "ui/usergadgetdialog.h"
+#include "uitestsupport.h"
 
 using hw::UserGadgetDialog;
+using uitest::ClickItem;
+using uitest::DoubleClickItem;
+using uitest::Items;
+using uitest::PressCloseBox;
+using uitest::Prompts;
+using uitest::ReadBytes;
 
 namespace {
-
-// Answers the next modal dialog of type T once it is the active modal
-// widget; `answer` fills and clicks it. Polls for as long as this object
-// lives, so a dialog that never appears leaves `seen` false.
-template <typename T>
-struct ModalAnswer {
-  explicit ModalAnswer(std::function<void(T*)> answer) {
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [this, answer] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      timer.stop();
-      seen = true;
-      title = dialog->windowTitle();
-      answer(dialog);
-    });
-    timer.start();
-  }
-  QTimer timer;
-  bool seen = false;
-  QString title;
-};
-
-// Types `text` into the input dialog and presses OK, or presses Cancel.
-struct InputAnswer : ModalAnswer<QInputDialog> {
-  InputAnswer(const QString& text, bool ok)
-      : ModalAnswer<QInputDialog>([this, text, ok](QInputDialog* input) {
-          label = input->labelText();
-          defaultText = input->textValue();
-          auto* edit = input->findChild<QLineEdit*>();
-          edit->selectAll();
-          QTest::keyClick(edit, Qt::Key_Delete);
-          QTest::keyClicks(edit, text);
-          auto* buttons = input->findChild<QDialogButtonBox*>();
-          QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
-        }) {}
-  QString label;
-  QString defaultText;
-};
-
-QStringList Items(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-QPoint ItemCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
-
-void ClickItem(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
-}
-
-void DoubleClickItem(QListWidget* list, int row) {
-  ClickItem(list, row);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
-}
-
-// The close box of the window frame: a spontaneous close event delivered
-// to the native window.
-void PressCloseBox(QWidget* w) {
-  QCloseEvent event;
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  QApplication::instance()->notify(w->windowHandle(), &event);
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A disk on which every write fails.
 class ReadOnlyDisk : public hw::RealFileSystem {
@@ -152,20 +83,22 @@ class UserGadgetDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     {
-      InputAnswer add(QStringLiteral("  Spaced Gadget  "), true);
+      Prompts prompts;
+      prompts.input(QStringLiteral("  Spaced Gadget  "));
       QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
-      QVERIFY(add.seen);
-      QCOMPARE(add.title, QString("Add Gadget"));
-      QCOMPARE(add.label, QString());
-      QCOMPARE(add.defaultText, QString());
-    }
-    {
-      InputAnswer edit(QStringLiteral("MyButtonEx"), true);
+      prompts.input(QStringLiteral("MyButtonEx"));
       DoubleClickItem(dialog.list(), 0);
-      QVERIFY(edit.seen);
-      QCOMPARE(edit.title, QString("Edit Gadget"));
-      QCOMPARE(edit.label, QString());
-      QCOMPARE(edit.defaultText, QString("MyButton"));
+      QVERIFY(prompts.done());
+      QCOMPARE(prompts.unexpected(), QStringList());
+      const struct {
+        QString title;
+        QString value;
+      } asked[] = {{"Add Gadget", ""}, {"Edit Gadget", "MyButton"}};
+      for (int i = 0; i < 2; ++i) {
+        QCOMPARE(prompts.seen(i).title, asked[i].title);
+        QCOMPARE(prompts.seen(i).text, QString());
+        QCOMPARE(prompts.seen(i).value, asked[i].value);
+      }
     }
     ClickItem(dialog.list(), 1);
     QTest::mouseClick(dialog.delButton(), Qt::LeftButton);
@@ -177,7 +110,7 @@ class UserGadgetDialogTest : public QObject {
 
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     QCOMPARE(gadgets, expected);
-    QCOMPARE(ReadAll(file()), QByteArray("[USERGADGET]\nMyButtonEx\nSlider\n  Spaced Gadget  \n"));
+    QCOMPARE(ReadBytes(file()), QByteArray("[USERGADGET]\nMyButtonEx\nSlider\n  Spaced Gadget  \n"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(finished.count(), 1);
   }
@@ -191,7 +124,7 @@ class UserGadgetDialogTest : public QObject {
     QTest::mouseClick(dialog.delButton(), Qt::LeftButton);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     QVERIFY(gadgets.isEmpty());
-    QCOMPARE(ReadAll(file()), QByteArray("[USERGADGET]\n"));
+    QCOMPARE(ReadBytes(file()), QByteArray("[USERGADGET]\n"));
   }
 
   void emptyOrCancelledInputChangesNothing_data() {
@@ -212,12 +145,14 @@ class UserGadgetDialogTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    InputAnswer answer(text, ok);
+    Prompts prompts;
+    prompts.input(text, ok);
     if (edit)
       DoubleClickItem(dialog.list(), 1);
     else
       QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
-    QVERIFY(answer.seen);
+    QVERIFY(prompts.done());
+    QCOMPARE(prompts.unexpected(), QStringList());
     QCOMPARE(Items(dialog.list()), gadgets);
     QVERIFY(dialog.isVisible());
   }
@@ -245,9 +180,10 @@ class UserGadgetDialogTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     {
-      InputAnswer add(QStringLiteral("Discarded"), true);
+      Prompts prompts;
+      prompts.input(QStringLiteral("Discarded"));
       QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
-      QVERIFY(add.seen);
+      QVERIFY(prompts.done());
     }
     ClickItem(dialog.list(), 0);
     QTest::mouseClick(dialog.delButton(), Qt::LeftButton);
@@ -273,25 +209,21 @@ class UserGadgetDialogTest : public QObject {
     UserGadgetDialog dialog(&gadgets, disk, file(), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    {
-      InputAnswer add(QStringLiteral("New"), true);
-      QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
-      QVERIFY(add.seen);
-    }
+    Prompts prompts;
+    prompts.input(QStringLiteral("New"));
+    QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+    QVERIFY(prompts.done());
 
-    QString text;
-    ModalAnswer<QMessageBox> box([&text](QMessageBox* b) {
-      text = b->text();
-      QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    prompts.box(QMessageBox::Ok);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-    QVERIFY(box.seen);
-    QCOMPARE(box.title, QString("Save UserGadget"));
-    QCOMPARE(text, QString("Errorcode: 1"));
+    QVERIFY(prompts.done());
+    QCOMPARE(prompts.unexpected(), QStringList());
+    QCOMPARE(prompts.seen(1).title, QString("Save UserGadget"));
+    QCOMPARE(prompts.seen(1).text, QString("Errorcode: 1"));
     QCOMPARE(disk.writes, 1);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(gadgets, QStringList({"Old", "New"}));  // the memory list is updated anyway
-    QCOMPARE(ReadAll(file()), QByteArray("[USERGADGET]\nOld\n"));
+    QCOMPARE(ReadBytes(file()), QByteArray("[USERGADGET]\nOld\n"));
   }
 };
 
