@@ -62,9 +62,6 @@ class KeywordLine {
   QList<qsizetype> parens_;  // 0-based positions of "("
 };
 
-// True when the upper-cased text contains the upper-case keyword.
-inline bool ContainsKeyword(QStringView text, QStringView keyword) { return FindKeyword(text, keyword) > 0; }
-
 // Replaces every occurrence of search (compared after upper-casing both sides)
 // by replacement, left to right, without rescanning inserted text.
 QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView replacement);
