@@ -10,9 +10,6 @@
 namespace hw {
 namespace {
 
-const QChar kSpace(u' ');
-const QChar kTab(u'\t');
-
 // The argument inside the second "(" of the line, up to the first ")":
 // the window constant of a WindowID call.
 QString InnerWindowName(const QString& line, qsizetype a) {
@@ -24,19 +21,60 @@ QString InnerWindowName(const QString& line, qsizetype a) {
 // The prefix goes directly after the "#" at hashPos (1-based).
 void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) { line.insert(hashPos, prefix); }
 
+// Inserts the prefix after every "(#" whose command word is an object
+// command. The word is the text between the last space (failing that, the
+// last tab) before the "(" and the "(", trimmed of spaces and then tabs.
+// The line is rebuilt in one pass, remembering the last space and tab
+// written so far, so a very long line costs no more than its length; the
+// inserted prefixes are not searched again.
+QString PrefixObjectConstants(const QString& line, const QString& prefix, const QSet<QString>& commands,
+                              qsizetype longestCommand) {
+  QString out;
+  out.reserve(line.size() + 4 * prefix.size());
+  qsizetype lastSpace = -1, lastTab = -1;  // 0-based positions in out
+  auto append = [&](QStringView text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+      if (text[k] == u' ') lastSpace = out.size() + k;
+      else if (text[k] == u'\t') lastTab = out.size() + k;
+    }
+    out.append(text);
+  };
+  const QStringView view(line);
+  qsizetype from = 1;  // 1-based position in line not yet copied
+  for (qsizetype p = FindText(line, u"(#", 1); p; p = FindText(line, u"(#", from)) {
+    append(view.mid(from - 1, p - from));
+    // The word before "(": after the last space, or the last tab when the
+    // text so far holds no space.
+    const qsizetype wordStart = (lastSpace >= 0 ? lastSpace : lastTab) + 1;
+    qsizetype b = wordStart, e = out.size();
+    while (b < e && out[b] == u'\t') ++b;  // no space can follow the last one
+    while (e > b && out[e - 1] == u'\t') --e;
+    const bool command = e - b <= longestCommand && commands.contains(UpperCase(QStringView(out).mid(b, e - b)));
+    append(u"(#");
+    if (command) append(prefix);
+    from = p + 2;
+  }
+  append(view.mid(from - 1));
+  return out;
+}
+
 }  // namespace
 
 bool ApplyWindowPrefixes(Model& m, RunHost& host) {
+  qsizetype longestCommand = 0;
+  for (const QString& c : m.ObjectCommands) longestCommand = qMax(longestCommand, c.size());
+
   QString prefix;
   for (QString& line : m.FormCode) {
     const qsizetype semicolon = FindText(line, QLatin1Char(';'));
     if (semicolon >= 1 && semicolon <= 9) continue;
     if (!line.contains(QLatin1Char('('))) continue;  // every keyword holds "("
-    // Keyword tests run on the upper-cased line, made again only after a
-    // prefix was inserted (the only change, and it always adds characters).
-    QString upper = UpperCase(line);
+    // Keywords are searched in the upper-cased line, made again whenever a
+    // prefix has changed the line.
+    KeywordLine keys(line);
     auto has = [&](QStringView keyword) {
-        return FindText(upper, keyword);
+      if (keys.upper().size() != line.size()) keys.Reset(line);
+      return keys.Find(keyword);
     };
 
     if (has(u"OPENWINDOW(#")) {
@@ -59,16 +97,7 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host) {
       prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
     if (has(u"CREATEGADGETLIST(") || has(u"ADDSTATUSBARFIELD(")) continue;
 
-    // Every "(#" whose command word is an object command.
-    for (qsizetype start = 1;;) {
-      const qsizetype p = FindText(line, u"(#", start);
-      if (p == 0) break;
-      start = p + 2;
-      qsizetype q = FindReverse(line, kSpace, p);
-      if (q == 0) q = FindReverse(line, kTab, p);
-      const QString word = UpperCase(TrimChar(TrimSpaces(MidPart(line, q + 1, p - q - 1)), kTab));
-      if (m.ObjectCommands.contains(word)) InsertPrefixAt(line, p + 1, prefix);
-    }
+    line = PrefixObjectConstants(line, prefix, m.ObjectCommands, longestCommand);
 
     // The button constant in a toolbar tooltip's second argument.
     if (qsizetype p = has(u"TOOLBARTOOLTIP(")) {

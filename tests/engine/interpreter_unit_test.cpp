@@ -102,6 +102,17 @@ TEST(WindowPrefixes, RewritesObjectConstantsLineByLine) {
         "  MDIGadget(#MDI, 0, 0, 100, 100, #Sub, #Item)"},
        {kOpenW, "  SplitterGadget(#W_Splitter, 0, 0, 100, 100, #W_GadgetA, #W_GadgetB)",
         "  MDIGadget(#W_MDI, 0, 0, 100, 100, #W_Sub, #W_Item)"}},
+      {"a splitter after an earlier prefixed call is found where it now stands",
+       {"  OpenWindow(#Window_Main, 0, 0, 10, 10, \"\")",
+        "  SetGadgetState(#G,1):SplitterGadget(#S, 0, 0, 100, 100, #A, #B)"},
+       {"  OpenWindow(#Window_Main, 0, 0, 10, 10, \"\")",
+        // the word before the splitter's own "(#" runs back to the indentation
+        "  SetGadgetState(#Window_Main_G,1):SplitterGadget(#S, 0, 0, 100, 100, #Window_Main_A, #Window_Main_B)"}},
+      {"the word is taken after the last space, or the last tab, and trimmed of tabs",
+       {kOpenW, "\tButtonGadget(#B,1):x\tIsGadget(#C)", "\tButtonGadget(#B, 1):x\tIsGadget(#C)",
+        "ButtonGadget(#D, 1) IsGadget\t(#E)"},
+       {kOpenW, "\tButtonGadget(#W_B,1):x\tIsGadget(#W_C)", "\tButtonGadget(#W_B, 1):x\tIsGadget(#C)",
+        "ButtonGadget(#W_D, 1) IsGadget\t(#W_E)"}},
       {"splitter whose sixth argument is a number",
        // the first # after the fifth comma is the seventh argument; the
        // next comma search finds none and restarts at the line's first #
