@@ -57,8 +57,7 @@ bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err) {
   if (!fs.ReadFile(path, &bytes, err)) return false;
   // A mark written by another editor would hide the first header.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  m.ProjectLines.clear();
-  m.ProjectLines = SplitLines(DecodeText(bytes, Decoding::PlainUtf8));
+  m.ProjectLines = DecodeLines(bytes, Decoding::PlainUtf8);
 
   QStringList* target = nullptr;
   QString section;

@@ -88,7 +88,7 @@ UserListStatus ReadUserGadgets(FileSystem& fs, const QString& path, bool create,
     status = UserListStatus::Created;
   }
   QString section;
-  for (const QString& line : SplitLines(DecodeText(bytes, Decoding::PlainUtf8))) {
+  for (const QString& line : DecodeLines(bytes, Decoding::PlainUtf8)) {
     if (line.startsWith(QLatin1Char('['))) {
       section = line;
     } else if (line.isEmpty()) {
