@@ -29,7 +29,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/projectfile.h"
-#include "core/run.h"
+#include "run/run.h"
 #include "core/textio.h"
 #include "generator/generators.h"
 #include "interpreter/passes.h"

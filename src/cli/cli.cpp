@@ -7,7 +7,7 @@
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/projectfile.h"
-#include "core/run.h"
+#include "run/run.h"
 #include "core/settings.h"
 
 namespace hw {

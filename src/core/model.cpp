@@ -1,7 +1,7 @@
 #include "core/model.h"
 
 #include "core/commandtables.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 

@@ -9,7 +9,7 @@
 #include "core/filesystem.h"
 #include "core/projectfile.h"
 #include "core/textio.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 

@@ -11,7 +11,7 @@
 #include "core/model.h"
 #include "core/textio.h"
 #include "generator/generators.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/model.h"
 #include "generator/generators.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/model.h"
 #include "interpreter/passes.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 

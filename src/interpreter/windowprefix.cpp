@@ -5,7 +5,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "interpreter/passes.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 namespace {

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 namespace {

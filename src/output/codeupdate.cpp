@@ -4,7 +4,7 @@
 // turns A into C.
 
 #include "core/model.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
 

@@ -6,7 +6,7 @@
 #include "core/textio.h"
 #include "generator/generators.h"
 #include "generator/templates.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 #include "output/output.h"
 
 namespace hw {

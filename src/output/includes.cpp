@@ -5,7 +5,7 @@
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/textio.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 #include "output/output.h"
 
 namespace hw {

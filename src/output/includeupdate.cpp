@@ -7,7 +7,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
 

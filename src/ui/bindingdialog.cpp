@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include "interpreter/passes.h"
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 namespace hw {
 

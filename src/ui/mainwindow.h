@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "core/run.h"
+#include "run/run.h"
 #include "ui/bindingdialog.h"
 #include "ui/optionswindow.h"
 

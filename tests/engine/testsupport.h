@@ -19,7 +19,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
-#include "core/run.h"
+#include "run/run.h"
 
 namespace hwtest {
 

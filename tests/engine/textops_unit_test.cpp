@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 using namespace hw;
 

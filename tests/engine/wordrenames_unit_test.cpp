@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "interpreter/textops.h"
+#include "core/textops.h"
 #include "interpreter/wordrenames.h"
 
 using hw::ApplyWordRenames;

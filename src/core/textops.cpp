@@ -1,4 +1,4 @@
-#include "interpreter/textops.h"
+#include "core/textops.h"
 
 #include <cstring>
 #if defined(__SSE2__)

@@ -1,4 +1,4 @@
-#include "core/run.h"
+#include "run/run.h"
 
 #include "core/filesystem.h"
 #include "core/host.h"
