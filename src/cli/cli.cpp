@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cli/clihost.h"
+#include "cli/usage.h"
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/projectfile.h"
@@ -13,30 +14,47 @@
 namespace hw {
 namespace {
 
-const char kUsage[] =
-    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound]\n"
-    "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
-    "\n"
-    "Commands:\n"
-    "  generate   Run the four generation steps over a project file and print\n"
-    "             the run log. Exit code 0 after \"Ready.\", 1 after \"Cancel.\".\n"
-    "  new        Write a project file naming the given common files (.pbf/.pb)\n"
-    "             with the default switches.\n"
-    "\n"
-    "Options:\n"
-    "  --bind KIND:OLD=NEW  For 'generate': binds a constant of the previous run\n"
-    "                   to its new name, as the binding dialog would. KIND is\n"
-    "                   window, menu, menuitem, statusbar, toolbar, gadget or 1-6.\n"
-    "  --allow-unbound  For 'generate': go on when old constants stay unbound.\n"
-    "  --set KEY=VALUE  Switch value for 'new'; KEY is one of Parend, PB_Ignore,\n"
-    "                   Multilang, Image_Include, Image_Null, Utf8, MacMenuEvents.\n"
-    "  --force          Let 'new' overwrite an existing project file.\n"
-    "  -h, --help       Show this help.\n"
-    "  -v, --version    Show the version.\n";
+int Usage(QTextStream& err, const QString& message) { return UsageError(err, message); }
 
-int Usage(QTextStream& err, const QString& message) {
-  err << "hookwright-cli: " << message << "\n\n" << kUsage;
-  return ExitUsage;
+// Applies one "--set KEY=VALUE" to the switches; false after a usage error
+// that names the wrong part.
+bool ApplySwitchSetting(const QString& set, Switches& switches, QTextStream& err) {
+  const qsizetype eq = set.indexOf(QLatin1Char('='));
+  if (eq <= 0) {
+    UsageError(err, QStringLiteral("--set \"%1\" is not KEY=VALUE").arg(set));
+    return false;
+  }
+  const QString key = set.left(eq);
+  const QString value = set.mid(eq + 1);
+  QStringList keys;
+  int index = -1;
+  for (int i = 0; i < SwitchCount; ++i) {
+    keys.append(QString::fromLatin1(kSwitchKeys[i]));
+    if (key == keys.last()) index = i;
+  }
+  if (index < 0) {
+    UsageError(err, QStringLiteral("unknown switch \"%1\": use %2").arg(key, ChoiceList(keys)));
+    return false;
+  }
+  if (value != QLatin1String("0") && value != QLatin1String("1")) {
+    UsageError(err, QStringLiteral("value \"%1\" of switch %2: use 0 or 1").arg(value, key));
+    return false;
+  }
+  switches[index] = value.toInt();
+  return true;
+}
+
+// The parser's complaint about the command line itself.
+QString ParserError(const QCommandLineParser& parser) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (unknown.isEmpty()) {
+    QString text = parser.errorText();  // "Missing value after '--set'."
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
+  }
+  const QString& name = unknown.first();
+  return QStringLiteral("unknown option \"%1%2\"").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
 }
 
 int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allowUnbound, QTextStream& out,
@@ -76,17 +94,8 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
   }
   Model model;
   model.Switch = DefaultSwitches();
-  for (const QString& set : sets) {
-    const qsizetype eq = set.indexOf(QLatin1Char('='));
-    const QString key = set.left(eq);
-    bool ok = eq > 0;
-    const int value = ok ? set.mid(eq + 1).toInt(&ok) : 0;
-    int index = -1;
-    for (int i = 0; i < SwitchCount; ++i)
-      if (key == QLatin1String(kSwitchKeys[i])) index = i;
-    if (!ok || index < 0) return Usage(err, QStringLiteral("bad --set '%1'").arg(set));
-    model.Switch[index] = value;
-  }
+  for (const QString& set : sets)
+    if (!ApplySwitchSetting(set, model.Switch, err)) return ExitUsage;
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString file = QFileInfo(args[i]).absoluteFilePath();
     if (!fs.IsFile(file)) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
@@ -128,9 +137,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
 
   int code = ExitUsage;
   if (!parser.parse(arguments)) {
-    code = Usage(err, parser.errorText());
+    code = Usage(err, ParserError(parser));
   } else if (parser.isSet(help)) {
-    out << kUsage;
+    out << kUsageText;
     code = ExitReady;
   } else if (parser.isSet(version)) {
     out << kVersionText << '\n' << kRevisionText << '\n';
@@ -149,7 +158,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
                             : NewProject(args, parser.values(set), parser.isSet(force), err, fs);
     } else {
       code = Usage(err, command.isEmpty() ? QStringLiteral("no command given")
-                                          : QStringLiteral("unknown command '%1'").arg(command));
+                                          : QStringLiteral("unknown command \"%1\"").arg(command));
     }
   }
   out.flush();

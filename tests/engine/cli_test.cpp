@@ -41,32 +41,82 @@ TEST(CliInfo, VersionAndHelp) {
   EXPECT_EQ(help.err, QByteArray());
 }
 
-TEST(CliUsage, BadCommandLinesExitWithTwoAndExplainOnStderr) {
+// A usage error is two lines on standard error: what is wrong, naming the
+// wrong part, and where the full usage is.
+TEST(CliUsage, BadCommandLinesNameTheWrongPartAndPointToHelp) {
   TempProject dir;
   dir.write(QStringLiteral("Form.pbf"), kForm);
   dir.write(QStringLiteral("p.pbm"), "[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n");
   QDir().mkdir(dir.path(QStringLiteral("folder.pbm")));
   const QString form = dir.path(QStringLiteral("Form.pbf"));
   const QString fresh = dir.path(QStringLiteral("fresh.pbm"));
+  const QString project = dir.path(QStringLiteral("p.pbm"));
+  const QString set = QStringLiteral("--set");
+  const QString kSwitches =
+      QStringLiteral("use Parend, PB_Ignore, Multilang, Image_Include, Image_Null, Utf8 or MacMenuEvents");
+  const struct {
+    const char* what;
+    QStringList args;
+    QString says;  // the first line, after "hookwright-cli: "
+  } cases[] = {
+      {"no arguments", {}, QStringLiteral("no command given")},
+      {"unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("unknown command \"frobnicate\"")},
+      {"unknown option", {QStringLiteral("--bogus"), QStringLiteral("generate"), project},
+       QStringLiteral("unknown option \"--bogus\"")},
+      {"unknown short option", {QStringLiteral("generate"), project, QStringLiteral("-x")},
+       QStringLiteral("unknown option \"-x\"")},
+      {"option without its value", {QStringLiteral("new"), fresh, form, set},
+       QStringLiteral("missing value after '--set'")},
+      {"generate without project", {QStringLiteral("generate")},
+       QStringLiteral("'generate' takes exactly one project file")},
+      {"generate with two projects", {QStringLiteral("generate"), project, fresh},
+       QStringLiteral("'generate' takes exactly one project file")},
+      {"generate with --force", {QStringLiteral("generate"), project, QStringLiteral("--force")},
+       QStringLiteral("--set and --force belong to 'new'")},
+      {"new without anything", {QStringLiteral("new")}, QStringLiteral("'new' needs a project file and common files")},
+      {"new without common files", {QStringLiteral("new"), fresh},
+       QStringLiteral("'new' needs at least one common file after the project file")},
+      {"new with unknown switch", {QStringLiteral("new"), fresh, form, set, QStringLiteral("Multilanguage=1")},
+       QStringLiteral("unknown switch \"Multilanguage\": ") + kSwitches},
+      {"new with lower-case switch", {QStringLiteral("new"), fresh, form, set, QStringLiteral("utf8=1")},
+       QStringLiteral("unknown switch \"utf8\": ") + kSwitches},
+      {"new with switch without value", {QStringLiteral("new"), fresh, form, set, QStringLiteral("Utf8")},
+       QStringLiteral("--set \"Utf8\" is not KEY=VALUE")},
+      {"new with empty key", {QStringLiteral("new"), fresh, form, set, QStringLiteral("=1")},
+       QStringLiteral("--set \"=1\" is not KEY=VALUE")},
+      {"new with non-numeric value", {QStringLiteral("new"), fresh, form, set, QStringLiteral("Utf8=yes")},
+       QStringLiteral("value \"yes\" of switch Utf8: use 0 or 1")},
+      {"new with a value above 1", {QStringLiteral("new"), fresh, form, set, QStringLiteral("Multilang=2")},
+       QStringLiteral("value \"2\" of switch Multilang: use 0 or 1")},
+      {"new with an empty value", {QStringLiteral("new"), fresh, form, set, QStringLiteral("Parend=")},
+       QStringLiteral("value \"\" of switch Parend: use 0 or 1")},
+      {"new with --bind", {QStringLiteral("new"), fresh, form, QStringLiteral("--bind"), QStringLiteral("gadget:A=B")},
+       QStringLiteral("--bind and --allow-unbound belong to 'generate'")},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = RunCliBinary(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.what;
+    EXPECT_EQ(r.out, QByteArray()) << c.what;
+    EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("hookwright-cli: ") + c.says +
+                                            QStringLiteral("\nRun 'hookwright-cli --help' for the usage.\n"))
+        << c.what;
+  }
+  EXPECT_FALSE(QFileInfo::exists(fresh)) << "a refused 'new' wrote its project file";
+  EXPECT_FALSE(dir.exists(QStringLiteral("Main.pb"))) << "a refused 'generate' ran";
+}
+
+// Errors that are not about the command line's words keep their own text.
+TEST(CliUsage, UnreadableProjectsExitWithTwo) {
+  TempProject dir;
+  QDir().mkdir(dir.path(QStringLiteral("folder.pbm")));
+  const QString form = dir.path(QStringLiteral("Form.pbf"));
+  dir.write(QStringLiteral("Form.pbf"), kForm);
   const struct {
     const char* what;
     QStringList args;
   } cases[] = {
-      {"no arguments", {}},
-      {"unknown command", {QStringLiteral("frobnicate")}},
-      {"unknown option", {QStringLiteral("--bogus"), QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm"))}},
-      {"generate without project", {QStringLiteral("generate")}},
-      {"generate with two projects", {QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm")), fresh}},
-      {"generate with --force", {QStringLiteral("generate"), dir.path(QStringLiteral("p.pbm")), QStringLiteral("--force")}},
       {"generate a missing project", {QStringLiteral("generate"), dir.path(QStringLiteral("none.pbm"))}},
       {"generate a folder", {QStringLiteral("generate"), dir.path(QStringLiteral("folder.pbm"))}},
-      {"new without anything", {QStringLiteral("new")}},
-      {"new without common files", {QStringLiteral("new"), fresh}},
-      {"new with unknown switch", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("Colour=1")}},
-      {"new with lower-case switch", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("utf8=1")}},
-      {"new with switch without value", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("Utf8")}},
-      {"new with non-numeric value", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("Utf8=yes")}},
-      {"new with empty key", {QStringLiteral("new"), fresh, form, QStringLiteral("--set"), QStringLiteral("=1")}},
       {"new over a folder", {QStringLiteral("new"), dir.path(QStringLiteral("folder.pbm")), form, QStringLiteral("--force")}},
   };
   for (const auto& c : cases) {
@@ -75,8 +125,20 @@ TEST(CliUsage, BadCommandLinesExitWithTwoAndExplainOnStderr) {
     EXPECT_EQ(r.out, QByteArray()) << c.what;
     EXPECT_TRUE(r.err.startsWith("hookwright-cli: ")) << c.what << ": " << r.err.toStdString();
   }
-  EXPECT_FALSE(QFileInfo::exists(fresh)) << "a refused 'new' wrote its project file";
-  EXPECT_FALSE(dir.exists(QStringLiteral("Main.pb"))) << "a refused 'generate' ran";
+}
+
+TEST(CliUsage, EverySwitchTakesZeroAndOne) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  QStringList args = {QStringLiteral("new"), QStringLiteral("p.pbm"), QStringLiteral("Form.pbf")};
+  for (const char* key : {"Parend", "PB_Ignore", "Multilang", "Image_Include", "Image_Null", "Utf8", "MacMenuEvents"})
+    args << QStringLiteral("--set") << QString::fromLatin1(key) + QStringLiteral("=0");
+  args << QStringLiteral("--set") << QStringLiteral("Utf8=1");
+  const CliResult r = RunCliBinary(args, dir.folder());
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(dir.read(QStringLiteral("p.pbm"))
+                  .contains("[SWITCH]\nParend=0\nPB_Ignore=0\nMultilang=0\nImage_Include=0\nImage_Null=0\nUtf8=1\n"
+                            "MacMenuEvents=0\n\n"));
 }
 
 TEST(CliNew, WritesAbsolutePathsAndTheSwitches) {

@@ -1,0 +1,40 @@
+#include "cli/usage.h"
+
+#include "cli/cli.h"
+
+namespace hw {
+
+const char kUsageText[] =
+    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound]\n"
+    "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
+    "\n"
+    "Commands:\n"
+    "  generate   Run the four generation steps over a project file and print\n"
+    "             the run log. Exit code 0 after \"Ready.\", 1 after \"Cancel.\".\n"
+    "  new        Write a project file naming the given common files (.pbf/.pb)\n"
+    "             with the default switches.\n"
+    "\n"
+    "Options:\n"
+    "  --bind KIND:OLD=NEW  For 'generate': binds a constant of the previous run\n"
+    "                   to its new name, as the binding dialog would. KIND is\n"
+    "                   window, menu, menuitem, statusbar, toolbar, gadget or 1-6.\n"
+    "  --allow-unbound  For 'generate': go on when old constants stay unbound.\n"
+    "  --set KEY=VALUE  Switch value (0 or 1) for 'new'; KEY is one of Parend,\n"
+    "                   PB_Ignore, Multilang, Image_Include, Image_Null, Utf8,\n"
+    "                   MacMenuEvents.\n"
+    "  --force          Let 'new' overwrite an existing project file.\n"
+    "  -h, --help       Show this help.\n"
+    "  -v, --version    Show the version.\n";
+
+int UsageError(QTextStream& err, const QString& message) {
+  err << "hookwright-cli: " << message << "\n"
+      << "Run 'hookwright-cli --help' for the usage.\n";
+  return ExitUsage;
+}
+
+QString ChoiceList(const QStringList& choices) {
+  if (choices.size() < 2) return choices.join(QString());
+  return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + choices.last();
+}
+
+}  // namespace hw
