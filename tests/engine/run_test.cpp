@@ -79,6 +79,8 @@ struct CancelCase {
   QString errorLine;  // the line before "Cancel."
 };
 
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
 class RunCancelOnForm : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(RunCancelOnForm, StopsInStepOneAndLeavesTheFolderAlone) {
@@ -352,6 +354,8 @@ struct ProbeCase {
   QByteArray bytes;  // Main.pb; null for no file
   const char* line;
 };
+
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
 class RunMainProbe : public ::testing::TestWithParam<ProbeCase> {};
 
