@@ -14,6 +14,7 @@
 
 #include "core/model.h"
 #include "output/output.h"
+#include "programcheck.h"
 #include "testsupport.h"
 
 namespace {
@@ -131,6 +132,10 @@ class RenamedForm {
       const QString n = QString::fromLatin1(name);
       EXPECT_TRUE(SameBytes(fresh.read(n), dir.read(n))) << name;
     }
+    // The renamed program still compiles: every constant and procedure
+    // the developer's code uses follows the new names.
+    const QStringList faults = hwtest::CheckProgram(dir.path(QStringLiteral("Main.pb")));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // The project remembers the new names.
     EXPECT_TRUE(dir.read(QStringLiteral("project.pbm"))
                     .endsWith("[WINDOW]\nfrmMain\n\n[MENU]\nfrmMain_Menu\n\n[MENUITEM]\nfrmMain_mnuOpen\n"
