@@ -36,4 +36,9 @@ void AppendExitHandlers(Model& m);
 void AppendGadgetHandlers(Model& m);
 void AppendGadgetProcedureBody(QStringList& lines);
 
+// Logs one note for every handler procedure of EventMenu.pb, EventGadget.pb
+// and EventWindow.pb whose name says it handles an object that the forms no
+// longer hold. The procedures themselves are left alone.
+void NoteOrphanedHandlers(const Model& m, RunHost& host);
+
 }  // namespace hw

@@ -116,6 +116,7 @@ void RunStep4(const RunContext& ctx) {
   AppendSizeHandlers(m);
   AppendExitHandlers(m);
   AppendGadgetHandlers(m);
+  NoteOrphanedHandlers(m, host);
 
   auto count = [&](const char* text, qsizetype n) { host.Log(QString::fromLatin1(text) + QString::number(n)); };
   count(" -> Count Window: ", m.Windows.size());

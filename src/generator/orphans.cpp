@@ -1,0 +1,86 @@
+// Handler procedures whose object has left the forms. They are the
+// developer's code and stay where they are; the run log only points at them.
+
+#include <QSet>
+
+#include "core/host.h"
+#include "core/model.h"
+#include "core/textops.h"
+#include "generator/generators.h"
+
+namespace hw {
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The name of the procedure a line declares ("Procedure Name()" or
+// "Procedure.i Name()", any letter case, indented or not); empty for any
+// other line.
+QString DeclaredProcedure(const QString& line) {
+  qsizetype i = 0;
+  const qsizetype n = line.size();
+  while (i < n && IsBlank(line[i])) ++i;
+  static const QString kKeyword = QStringLiteral("PROCEDURE");
+  if (n - i <= kKeyword.size() || QStringView(line).mid(i, kKeyword.size()).compare(kKeyword, Qt::CaseInsensitive) != 0)
+    return QString();
+  i += kKeyword.size();
+  if (line[i] == u'.') {  // a return type
+    while (i < n && !IsBlank(line[i])) ++i;
+  } else if (!IsBlank(line[i])) {
+    return QString();  // ProcedureReturn, ProcedureC, ...
+  }
+  while (i < n && IsBlank(line[i])) ++i;
+  const qsizetype start = i;
+  while (i < n && line[i] != u'(' && !IsBlank(line[i])) ++i;
+  return line.mid(start, i - start);
+}
+
+QSet<QString> UpperNames(const QStringList& names) {
+  QSet<QString> out;
+  out.reserve(names.size());
+  for (const QString& n : names) out.insert(UpperCase(n));
+  return out;
+}
+
+}  // namespace
+
+void NoteOrphanedHandlers(const Model& m, RunHost& host) {
+  // PureBasic names ignore letter case, so a handler whose case differs from
+  // its object's still belongs to it.
+  const QSet<QString> windows = UpperNames(m.Windows);
+  const QSet<QString> items = UpperNames(m.MenuItems);
+  const QSet<QString> gadgets = UpperNames(m.gadgetNames());
+  // The application menu's handlers of macOS have no object in the forms.
+  const QSet<QString> macHandlers = {QStringLiteral("EVENTMENU_MACABOUT"), QStringLiteral("EVENTMENU_MACPREFERENCES"),
+                                     QStringLiteral("EVENTMENU_MACQUIT")};
+  const struct {
+    const char* prefix;
+    const QSet<QString>* objects;
+  } kinds[] = {{"EVENTMENU_", &items}, {"EVENTGADGET_", &gadgets}, {"EVENTSIZE_", &windows}, {"EVENTEXIT_", &windows}};
+  const struct {
+    const char* file;
+    const QStringList* lines;
+  } files[] = {{"EventMenu.pb", &m.EventMenuCode}, {"EventGadget.pb", &m.EventGadgetCode},
+               {"EventWindow.pb", &m.EventWindowCode}};
+
+  for (const auto& f : files) {
+    QSet<QString> noted;  // a procedure defined twice is named once
+    for (const QString& line : *f.lines) {
+      const QString name = DeclaredProcedure(line);
+      if (name.isEmpty()) continue;
+      const QString upper = UpperCase(name);
+      if (macHandlers.contains(upper)) continue;
+      for (const auto& k : kinds) {
+        const QLatin1String prefix(k.prefix);
+        if (!upper.startsWith(prefix) || k.objects->contains(upper.mid(prefix.size()))) continue;
+        if (!noted.contains(upper)) {
+          noted.insert(upper);
+          host.Log(QStringLiteral(" -> Note: %1() in %2 has no object any more.").arg(name, QLatin1String(f.file)));
+        }
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace hw
