@@ -7,6 +7,7 @@
 #include "generator/generators.h"
 #include "generator/templates.h"
 #include "core/textops.h"
+#include "output/catalog.h"
 #include "output/output.h"
 
 namespace hw {
@@ -24,20 +25,7 @@ void LoadEventFile(FileSystem& fs, const QString& path, QStringList* dest) {
 
 void LoadCatalog(Model& m, FileSystem& fs, const QString& path) {
   QStringList lines;
-  if (!ReadLines(fs, path, Decoding::Detected, &lines)) return;
-  const QChar quote(u'"');
-  for (qsizetype i = 1; i < lines.size(); ++i) {  // the first line is the header
-    const QString& line = lines[i];
-    const qsizetype s1 = line.indexOf(QLatin1Char(';'));
-    const QString key = TrimChar(s1 < 0 ? QStringView(line) : QStringView(line).left(s1), quote);
-    if (key.isEmpty()) continue;
-    QString value;
-    if (s1 >= 0) {
-      const qsizetype s2 = line.indexOf(QLatin1Char(';'), s1 + 1);
-      value = TrimChar(QStringView(line).mid(s1 + 1, s2 < 0 ? -1 : s2 - s1 - 1), quote);
-    }
-    m.Language.insert(key, value.isEmpty() ? key : value);
-  }
+  if (ReadLines(fs, path, Decoding::Detected, &lines)) ReadCatalogLines(lines, m.Language);
 }
 
 }  // namespace

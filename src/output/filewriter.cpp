@@ -5,19 +5,10 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
+#include "output/catalog.h"
 #include "output/output.h"
 
 namespace hw {
-
-QStringList CatalogLines(const Model& m) {
-  QStringList lines{QStringLiteral("Default;Language")};
-  const QChar q(u'"');
-  for (const QString& key : m.Language.keys()) {
-    const QString value = m.Language.value(key);
-    lines.append(q + key + q + QLatin1Char(';') + (value == key ? QStringLiteral("\"\"") : q + value + q));
-  }
-  return lines;
-}
 
 void WriteOutputFiles(Model& m, RunHost& host, FileSystem& fs) {
   struct Output {

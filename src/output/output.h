@@ -41,7 +41,4 @@ void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
 // Catalog) into the project folder.
 void WriteOutputFiles(Model& m, RunHost& host, FileSystem& fs);
 
-// The Catalog's lines for the current language map.
-QStringList CatalogLines(const Model& m);
-
 }  // namespace hw

@@ -1,8 +1,12 @@
-// The language catalog over several runs: what a developer translated
-// survives, new texts are appended, the order stays stable.
+// The language catalog: its line format (quoted fields that may hold ";"
+// and quotes, read back exactly as written) and its life over several runs:
+// what a developer translated survives, new texts are appended, the order
+// stays stable.
 
 #include <gtest/gtest.h>
 
+#include "core/model.h"
+#include "output/catalog.h"
 #include "testsupport.h"
 
 using hwtest::CapturingHost;
@@ -31,6 +35,74 @@ void RunOnce(TempProject& project, const QStringList& buttons) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// Line format
+
+TEST(CatalogFormat, FieldsOfOneLine) {
+  const struct {
+    const char* name;
+    const char16_t* line;
+    QStringList fields;
+  } cases[] = {
+      {"written by the generator", u"\"Cancel\";\"Abbrechen\"", {"Cancel", "Abbrechen"}},
+      {"untranslated", u"\"Cancel\";\"\"", {"Cancel", ""}},
+      {"semicolon in a value", u"\"Cancel\";\"Abbrechen; sofort\"", {"Cancel", "Abbrechen; sofort"}},
+      {"semicolon in a key", u"\"Save; close\";\"\"", {"Save; close", ""}},
+      {"doubled quotes", u"\"Say \"\"Hi\"\"\";\"\"\"\"", {"Say \"Hi\"", "\""}},
+      {"quote before a semicolon", u"\"a\"\";b\";x", {"a\";b", "x"}},
+      {"blanks inside quotes", u"\" a \";\"\tb \"", {" a ", "\tb "}},
+      {"blanks around quotes", u"  \"a\" ;\t\"b\"  ", {"a", "b"}},
+      {"no quotes", u" Open ;Auf", {" Open ", "Auf"}},
+      {"no semicolon", u"Open", {"Open"}},
+      {"empty line", u"", {""}},
+      {"trailing semicolon", u"Help;", {"Help", ""}},
+      {"third field", u"\"a\";\"b\";c", {"a", "b", "c"}},
+      {"lone quote inside", u"\"a\"b\";x", {"a\"b", "x"}},
+      {"quote inside an unquoted field", u"a\"b;x", {"a\"b", "x"}},
+      {"unterminated quote", u"\"a;b", {"a;b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(hw::SplitCatalogLine(QStringView(c.line)), c.fields) << c.name;
+}
+
+// Whatever the language map holds, the catalog's lines read back into the
+// same map: every pair of awkward keys and values.
+TEST(CatalogFormat, LinesReadBackIntoTheSameMap) {
+  const QStringList texts = {QStringLiteral("Cancel"),        QStringLiteral("Abbrechen; sofort"),
+                             QStringLiteral(";"),             QStringLiteral(";;"),
+                             QStringLiteral("\""),            QStringLiteral("\"\""),
+                             QStringLiteral("\";"),           QStringLiteral(";\""),
+                             QStringLiteral("Say \"Hi\""),    QStringLiteral("\"quoted\""),
+                             QStringLiteral(" lead"),         QStringLiteral("trail "),
+                             QStringLiteral("\t tabbed \t"), QStringLiteral("\" ; \""),
+                             QStringLiteral("Default;Language"), QStringLiteral("\u00D6ffnen \u20AC")};
+  hw::Model m;
+  for (const QString& key : texts) {
+    m.Language.clear();
+    for (const QString& value : texts + QStringList{QString()})
+      m.Language.insert(key + QLatin1Char('|') + value, value.isEmpty() ? key + QLatin1Char('|') + value : value);
+    m.Language.insert(key, key);  // untranslated
+    hw::LanguageMap back;
+    hw::ReadCatalogLines(hw::CatalogLines(m), back);
+    ASSERT_EQ(back.keys(), m.Language.keys()) << key.toStdString();
+    for (const QString& k : m.Language.keys())
+      EXPECT_EQ(back.value(k), m.Language.value(k)) << k.toStdString();
+  }
+}
+
+TEST(CatalogFormat, WrittenLinesKeepTheirLayout) {
+  hw::Model m;
+  m.Language.insert(QStringLiteral("Open"), QStringLiteral("Open"));
+  m.Language.insert(QStringLiteral("Cancel"), QStringLiteral("Abbrechen; sofort"));
+  m.Language.insert(QStringLiteral("Say \"Hi\""), QStringLiteral("Sag \"Hallo\""));
+  EXPECT_EQ(hw::CatalogLines(m), (QStringList{QStringLiteral("Default;Language"), QStringLiteral("\"Open\";\"\""),
+                                              QStringLiteral("\"Cancel\";\"Abbrechen; sofort\""),
+                                              QStringLiteral("\"Say \"\"Hi\"\"\";\"Sag \"\"Hallo\"\"\"")}));
+}
+
+// ---------------------------------------------------------------------------
+// Over several runs
+
 TEST(Catalog, TranslationsSurviveRunsAndNewTextsAreAppended) {
   TempProject project;
   RunOnce(project, {QStringLiteral("Save"), QStringLiteral("Load")});
@@ -50,4 +122,13 @@ TEST(Catalog, TranslationsSurviveRunsAndNewTextsAreAppended) {
   EXPECT_TRUE(loader.contains("  DefaultLanguage:\n  Data.s \"Save\"\n  Data.s \"Load\"\n  Data.s \"Old\"\n"
                               "  Data.s \"Quit\"\n  EndDefaultLanguage:\n"))
       << loader.toStdString();
+}
+
+TEST(Catalog, TranslationWithSemicolonSurvivesARun) {
+  TempProject project;
+  project.write(QStringLiteral("Catalog"), "Default;Language\n\"Cancel\";\"Abbrechen; sofort\"\n"
+                                           "\"Save; close\";\"Sichern\"\n");
+  RunOnce(project, {QStringLiteral("Cancel")});
+  EXPECT_EQ(project.read(QStringLiteral("Catalog")),
+            QByteArray("Default;Language\n\"Cancel\";\"Abbrechen; sofort\"\n\"Save; close\";\"Sichern\"\n"));
 }

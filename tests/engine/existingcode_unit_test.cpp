@@ -135,20 +135,22 @@ TEST(ExistingCode, CatalogLinesBecomeLanguageEntries) {
            "Edit;Bearbeiten;extra\n"
            "Help;\n"
            " Spaced ; Value \n"
-           "\"\"Twice\"\";x\n"
+           "\"\"\"Twice\"\"\";x\n"
+           "\"a\"b\";x\n"
            "\"Open\";\"\xC3\x96" "ffnen\"\n");  // a later line overwrites
   Model m = ProjectIn(tp);
   RealFileSystem fs;
   LoadExistingCode(m, fs);
   EXPECT_EQ(MapEntries(m), (QStringList{
                                " Spaced  =>  Value ",
+                               "\"Twice\" => x",
                                "Close => Close",
                                "Edit => Bearbeiten",
                                "Help => Help",
                                QStringLiteral("Open => \u00D6ffnen"),
-                               "Quit => Ende",
+                               "Quit => Ende;Aus",
                                "Save => Speichern",
-                               "Twice => x",
+                               "a\"b => x",
                            }))
       << Show(MapEntries(m));
   EXPECT_FALSE(m.Language.contains(QStringLiteral("Not")));

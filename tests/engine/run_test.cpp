@@ -528,23 +528,26 @@ TEST(RunLanguage, CatalogIsReadBackAndRewrittenInItsOwnLayout) {
               "\"Open\";\"\xC3\x96" "ffnen\"\n"  // UTF-8 after the mark
               "Close\n"                          // no quotes, no semicolon
               ";\"no key\"\n"                    // skipped
-              "\"Quote\";\"a;b\"\n"              // cut at the second semicolon
+              "\"Quote\";\"a;b\"\n"              // a semicolon inside the quotes
               "\"Case\";\"case\"\n"              // differs in letter case only
               "\"Open\";\"Auf\"\r\n"             // a later line wins
-              "  \"Spaced\" ;x\n");              // spaces stay, so do inner quotes
+              "  \"Spaced\" ;x\n"                // blanks around quotes do not count
+              "\"Greeting\";\"Sag \"\"Hallo\"\"\"\n");  // doubled quotes
   EXPECT_EQ(f.run(), hw::RunResult::Ready);
   EXPECT_TRUE(hwtest::SameBytes(QByteArray("Default;Language\n"
                                            "\"Open\";\"Auf\"\n"
                                            "\"Close\";\"\"\n"
-                                           "\"Quote\";\"a\"\n"
+                                           "\"Quote\";\"a;b\"\n"
                                            "\"Case\";\"case\"\n"
-                                           "\"  \"Spaced\" \";\"x\"\n"
+                                           "\"Spaced\";\"x\"\n"
+                                           "\"Greeting\";\"Sag \"\"Hallo\"\"\"\n"
                                            "\"OK\";\"\"\n"),
                                 f.dir.read(QStringLiteral("Catalog"))));
   const QByteArray loader = f.dir.read(QStringLiteral("LoadLanguage.pb"));
-  EXPECT_TRUE(loader.contains("\n#MaxLanguage = 6\n"));
+  EXPECT_TRUE(loader.contains("\n#MaxLanguage = 7\n"));
   EXPECT_TRUE(loader.contains("  DefaultLanguage:\n  Data.s \"Open\"\n  Data.s \"Close\"\n  Data.s \"Quote\"\n"
-                              "  Data.s \"Case\"\n  Data.s \"  \"Spaced\" \"\n  Data.s \"OK\"\n  EndDefaultLanguage:\n"))
+                              "  Data.s \"Case\"\n  Data.s \"Spaced\"\n  Data.s \"Greeting\"\n  Data.s \"OK\"\n"
+                              "  EndDefaultLanguage:\n"))
       << loader.toStdString();
 }
 

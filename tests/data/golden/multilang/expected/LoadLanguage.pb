@@ -9,6 +9,55 @@ Global NewMap MyLanguage.s()
 
 ; *********************************************************************************************************
 
+; Field number field of a Catalog line. Fields are separated by ";"; a field
+; in double quotes may hold ";", and two double quotes in it stand for one.
+Procedure.s CatalogField(line.s, field)
+  Protected pos = 1, index = 1, stop, text.s
+  Repeat
+    text = ""
+    stop = pos
+    While Mid(line, stop, 1) = " " Or Mid(line, stop, 1) = #TAB$
+      stop + 1
+    Wend
+    If Mid(line, stop, 1) = #DQUOTE$
+      ; The closing quote is followed by ";" or the end of the line.
+      pos = stop + 1
+      While pos <= Len(line)
+        If Mid(line, pos, 1) = #DQUOTE$
+          stop = pos + 1
+          While Mid(line, stop, 1) = " " Or Mid(line, stop, 1) = #TAB$
+            stop + 1
+          Wend
+          If stop > Len(line) Or Mid(line, stop, 1) = ";"
+            pos = stop
+            Break
+          EndIf
+          If Mid(line, pos + 1, 1) = #DQUOTE$
+            pos + 1
+          EndIf
+        EndIf
+        text = text + Mid(line, pos, 1)
+        pos + 1
+      Wend
+    Else
+      stop = FindString(line, ";", pos)
+      If stop = 0
+        stop = Len(line) + 1
+      EndIf
+      If stop > pos
+        text = Mid(line, pos, stop - pos)
+      EndIf
+      pos = stop
+    EndIf
+    If index = field
+      ProcedureReturn text
+    EndIf
+    index + 1
+    pos + 1
+  Until pos > Len(line) + 1
+  ProcedureReturn ""
+EndProcedure
+
 Procedure LoadLanguage()
 
   Protected path.s, temp.s, entry.s, text.s, index
@@ -23,12 +72,11 @@ Procedure LoadLanguage()
   
   ; Can be changed from her...
   If ReadFile(0, path)
+    ReadString(0) ; the header line
     While Eof(0) = 0
       temp = ReadString(0)
-      entry = StringField(temp, 1, ";")
-      entry = Trim(entry, #DQUOTE$)
-      text = StringField(temp, 2, ";")
-      text = Trim(text, #DQUOTE$)
+      entry = CatalogField(temp, 1)
+      text = CatalogField(temp, 2)
       If text
         MyLanguage(entry) = text
       Else
