@@ -22,19 +22,29 @@ bool HasMacMenuBlock(const QStringList& lines) {
   return false;
 }
 
+// Points the first "If WindowID(#" test of the line at window w; only the
+// constant inside that call changes, the rest of the line is the
+// developer's.
+QString PointWindowTestAt(const QString& line, const QString& w) {
+  const QLatin1String test("If WindowID(#");
+  const qsizetype from = line.indexOf(test) + test.size();
+  qsizetype to = from;
+  while (to < line.size() && (line[to].isLetterOrNumber() || line[to] == u'_')) ++to;
+  return line.left(from) + w + line.mid(to);
+}
+
 }  // namespace
 
 void UpdateMainProgram(Model& m) {
   if (m.Windows.isEmpty()) return;  // Step 1 refuses a form without windows
   const QString& w = m.Windows.first();
   const QString openCall = QStringLiteral("Open_") + w + QStringLiteral("()");
-  const QString windowTest = QStringLiteral("  If WindowID(#") + w + QLatin1Char(')');
 
   for (QString& line : m.MainCode) {
     if (line.contains(QLatin1String("Open_WindowXY()")))
       line = ReplaceIgnoringCase(line, u"Open_WindowXY()", openCall);
     else if (line.contains(QLatin1String("If WindowID(#")))
-      line = windowTest;
+      line = PointWindowTestAt(line, w);
   }
 
   if (!m.sw(SwMacMenuEvents) || HasMacMenuBlock(m.MainCode)) return;

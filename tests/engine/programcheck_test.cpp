@@ -174,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProgramCheckFault, ::testing::ValuesIn(kFaultCas
 // those of the input.
 const QMap<QString, QStringList> kFaultsOfUnsoundInputs = {
     // The developer's Main.pb includes no event files, and its one-line
-    // "If WindowID(#Window_1) : Beep() : EndIf" is reset to the main
-    // window's "If WindowID(#Window_0)" line, losing the rest of the line.
+    // "If WindowID(#Window_1) : Beep() : EndIf" (now testing #Window_0)
+    // calls a procedure it never defines.
     {QStringLiteral("existing_main"),
-     {QStringLiteral("Main.pb:21: ENDPROCEDURE closes PROCEDURE but IF of line 17 is still open"),
+     {QStringLiteral("Main.pb:17: procedure Beep() is neither defined nor declared"),
       QStringLiteral("EventMain.pb:34: procedure EventMenu_MacAbout() is neither defined nor declared"),
       QStringLiteral("EventMain.pb:36: procedure EventMenu_MacPreferences() is neither defined nor declared"),
       QStringLiteral("EventMain.pb:38: procedure EventMenu_MacQuit() is neither defined nor declared"),

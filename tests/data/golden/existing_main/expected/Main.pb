@@ -14,7 +14,7 @@ Procedure Main()
       MenuItem(#PB_Menu_Quit, "")
     CompilerEndIf
   EndIf
-  If WindowID(#Window_0)
+  If WindowID(#Window_0) : Beep() : EndIf
   CompilerIf #PB_Compiler_OS = #PB_OS_Windows
     MenuItem(#PB_Menu_Quit, "")
   CompilerEndIf
