@@ -112,7 +112,7 @@ void AppendGadgetHandlers(Model& m) {
   QStringList body;
   AppendGadgetProcedureBody(body);
   for (const Gadget& g : m.Gadgets) {
-    if (g.Type == QLatin1String("TEXTGADGET") || g.Type == QLatin1String("FRAME3DGADGET")) continue;
+    if (IsPassiveGadget(g.Type)) continue;
     f.Ensure(QStringLiteral("EventGadget_") + g.Name, body);
   }
 }

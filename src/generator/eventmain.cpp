@@ -17,12 +17,12 @@ void SetCount(QStringList& lines, const QString& templateText, const QString& pr
   }
 }
 
+}  // namespace
+
 bool IsPassiveGadget(const QString& type) {
   return type == QLatin1String("TEXTGADGET") || type == QLatin1String("FRAME3DGADGET") ||
          type == QLatin1String("FRAMEGADGET");
 }
-
-}  // namespace
 
 void FillEventDispatch(Model& m) {
   QStringList& code = m.EventMainCode;

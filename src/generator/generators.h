@@ -24,6 +24,9 @@ void BuildFontsSection(Model& m);
 void BuildImagesSection(Model& m);
 void AssembleCommonFile(Model& m);
 void FillEventDispatch(Model& m);
+// Text and frame gadgets: the dispatcher sends their events nowhere, so they
+// get no handler procedure of their own.
+bool IsPassiveGadget(const QString& type);
 void UpdateMainProgram(Model& m);
 // Sets LoadLanguage.pb's count and rewrites its list of default texts.
 void UpdateLanguageLoader(Model& m, RunHost& host);

@@ -4,17 +4,6 @@
 
 ; ***************************************************************************************
 
-Procedure EventGadget_Window_Main_Frame_Box()
-  
-  Select EventType()
-    Case #PB_EventType_LeftClick
-      
-  EndSelect
-  
-EndProcedure
-
-; ***************************************************************************************
-
 Procedure EventGadget_Window_Main_Image_Logo()
   
   Select EventType()
