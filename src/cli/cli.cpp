@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cli/clihost.h"
+#include "cli/guidance.h"
 #include "cli/usage.h"
 #include "core/filesystem.h"
 #include "core/model.h"
@@ -73,6 +74,7 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
     err << "hookwright-cli: cannot read project file " << projectArg << ": " << reason << '\n';
     return ExitUsage;
   }
+  if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
   model.ProjectFile = info.absoluteFilePath();
   CliHost host(out, err, pairs, allowUnbound);
   const RunResult result = RunGeneration(RunContext{model, host, fs});
@@ -81,7 +83,8 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
   return result == RunResult::Ready ? ExitReady : ExitCancelled;
 }
 
-int NewProject(const QStringList& args, const QStringList& sets, bool force, QTextStream& err, FileSystem& fs) {
+int NewProject(const QStringList& args, const QStringList& sets, bool force, QTextStream& out, QTextStream& err,
+               FileSystem& fs) {
   const QString path = QFileInfo(args[0]).absoluteFilePath();
   if (args.size() < 2) return Usage(err, QStringLiteral("'new' needs at least one common file after the project file"));
   if (fs.IsFile(path) && !force) {
@@ -106,6 +109,7 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
     err << "hookwright-cli: cannot write " << args[0] << ": " << reason << '\n';
     return ExitUsage;
   }
+  ReportNewProject(out, err, model, path);
   return ExitReady;
 }
 
@@ -155,7 +159,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
       if (parser.isSet(bind) || parser.isSet(allowUnbound))
         code = Usage(err, QStringLiteral("--bind and --allow-unbound belong to 'generate'"));
       else code = args.isEmpty() ? Usage(err, QStringLiteral("'new' needs a project file and common files"))
-                            : NewProject(args, parser.values(set), parser.isSet(force), err, fs);
+                            : NewProject(args, parser.values(set), parser.isSet(force), out, err, fs);
     } else {
       code = Usage(err, command.isEmpty() ? QStringLiteral("no command given")
                                           : QStringLiteral("unknown command \"%1\"").arg(command));

@@ -150,8 +150,10 @@ TEST(CliNew, WritesAbsolutePathsAndTheSwitches) {
                                     QStringLiteral("--set"), QStringLiteral("Multilang=1")},
                                    dir.folder());
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(r.out, QByteArray());
-  EXPECT_TRUE(r.err.contains("sub/Later.pb")) << "a missing common file should be warned about";
+  EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("Wrote ") + canonical + QStringLiteral("/demo.pbm with 2 files:\n  ") +
+                                          canonical + QStringLiteral("/Form.pbf\n  ") + canonical +
+                                          QStringLiteral("/sub/Later.pb\n"));
+  EXPECT_EQ(r.err, QByteArray("hookwright-cli: warning: sub/Later.pb does not exist (yet)\n"));
   const QByteArray expected =
       Lines(QStringList{QStringLiteral("[FILES]"), canonical + QStringLiteral("/Form.pbf"),
                         canonical + QStringLiteral("/sub/Later.pb"), QString(), QStringLiteral("[SWITCH]"),
@@ -160,6 +162,31 @@ TEST(CliNew, WritesAbsolutePathsAndTheSwitches) {
                         QStringLiteral("MacMenuEvents=1"), QString()} +
             EmptyNameSections());
   EXPECT_TRUE(hwtest::SameBytes(expected, dir.read(QStringLiteral("demo.pbm"))));
+}
+
+TEST(CliNew, WarnsWhenBothImageSwitchesAreOn) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  const QStringList base = {QStringLiteral("new"), QStringLiteral("p.pbm"), QStringLiteral("Form.pbf"), QStringLiteral("--force")};
+  const QString set = QStringLiteral("--set");
+  const struct {
+    const char* what;
+    QStringList sets;
+    bool warns;
+  } cases[] = {
+      {"both on", {set, QStringLiteral("Image_Include=1"), set, QStringLiteral("Image_Null=1")}, true},
+      {"only Image_Include", {set, QStringLiteral("Image_Include=1")}, false},
+      {"only Image_Null", {set, QStringLiteral("Image_Null=1")}, false},
+      {"on, then off again", {set, QStringLiteral("Image_Include=1"), set, QStringLiteral("Image_Null=1"), set,
+                              QStringLiteral("Image_Null=0")}, false},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = RunCliBinary(base + c.sets, dir.folder());
+    EXPECT_EQ(r.exitCode, 0) << c.what;
+    EXPECT_TRUE(r.out.startsWith("Wrote ")) << c.what;
+    EXPECT_EQ(r.err.contains("warning: both Image_Include and Image_Null are 1"), c.warns)
+        << c.what << ": " << r.err.toStdString();
+  }
 }
 
 TEST(CliNew, RefusesToOverwriteWithoutForce) {
@@ -225,6 +252,54 @@ TEST(CliGenerate, RelativeProjectPathWorksFromItsFolder) {
   EXPECT_TRUE(dir.exists(QStringLiteral("Main.pb")));
   // The run saved the constants it found.
   EXPECT_TRUE(dir.read(QStringLiteral("p.pbm")).contains("\n[GADGET]\nWindow_0_Button_0\n\n"));
+}
+
+// A file without a [FILES] section is no project: generate says so and
+// shows the command that makes one, instead of running over nothing.
+TEST(CliGenerate, AFileThatIsNoProjectIsExplained) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), kForm);
+  dir.write(QStringLiteral("Tools.pb"), "Procedure Helper()\nEndProcedure\n");
+  dir.write(QStringLiteral("notes.txt"), "[SWITCH]\nUtf8=1\n\n");
+  dir.write(QStringLiteral("empty.pbm"), "");
+  dir.write(QStringLiteral("my form.pbf"), kForm);
+  const struct {
+    const char* what;
+    QString file;
+    QString command;  // the 'new' command shown
+    QString project;  // what to generate then
+  } cases[] = {
+      {"a form", QStringLiteral("Form.pbf"), QStringLiteral("hookwright-cli new Form.pbm Form.pbf"),
+       QStringLiteral("Form.pbm")},
+      {"a source", QStringLiteral("Tools.pb"), QStringLiteral("hookwright-cli new Tools.pbm Tools.pb"),
+       QStringLiteral("Tools.pbm")},
+      {"another file", QStringLiteral("notes.txt"), QStringLiteral("hookwright-cli new notes.pbm FORM.pbf..."),
+       QStringLiteral("notes.pbm")},
+      {"an empty project file", QStringLiteral("empty.pbm"),
+       QStringLiteral("hookwright-cli new empty.pbm FORM.pbf... --force"), QStringLiteral("empty.pbm")},
+      {"a name with a blank", QStringLiteral("my form.pbf"),
+       QStringLiteral("hookwright-cli new 'my form.pbm' 'my form.pbf'"), QStringLiteral("'my form.pbm'")},
+  };
+  const QStringList before = dir.files();
+  for (const auto& c : cases) {
+    const CliResult r = RunCliBinary({QStringLiteral("generate"), c.file}, dir.folder());
+    EXPECT_EQ(r.exitCode, 2) << c.what;
+    EXPECT_EQ(r.out, QByteArray()) << c.what;
+    const QStringList lines = QString::fromUtf8(r.err).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << c.what << ": " << r.err.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("hookwright-cli: ") + c.file +
+                            QStringLiteral(" is not a project file (it has no [FILES] section)"))
+        << c.what;
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(", run: ") + c.command)) << c.what << ": " << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("then: hookwright-cli generate ") + c.project) << c.what;
+  }
+  EXPECT_EQ(dir.files(), before) << "nothing may be written";
+
+  // The command shown works.
+  const CliResult made = RunCliBinary({QStringLiteral("new"), QStringLiteral("Form.pbm"), QStringLiteral("Form.pbf")},
+                                      dir.folder());
+  ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+  EXPECT_EQ(RunCliBinary({QStringLiteral("generate"), QStringLiteral("Form.pbm")}, dir.folder()).exitCode, 0);
 }
 
 TEST(CliGenerate, CancelledRunExitsOne) {
