@@ -3,15 +3,23 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "core/allocator.h"
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "ui/displaycheck.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char** argv) {
   hw::TuneAllocatorForRuns();
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (const QString missing = hw::MissingDisplayMessage(arguments); !missing.isEmpty()) {
+    std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+    return 2;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(hw::kProgramName));
   QApplication::setApplicationVersion(QStringLiteral("1.08"));
