@@ -113,7 +113,7 @@ void AssembleCommonFile(Model& m) {
   QStringList& out = m.CommonFileCode;
   out.reserve(m.FormCode.size() + m.ConstantsCode.size() + m.ImagesCode.size() + m.FontsCode.size() + 40);
   out << QStringLiteral(";-TOP") << QString()
-      << QStringLiteral("; Hookwright -  Commonfile (Do Not Edit - Allways Overwrite)");
+      << QStringLiteral("; Hookwright - CommonFile (Do Not Edit - Always Overwrite)");
   AppendSeparatorBlock(out);
   out << QStringLiteral("Procedure MyEventResizeGadget(Gadget, x, y, width, height)")
       << QStringLiteral("  If IsGadget(Gadget)") << QStringLiteral("    ResizeGadget(Gadget, x, y, width, height)")

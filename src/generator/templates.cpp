@@ -89,7 +89,7 @@ const char16_t kMainTemplate[] =
 const char16_t kEventMainTemplate[] =
     u";-TOP\n"
     u"\n"
-    u"; Hookwright - EventMain (Do Not Edit - Allways Overwrite)\n"
+    u"; Hookwright - EventMain (Do Not Edit - Always Overwrite)\n"
     u"\n"
     u"; *********************************************************************************************************\n"
     u"\n"
@@ -169,11 +169,11 @@ const char16_t kEventMainTemplate[] =
     u"; CompileSourceDirectory\n";
 
 const char16_t kLoadLanguageTemplate[] =
-    u"; Quillmark LoadLanguage\n"
+    u"; Hookwright - LoadLanguage\n"
     u"\n"
     u"; *********************************************************************************************************\n"
     u"\n"
-    u"; Constant Allways Overwrite\n"
+    u"; Constant Always Overwrite\n"
     u"#MaxLanguage = 0\n"
     u"\n"
     u"Global NewMap MyLanguage.s()\n"
@@ -265,10 +265,10 @@ const char16_t kLoadLanguageTemplate[] =
     u"; *********************************************************************************************************\n"
     u"\n"
     u"DataSection\n"
-    u"  ; Part Allways Overwrite\n"
+    u"  ; Part Always Overwrite\n"
     u"  DefaultLanguage:\n"
     u"  EndDefaultLanguage:\n"
-    u"  ; End Part Allways Overwrite\n"
+    u"  ; End Part Always Overwrite\n"
     u"EndDataSection\n"
     u"\n"
     u"; *********************************************************************************************************\n"

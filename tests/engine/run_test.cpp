@@ -565,6 +565,14 @@ TEST(RunLanguage, ExistingLoaderKeepsItsOwnLinesAndGetsNewDefaults) {
       {"end label missing",
        "#MaxLanguage = 0\nDataSection\n  DefaultLanguage:\n  Data.s \"stale\"\n  ; stale too\nEndDataSection\n; tail\n",
        "#MaxLanguage = 1\nDataSection\n  DefaultLanguage:\n  Data.s \"OK\"\nEndDataSection\n; tail\n"},
+      // A loader written with the older header comments keeps them.
+      {"older header comments",
+       "; Quillmark LoadLanguage\n\n; Constant Allways Overwrite\n#MaxLanguage = 0\n\nDataSection\n"
+       "  ; Part Allways Overwrite\n  DefaultLanguage:\n  EndDefaultLanguage:\n  ; End Part Allways Overwrite\n"
+       "EndDataSection\n",
+       "; Quillmark LoadLanguage\n\n; Constant Allways Overwrite\n#MaxLanguage = 1\n\nDataSection\n"
+       "  ; Part Allways Overwrite\n  DefaultLanguage:\n  Data.s \"OK\"\n  EndDefaultLanguage:\n"
+       "  ; End Part Allways Overwrite\nEndDataSection\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,8 +1,8 @@
-﻿; Quillmark LoadLanguage
+﻿; Hookwright - LoadLanguage
 
 ; *********************************************************************************************************
 
-; Constant Allways Overwrite
+; Constant Always Overwrite
 #MaxLanguage = 8
 
 Global NewMap MyLanguage.s()
@@ -94,7 +94,7 @@ LoadLanguage()
 ; *********************************************************************************************************
 
 DataSection
-  ; Part Allways Overwrite
+  ; Part Always Overwrite
   DefaultLanguage:
   Data.s "OK"
   Data.s "Open"
@@ -105,7 +105,7 @@ DataSection
   Data.s "Welcome"
   Data.s "About"
   EndDefaultLanguage:
-  ; End Part Allways Overwrite
+  ; End Part Always Overwrite
 EndDataSection
 
 ; *********************************************************************************************************

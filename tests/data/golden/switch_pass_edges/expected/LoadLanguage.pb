@@ -1,8 +1,8 @@
-﻿; Quillmark LoadLanguage
+﻿; Hookwright - LoadLanguage
 
 ; *********************************************************************************************************
 
-; Constant Allways Overwrite
+; Constant Always Overwrite
 #MaxLanguage = 5
 
 Global NewMap MyLanguage.s()
@@ -94,7 +94,7 @@ LoadLanguage()
 ; *********************************************************************************************************
 
 DataSection
-  ; Part Allways Overwrite
+  ; Part Always Overwrite
   DefaultLanguage:
   Data.s "Edit\tX"
   Data.s "Cut"
@@ -102,7 +102,7 @@ DataSection
   Data.s "Go"
   Data.s "Quoted"
   EndDefaultLanguage:
-  ; End Part Allways Overwrite
+  ; End Part Always Overwrite
 EndDataSection
 
 ; *********************************************************************************************************
