@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Draws Hookwright's twelve menu and toolbar icons and writes them as PNGs.
+"""Draws Hookwright's application icon and its twelve menu and toolbar icons.
 
 Every icon exists at 16x16 and 32x32 pixels (RGBA, transparent background):
 resources/icons/iconNN_16.png and resources/icons/iconNN_32.png, NN = 00..11.
+The application icon (a form window with a hook) exists at the sizes of the
+hicolor icon theme: resources/icons/hookwright_N.png, N = 16, 32, 48, 64,
+128 and 256.
 
     0 blank page             4 green plus                 8 door
     1 open folder + arrow    5 red minus                  9 form + pointing hand
@@ -134,7 +137,7 @@ class Canvas:
         return [[shape((i + 0.5) * s + _EPS_X, (j + 0.5) * s + _EPS_Y) for i in range(n)]
                 for j in range(n)]
 
-    def layer(self, shape, fill, outline=None, top=None, bottom=None, light=None):
+    def layer(self, shape, fill, outline=None, top=None, bottom=None, light=None, width=1):
         """Paints a shape.
 
         fill      inside colour; with top/bottom given, a vertical gradient
@@ -143,6 +146,7 @@ class Canvas:
                   side neighbour outside it).
         light     colour of the inner pixels just inside the top and left
                   edge (a bevel highlight).
+        width     outline width in pixels (the large application icons).
         """
         n = self.n
         m = self.mask(shape)
@@ -154,8 +158,12 @@ class Canvas:
         if not rows:
             return
         r0, r1 = rows[0], rows[-1]
-        edge = [[m[j][i] and not (at(i - 1, j) and at(i + 1, j) and at(i, j - 1) and at(i, j + 1))
-                 for i in range(n)] for j in range(n)]
+        inner = m
+        for _ in range(width):
+            prev = inner
+            inner = [[prev[j][i] and 0 < i < n - 1 and 0 < j < n - 1 and prev[j][i - 1] and prev[j][i + 1]
+                      and prev[j - 1][i] and prev[j + 1][i] for i in range(n)] for j in range(n)]
+        edge = [[m[j][i] and not inner[j][i] for i in range(n)] for j in range(n)]
 
         def on_edge(i, j):
             return 0 <= i < n and 0 <= j < n and edge[j][i]
@@ -443,6 +451,43 @@ def icon_licence(c):
     c.layer(rect(7.5, 3, 12.5, 6), rgb("#efe4ff"), PURPLE_OUT)
 
 
+# --------------------------------------------------------------------------
+# The application icon: a form window with a hook, at the sizes of the hicolor
+# icon theme. Outlines grow with the size so the large ones do not look thin.
+
+APP_SIZES = (16, 32, 48, 64, 128, 256)
+
+HOOK_OUT = rgb("#6b3000")
+HOOK_TOP = rgb("#ffc870")
+HOOK_BOTTOM = rgb("#e06a10")
+HOOK_LIGHT = rgb("#ffe2b0")
+
+
+def icon_app(c):
+    w = max(1, c.n // 40)
+    frame = round_rect(0.5, 1.5, 15.5, 14.5, 1.5)
+    c.layer(frame, CLIENT, WINDOW_OUT, width=w)
+    c.layer(inter(frame, rect(0, 0, 16, 5)), None, WINDOW_OUT, top=TITLE_TOP, bottom=TITLE_BOTTOM, width=w)
+    if c.n >= 32:
+        c.layer(rect(2.5, 6.5, 7.5, 8), GADGET, rgb("#7d8596"), width=w)
+        c.layer(rect(2.5, 9.5, 6, 11), GADGET, rgb("#7d8596"), width=w)
+    else:
+        c.layer(rect(2, 7, 6, 8), GADGET)
+        c.layer(rect(2, 9, 5, 10), GADGET)
+    # the hook: a shaft coming down on the right, bending round to the left
+    # and ending in a barb that points up
+    shaft = rect(10.5, 3.5, 12.75, 10.5)
+    bend = inter(ring(9.5, 10.5, 1.0, 3.25), rect(6, 10.5, 13, 15))
+    barb = poly((6.25, 10.75), (8.75, 10.75), (6.25, 7.25))
+    c.layer(union(shaft, bend, barb), None, HOOK_OUT, top=HOOK_TOP, bottom=HOOK_BOTTOM, light=HOOK_LIGHT, width=w)
+
+
+def render_app(n):
+    c = Canvas(n)
+    icon_app(c)
+    return c.pix
+
+
 ICONS = [icon_new, icon_open, icon_save, icon_save_as, icon_plus, icon_minus,
          icon_first, icon_generate, icon_exit, icon_form, icon_info, icon_licence]
 
@@ -499,6 +544,10 @@ def main(argv):
             name = os.path.join(args.out, "icon%02d_%d.png" % (k, n))
             with open(name, "wb") as f:
                 f.write(png_bytes(n, n, render(k, n)))
+    for n in APP_SIZES:
+        name = os.path.join(args.out, "hookwright_%d.png" % n)
+        with open(name, "wb") as f:
+            f.write(png_bytes(n, n, render_app(n)))
     if args.preview:
         preview(args.preview)
     return 0

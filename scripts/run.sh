@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets everything up and opens Hookwright on the bundled example project.
+# Builds only the two programs; scripts/test.sh builds the tests.
 # The example is copied into build/example first, so no tracked file changes.
 # Without a display (a server, CI) the example is generated headless instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh hookwright hookwright-cli
 
 work=build/example
 rm -rf "$work"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Hookwright needs (when missing), then
 # configures and builds it into ./build. Safe to run again.
+#
+#   scripts/setup.sh                          # everything: programs, tests, benchmark
+#   scripts/setup.sh hookwright hookwright-cli   # only the named targets
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake g++ make qt6-base-dev libpng-dev libgtest-dev googletest xvfb xauth imagemagick fonts-dejavu-core xdotool)
+PACKAGES=(cmake g++ make qt6-base-dev libpng-dev libgtest-dev googletest xvfb xauth imagemagick fonts-dejavu-core xdotool desktop-file-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -18,4 +21,6 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

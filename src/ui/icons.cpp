@@ -67,32 +67,49 @@ QImage DecodePng(const QByteArray& data, QString* err) {
   return out;
 }
 
+namespace {
+
+// Adds the PNG resource at path to icon; a missing or damaged resource is
+// reported and left out.
+void AddIconResource(QIcon& icon, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    qWarning("icon resource %s missing", qPrintable(path));
+    return;
+  }
+  QString err;
+  const QImage image = DecodePng(file.readAll(), &err);
+  if (image.isNull()) {
+    qWarning("icon resource %s unreadable: %s", qPrintable(path), qPrintable(err));
+    return;
+  }
+  icon.addPixmap(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
 QIcon ToolIcon(int number) {
   if (number < 0 || number >= kToolIconCount) return QIcon();
 
   static const std::array<QIcon, kToolIconCount> icons = [] {
     RegisterIconResources();
     std::array<QIcon, kToolIconCount> all;
-    for (int i = 0; i < kToolIconCount; ++i) {
-      for (int size : {16, 32}) {
-        const QString path = QStringLiteral(":/icons/icon%1_%2.png").arg(i, 2, 10, QLatin1Char('0')).arg(size);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-          qWarning("icon resource %s missing", qPrintable(path));
-          continue;
-        }
-        QString err;
-        const QImage image = DecodePng(file.readAll(), &err);
-        if (image.isNull()) {
-          qWarning("icon resource %s unreadable: %s", qPrintable(path), qPrintable(err));
-          continue;
-        }
-        all[i].addPixmap(QPixmap::fromImage(image));
-      }
-    }
+    for (int i = 0; i < kToolIconCount; ++i)
+      for (int size : {16, 32})
+        AddIconResource(all[i], QStringLiteral(":/icons/icon%1_%2.png").arg(i, 2, 10, QLatin1Char('0')).arg(size));
     return all;
   }();
   return icons[number];
+}
+
+QIcon AppIcon() {
+  static const QIcon icon = [] {
+    RegisterIconResources();
+    QIcon all;
+    for (int size : kAppIconSizes) AddIconResource(all, QStringLiteral(":/icons/hookwright_%1.png").arg(size));
+    return all;
+  }();
+  return icon;
 }
 
 }  // namespace hw

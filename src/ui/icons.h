@@ -25,4 +25,10 @@ QImage DecodePng(const QByteArray& data, QString* err);
 // use; call from the GUI thread only.
 QIcon ToolIcon(int number);
 
+// The application icon, a form window with a hook, drawn for each size of
+// the icon theme (":/icons/hookwright_N.png"); the same images are installed
+// into the hicolor theme. Decoded once, on first use; GUI thread only.
+inline constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128, 256};
+QIcon AppIcon();
+
 }  // namespace hw

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(hw::kProgramName));
   QApplication::setApplicationVersion(QStringLiteral("1.08"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("hookwright"));
 
   hw::RealFileSystem fs;
   hw::Model model;

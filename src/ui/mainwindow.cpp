@@ -41,6 +41,7 @@ QString FilePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1
 MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* parent)
     : QMainWindow(parent), model_(model), fs_(fs), paths_(std::move(paths)) {
   setWindowTitle(QString::fromLatin1(kVersionText));
+  setWindowIcon(AppIcon());
   receiver_ = new RequestReceiver([this](GuiRequest* r) { Serve(r); }, this);
 
   CreateActions();

@@ -7,10 +7,14 @@
 #include <QList>
 #include <QPixmap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include "core/filesystem.h"
+#include "core/model.h"
 #include "ui/icons.h"
+#include "ui/mainwindow.h"
 
 using hw::DecodePng;
 using hw::kToolIconCount;
@@ -172,6 +176,36 @@ class IconsTest : public QObject {
   void toolIconOutsideTheRangeIsEmpty() {
     QFETCH(int, number);
     QVERIFY(ToolIcon(number).isNull());
+  }
+
+  // ---- the application icon ----
+
+  void appIconHoldsEveryThemeSize() {
+    const QIcon icon = hw::AppIcon();
+    QVERIFY(!icon.isNull());
+    for (int size : hw::kAppIconSizes) {
+      QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QStringLiteral("no %1 px").arg(size)));
+      QFile file(QStringLiteral(":/icons/hookwright_%1.png").arg(size));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QImage art = DecodePng(file.readAll(), nullptr);
+      QCOMPARE(art.size(), QSize(size, size));
+      const int opaque = OpaqueCount(art);
+      QVERIFY(opaque > size * size / 2 && opaque < size * size);
+      const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGBA8888);
+      QVERIFY2(shown == art, qPrintable(QStringLiteral("%1 px is not its own art").arg(size)));
+    }
+  }
+
+  void mainWindowShowsTheAppIcon() {
+    QTemporaryDir dir;
+    hw::Model model;
+    hw::RealFileSystem fs;
+    hw::BuildCommandSets(model);
+    hw::MainWindow window(model, fs, hw::AppPaths{dir.filePath(QStringLiteral("Default.ini")),
+                                                  dir.filePath(QStringLiteral("UserList.INI"))});
+    const QIcon shown = window.windowIcon();
+    for (int size : {16, 48, 256})
+      QCOMPARE(shown.pixmap(QSize(size, size)).toImage(), hw::AppIcon().pixmap(QSize(size, size)).toImage());
   }
 
   // ---- decoding: exact pixels whatever the file's colour type ----
