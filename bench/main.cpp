@@ -34,6 +34,7 @@
 #include "generator/generators.h"
 #include "interpreter/passes.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 #include "procstat.h"
 #include "synth.h"
 
@@ -168,7 +169,7 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
   hw::Model m;
   hw::BuildCommandSets(m);  // as at program start
   BenchHost host;
-  const hw::RunContext ctx{m, host, fs};
+  hw::RunContext ctx{m, host, fs};
   const bench::MemStatus setupMem = bench::ReadMem();
   const bool resettable = bench::ResetPeak();
 
@@ -193,8 +194,8 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
     ready = RunPhases({
         {"step1", [&] { return hw::RunStep1(ctx); }},
         {"step2", [&] { return hw::RunStep2(ctx); }},
-        {"step3", [&] { hw::RunStep3(ctx); return true; }},
-        {"step4", [&] { hw::RunStep4(ctx); return true; }},
+        {"step3", [&] { return hw::RunStep3(ctx); }},
+        {"step4", [&] { return hw::RunStep4(ctx); }},
     });
   } else {
     // The driver's calls in its own order, grouped into the phases reported.
@@ -240,15 +241,14 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
            return true;
          }},
         {"step2", [&] { return hw::RunStep2(ctx); }},
-        {"s3_backup", [&] { hw::MakeBackup(m, host, fs); return true; }},
+        {"s3_backup", [&] { return hw::MakeBackup(m, host, fs, ctx.plan); }},
         {"s3_update",
          [&] {
            hw::UpdatePrefixes(m);
            hw::UpdateProcedureNames(m);
            hw::UpdateConstantNames(m);
            hw::UpdateOpenWindowCalls(m);
-           hw::UpdateIncludeFiles(m, host, fs);
-           return true;
+           return hw::UpdateIncludeFiles(m, host, fs, ctx.plan);
          }},
         {"s4_build",
          [&] {
@@ -264,8 +264,9 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
          }},
         {"s4_write",
          [&] {
-           hw::WriteOutputFiles(m, host, fs);
-           hw::SaveProject(m, fs, m.ProjectFile, true);
+           hw::PlanOutputFiles(m, ctx.plan);
+           ctx.plan.Add(m.ProjectFile, hw::ProjectFileBytes(m, true));
+           if (!hw::CommitPlan(ctx.plan, fs, host)) return false;
            hw::RunCommit(m);
            return true;
          }},

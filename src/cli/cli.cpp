@@ -80,6 +80,7 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
   const RunResult result = RunGeneration(RunContext{model, host, fs});
   out.flush();
   host.ReportUnusedPairs();
+  if (result == RunResult::Locked) return ExitUsage;
   return result == RunResult::Ready ? ExitReady : ExitCancelled;
 }
 

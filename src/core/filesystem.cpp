@@ -3,10 +3,99 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <filesystem>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
 namespace hw {
+namespace {
+
+QString SystemReason(int code) { return qt_error_string(code); }
+
+// Why target may not be replaced, or an empty text when it may.
+QString ReplaceRefusal(const QString& target) {
+  const QFileInfo info(target);
+  if (info.isDir()) return SystemReason(EISDIR);
+  if (!info.exists()) return QString();
+#ifdef Q_OS_UNIX
+  if (::access(QFile::encodeName(target).constData(), W_OK) != 0) return SystemReason(errno);
+#else
+  if (!info.isWritable()) return SystemReason(EACCES);
+#endif
+  return QString();
+}
+
+// A name in the folder of target that no file has yet.
+QString TempNameBeside(const QString& target) {
+  const QString dir = QFileInfo(target).path();
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  QString name;
+  do {
+    QString suffix;
+    for (int i = 0; i < 8; ++i) suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(36)]);
+    name = dir + QStringLiteral("/.hookwright-") + suffix + QStringLiteral(".tmp");
+  } while (QFileInfo::exists(name));
+  return name;
+}
+
+class RealTempFile : public TempFile {
+ public:
+  explicit RealTempFile(const QString& path) : file_(path) {}
+  bool Open(QFileDevice::Permissions permissions, bool keepPermissions, QString* err) {
+    // Unbuffered: every write reaches the system at once and reports its
+    // own failure, instead of a buffer failing unnoticed at close.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return Fail(err);
+    if (keepPermissions && !file_.setPermissions(permissions)) return Fail(err);
+    return true;
+  }
+  QString path() const override { return file_.fileName(); }
+  bool Write(const QByteArray& bytes, QString* err) override {
+    if (file_.write(bytes) != bytes.size()) return Fail(err);
+    return true;
+  }
+  bool Flush(QString* err) override {
+#if defined(Q_OS_UNIX)
+    if (::fsync(file_.handle()) != 0) {
+      if (err) *err = SystemReason(errno);
+      return false;
+    }
+#elif defined(Q_OS_WIN)
+    if (::_commit(file_.handle()) != 0) {
+      if (err) *err = SystemReason(errno);
+      return false;
+    }
+#endif
+    return true;
+  }
+  bool Close(QString* err) override {
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) return Fail(err);
+    return true;
+  }
+
+ private:
+  bool Fail(QString* err) {
+    if (err) *err = file_.errorString();
+    return false;
+  }
+  QFile file_;
+};
+
+class RealFolderLock : public FolderLock {
+ public:
+  explicit RealFolderLock(const QString& path) : lock(path) {}
+  QLockFile lock;
+};
+
+}  // namespace
 
 bool RealFileSystem::ReadFile(const QString& path, QByteArray* contents, QString* err) {
   QFile f(path);
@@ -32,43 +121,104 @@ bool RealFileSystem::ReadFile(const QString& path, QByteArray* contents, QString
 }
 
 bool RealFileSystem::WriteFile(const QString& path, const QByteArray& contents, QString* err) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (err) *err = f.errorString();
+  std::unique_ptr<TempFile> temp = CreateTemp(path, err);
+  if (!temp) return false;
+  const QString tempPath = temp->path();
+  const bool written = temp->Write(contents, err) && temp->Flush(err) && temp->Close(err);
+  temp.reset();
+  if (written && Rename(tempPath, path, err)) return true;
+  Remove(tempPath, nullptr);
+  return false;
+}
+
+std::unique_ptr<TempFile> RealFileSystem::CreateTemp(const QString& target, QString* err) {
+  const QString refusal = ReplaceRefusal(target);
+  if (!refusal.isEmpty()) {
+    if (err) *err = refusal;
+    return nullptr;
+  }
+  const QFileInfo info(target);
+  auto temp = std::make_unique<RealTempFile>(TempNameBeside(target));
+  if (!temp->Open(info.permissions(), info.exists(), err)) {
+    const QString path = temp->path();
+    temp.reset();
+    if (QFileInfo::exists(path)) QFile::remove(path);
+    return nullptr;
+  }
+  return temp;
+}
+
+bool RealFileSystem::CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) {
+  QString refusal = ReplaceRefusal(target);
+  if (refusal.isEmpty() && QFileInfo(from).size() > kMaxFileSize) refusal = SystemReason(EFBIG);
+  if (!refusal.isEmpty()) {
+    if (err) *err = refusal;
     return false;
   }
-  if (f.write(contents) != contents.size()) {
-    if (err) *err = f.errorString();
-    f.cancelWriting();
+  // The kernel copies the bytes; the copy is not forced to disk (a backup
+  // needs no more).
+  namespace fs = std::filesystem;
+  const QString temp = TempNameBeside(target);
+  const fs::path tempName = QFile::encodeName(temp).toStdString();
+  std::error_code ec;
+  fs::copy_file(fs::path(QFile::encodeName(from).toStdString()), tempName, ec);
+  if (ec) {
+    if (err) *err = QString::fromStdString(ec.message());
+    fs::remove(tempName, ec);
     return false;
   }
-  if (!f.commit()) {
-    if (err) *err = f.errorString();
+  *tempPath = temp;
+  return true;
+}
+
+bool RealFileSystem::Rename(const QString& from, const QString& to, QString* err) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::rename(fs::path(QFile::encodeName(from).toStdString()), fs::path(QFile::encodeName(to).toStdString()), ec);
+  if (ec) {
+    if (err) *err = QString::fromStdString(ec.message());
     return false;
   }
   return true;
 }
 
-bool RealFileSystem::CopyFile(const QString& from, const QString& to, QString* err) {
-  // Copy into a fresh file beside the target (the kernel copies the bytes),
-  // then move it into place. The old copy is removed first: replacing a file
-  // by rename or truncation makes some file systems flush it to disk at once,
-  // which a backup copy does not need.
+bool RealFileSystem::Remove(const QString& path, QString* err) {
   namespace fs = std::filesystem;
-  const fs::path source = from.toStdString(), target = to.toStdString();
-  const fs::path part = target.string() + ".part";
   std::error_code ec;
-  if (QFileInfo(from).size() > kMaxFileSize) ec = std::make_error_code(std::errc::file_too_large);
-  if (!ec) fs::remove(part, ec);
-  if (!ec) fs::copy_file(source, part, ec);
-  if (!ec) fs::remove(target, ec);
-  if (!ec) fs::rename(part, target, ec);
-  if (ec) {
-    if (err) *err = QString::fromStdString(ec.message());
-    fs::remove(part, ec);
+  const bool removed = fs::remove(fs::path(QFile::encodeName(path).toStdString()), ec);
+  if (!removed) {
+    if (err) *err = ec ? QString::fromStdString(ec.message()) : SystemReason(ENOENT);
     return false;
   }
   return true;
+}
+
+std::unique_ptr<FolderLock> RealFileSystem::Lock(const QString& path, LockStatus* status, QString* err) {
+  auto held = std::make_unique<RealFolderLock>(path);
+  // Only a lock whose process has ended is stale: a run may wait for the
+  // user's answer in the binding dialog for as long as it likes.
+  held->lock.setStaleLockTime(0);
+  if (held->lock.tryLock(0)) {
+    *status = LockStatus::Locked;
+    return held;
+  }
+  if (held->lock.error() == QLockFile::LockFailedError) {
+    *status = LockStatus::HeldByOther;
+    qint64 pid = 0;
+    QString host, app;
+    if (err)
+      *err = held->lock.getLockInfo(&pid, &host, &app)
+                 ? QStringLiteral("process %1 on %2").arg(pid).arg(host.isEmpty() ? QStringLiteral("this computer") : host)
+                 : QStringLiteral("another process");
+  } else {
+    *status = LockStatus::Failed;
+    // The lock file gives no reason of its own; a lock that cannot be
+    // written is most often a full disk.
+    if (err)
+      *err = held->lock.error() == QLockFile::PermissionError ? SystemReason(EACCES)
+                                                              : QStringLiteral("the lock file cannot be written");
+  }
+  return nullptr;
 }
 
 bool RealFileSystem::CreateIfMissing(const QString& path, QString* err) {

@@ -5,8 +5,31 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace hw {
+
+// A new file beside the file it will replace, written in full before the
+// rename that puts it in place. Every step reports failure with the
+// system's reason; the file is closed (not removed) when the object goes.
+class TempFile {
+ public:
+  virtual ~TempFile() = default;
+  virtual QString path() const = 0;
+  // Writes all of bytes, or fails.
+  virtual bool Write(const QByteArray& bytes, QString* err) = 0;
+  // Forces what was written onto the disk.
+  virtual bool Flush(QString* err) = 0;
+  virtual bool Close(QString* err) = 0;
+};
+
+// Held while it exists; the lock file goes with it.
+class FolderLock {
+ public:
+  virtual ~FolderLock() = default;
+};
+
+enum class LockStatus { Locked, HeldByOther, Failed };
 
 class FileSystem {
  public:
@@ -17,9 +40,6 @@ class FileSystem {
   // Replaces the file atomically: either the whole new content is on disk
   // afterwards, or the old file is left as it was.
   virtual bool WriteFile(const QString& path, const QByteArray& contents, QString* err) = 0;
-  // Copies a file, replacing the target atomically but without forcing it
-  // to disk (backups need no more).
-  virtual bool CopyFile(const QString& from, const QString& to, QString* err) = 0;
   // Creates an empty file when none exists; true when the file exists after.
   virtual bool CreateIfMissing(const QString& path, QString* err) = 0;
   virtual bool IsFile(const QString& path) = 0;
@@ -29,6 +49,22 @@ class FileSystem {
   // Names of the plain files directly inside a folder; false when the folder
   // cannot be read.
   virtual bool ListFiles(const QString& dir, QStringList* names) = 0;
+
+  // Staged replacement: a fresh temporary file in the folder of target,
+  // with target's permissions when it exists. Fails when target exists and
+  // the user may not write it, so that a read-only file is never replaced
+  // behind the user's back.
+  virtual std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) = 0;
+  // Copies from into a fresh temporary file beside target (checked as
+  // CreateTemp does); its name goes to *tempPath.
+  virtual bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) = 0;
+  // Moves from over to in one step, replacing to.
+  virtual bool Rename(const QString& from, const QString& to, QString* err) = 0;
+  virtual bool Remove(const QString& path, QString* err) = 0;
+
+  // Takes the lock file at path. With HeldByOther, *err names the holder;
+  // a lock left by a process that no longer runs is taken over.
+  virtual std::unique_ptr<FolderLock> Lock(const QString& path, LockStatus* status, QString* err) = 0;
 };
 
 class RealFileSystem : public FileSystem {
@@ -39,12 +75,16 @@ class RealFileSystem : public FileSystem {
 
   bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
-  bool CopyFile(const QString& from, const QString& to, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override;
   bool IsDir(const QString& path) override;
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
+  std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) override;
+  bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
+  bool Rename(const QString& from, const QString& to, QString* err) override;
+  bool Remove(const QString& path, QString* err) override;
+  std::unique_ptr<FolderLock> Lock(const QString& path, LockStatus* status, QString* err) override;
 };
 
 }  // namespace hw

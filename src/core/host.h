@@ -30,5 +30,9 @@ class RunHost {
 
 // The text of every failed file operation in the run log.
 inline QString ErrorText() { return QStringLiteral("Errorcode: 1"); }
+// The same with the system's reason: "Errorcode: 1 (Permission denied)".
+inline QString ErrorText(const QString& reason) {
+  return reason.isEmpty() ? ErrorText() : ErrorText() + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
 
 }  // namespace hw

@@ -27,14 +27,18 @@ QStringList ProjectFileLines(const Model& m, bool currentRun) {
   return out;
 }
 
-SaveStatus SaveProject(Model& m, FileSystem& fs, const QString& path, bool currentRun, QString* err) {
-  if (m.CommonFileList.isEmpty()) return SaveStatus::NoCommonFiles;
+QByteArray ProjectFileBytes(const Model& m, bool currentRun) {
   QByteArray bytes;
   for (const QString& line : ProjectFileLines(m, currentRun)) {
     bytes.append(line.toUtf8());
     bytes.append('\n');
   }
-  if (!fs.WriteFile(path, bytes, err)) return SaveStatus::WriteFailed;
+  return bytes;
+}
+
+SaveStatus SaveProject(Model& m, FileSystem& fs, const QString& path, bool currentRun, QString* err) {
+  if (m.CommonFileList.isEmpty()) return SaveStatus::NoCommonFiles;
+  if (!fs.WriteFile(path, ProjectFileBytes(m, currentRun), err)) return SaveStatus::WriteFailed;
   m.ProjectSaved = true;
   m.ProjectNamed = true;
   return SaveStatus::Saved;

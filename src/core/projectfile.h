@@ -16,6 +16,9 @@ enum class SaveStatus { Saved, NoCommonFiles, WriteFailed };
 // object lists, otherwise from the previous run's project lists.
 QStringList ProjectFileLines(const Model& m, bool currentRun);
 
+// The file's bytes: the lines in UTF-8, each ended by LF.
+QByteArray ProjectFileBytes(const Model& m, bool currentRun);
+
 // Saves to path (ProjectFile is not changed). A project without common
 // files is not saved.
 SaveStatus SaveProject(Model& m, FileSystem& fs, const QString& path, bool currentRun, QString* err = nullptr);

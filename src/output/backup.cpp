@@ -1,29 +1,45 @@
 // Before anything is updated, the project folder's source files are copied
-// into its Backup folder (one generation, replaced on every run).
+// into its Backup folder (one generation, replaced on every run). The copies
+// are a precondition of the run: they go into place with the run's own
+// files, and a copy that fails stops the run before anything is written.
 
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 
 namespace hw {
 
-void MakeBackup(Model& m, RunHost& host, FileSystem& fs) {
+bool MakeBackup(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
   const QString folder = m.projectFolder();
   const QString backup = folder + QStringLiteral("Backup");
+  auto fail = [&](const QString& line) {
+    host.Log(QStringLiteral("- Error CopyDirectory"));
+    host.Log(line);
+    DiscardPlan(plan, fs);
+    return false;
+  };
   fs.MakeOwnerOnlyDir(backup);  // an existing folder is fine
-
-  bool ok = fs.IsDir(backup);
+  if (!fs.IsDir(backup))
+    return fail(QStringLiteral(" -> Error File ") + backup + QStringLiteral(" / ") +
+                ErrorText(QStringLiteral("the folder cannot be created")));
   QStringList names;
-  if (!fs.ListFiles(folder.isEmpty() ? QStringLiteral(".") : folder, &names)) ok = false;
-  if (ok) {
-    for (const QString& name : names) {
-      // "*.pb*": the name holds ".pb" followed by anything.
-      if (!name.contains(QLatin1String(".pb"), Qt::CaseInsensitive)) continue;
-      if (!fs.CopyFile(folder + name, backup + QLatin1Char('/') + name, nullptr)) ok = false;
-    }
+  const QString listed = folder.isEmpty() ? QStringLiteral(".") : folder;
+  if (!fs.ListFiles(listed, &names))
+    return fail(QStringLiteral(" -> Error File ") + listed + QStringLiteral(" / ") +
+                ErrorText(QStringLiteral("the folder cannot be read")));
+  for (const QString& name : names) {
+    // "*.pb*": the name holds ".pb" followed by anything.
+    if (!name.contains(QLatin1String(".pb"), Qt::CaseInsensitive)) continue;
+    const QString from = folder + name, to = backup + QLatin1Char('/') + name;
+    QString temp, err;
+    if (!fs.CopyToTemp(from, to, &temp, &err))
+      return fail(QStringLiteral(" -> Error File ") + from + QStringLiteral(" > ") + to + QStringLiteral(" / ") +
+                  ErrorText(err));
+    plan.copies.append({to, temp});
   }
-  if (!ok) host.Log(QStringLiteral("- Error CopyDirectory"));
+  return true;
 }
 
 }  // namespace hw

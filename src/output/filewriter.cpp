@@ -1,16 +1,15 @@
-// Writes the generated files into the project folder. Every file is replaced
-// atomically, so a failed write never leaves a truncated developer file.
+// Plans the generated files of the project folder; the run's commit writes
+// them together with everything else or not at all.
 
-#include "core/filesystem.h"
-#include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
 #include "output/catalog.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 
 namespace hw {
 
-void WriteOutputFiles(Model& m, RunHost& host, FileSystem& fs) {
+void PlanOutputFiles(Model& m, WritePlan& plan) {
   struct Output {
     const char* name;
     const QStringList* lines;
@@ -32,15 +31,10 @@ void WriteOutputFiles(Model& m, RunHost& host, FileSystem& fs) {
     // 8-bit text cannot hold every character; rather than drop any of the
     // developer's text, such a file is written as UTF-8 with its mark.
     if (!lossless) bytes = EncodeLines(*o.lines, FormatUtf8);
-    QString err;
-    if (!fs.WriteFile(path, bytes, &err)) {
-      host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText());
-      continue;
-    }
-    host.Log(QStringLiteral(" -> Write File ") + path);
-    if (!lossless)
-      host.Log(QStringLiteral(" -> Warning: ") + path +
-               QStringLiteral(" holds characters that 8-bit text cannot store; written as UTF-8 with BOM."));
+    plan.Add(path, std::move(bytes), true,
+             lossless ? QString()
+                      : QStringLiteral(" -> Warning: ") + path +
+                            QStringLiteral(" holds characters that 8-bit text cannot store; written as UTF-8 with BOM."));
   }
 }
 

@@ -1,7 +1,7 @@
-// Applies the run's bindings to the developer's include files on disk. A
-// file is rewritten only when something changed, atomically, in the
-// encoding it was read in (mark included) and with its own line ends, so
-// nothing but the renamed names differs.
+// Applies the run's bindings to the developer's include files. A file is
+// planned for writing only when something changed, in the encoding it was
+// read in (mark included) and with its own line ends, so nothing but the
+// renamed names differs.
 
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -10,6 +10,7 @@
 #include "core/textops.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 
 namespace hw {
 namespace {
@@ -50,7 +51,7 @@ int ApplyRenames(const QList<Rename>& renames, QStringList& lines) {
 
 }  // namespace
 
-void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
+bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
     QByteArray bytes;
@@ -74,9 +75,15 @@ void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
              QString::number(changes));
     text.lines = m.IncludeCode;
     QByteArray out;
-    if (!EncodeAs(text.join(), format, &out) || !fs.WriteFile(path, out, nullptr))
-      host.Log(QStringLiteral(" -> Error WriteFile ") + path + QStringLiteral(" / ") + ErrorText());
+    // The renamed names must reach every file that uses them, or none.
+    if (!EncodeAs(text.join(), format, &out)) {
+      host.Log(QStringLiteral(" -> Error WriteFile ") + path + QStringLiteral(" / ") +
+               ErrorText(QStringLiteral("the new text cannot be stored in the file's encoding")));
+      return false;
+    }
+    plan.Add(path, std::move(out));
   }
+  return true;
 }
 
 }  // namespace hw

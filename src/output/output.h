@@ -13,6 +13,7 @@ struct Model;
 struct Rename;
 class FileSystem;
 class RunHost;
+struct WritePlan;
 
 // Fills MainCode, EventMainCode, LoadLanguageCode, the three event lists and
 // the language map from the project folder, or from the built-in templates.
@@ -22,8 +23,10 @@ void LoadExistingCode(Model& m, FileSystem& fs);
 // given file of the project folder (generated files excluded).
 void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
 
-// Copies the project folder's "*.pb*" files into its Backup folder.
-void MakeBackup(Model& m, RunHost& host, FileSystem& fs);
+// Copies the project folder's "*.pb*" files into its Backup folder, as
+// temporary files that the plan's commit puts in place. False (logged, with
+// nothing copied) when any file cannot be copied.
+bool MakeBackup(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan);
 
 // Rebinding of renamed constants in Main.pb and the event files (in
 // memory), in this order: window prefixes, handler procedure names, "#"
@@ -34,11 +37,13 @@ void UpdateConstantNames(Model& m);
 void UpdateOpenWindowCalls(Model& m);
 // The "#" constant replacements of the bindings, in record order.
 QList<WordRename> ConstantRenames(const QList<Rename>& renames);
-// The same bindings applied to the developer's include files on disk.
-void UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
+// The same bindings applied to the developer's include files: changed files
+// are added to the plan. False (logged) when a changed file cannot be
+// stored again in its own encoding.
+bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan);
 
-// Writes every generated file (and, with Multilang on, LoadLanguage.pb and
-// Catalog) into the project folder.
-void WriteOutputFiles(Model& m, RunHost& host, FileSystem& fs);
+// Plans every generated file (and, with Multilang on, LoadLanguage.pb and
+// Catalog) of the project folder.
+void PlanOutputFiles(Model& m, WritePlan& plan);
 
 }  // namespace hw

@@ -8,6 +8,7 @@
 #include "generator/generators.h"
 #include "interpreter/passes.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 
 namespace hw {
 namespace {
@@ -24,14 +25,14 @@ QString ProbeText(int code) {
   }
 }
 
-bool Fail(const RunContext& ctx) {
+bool Fail(RunContext& ctx) {
   ctx.host.EnableMainWindow();
   return false;
 }
 
 }  // namespace
 
-bool RunStep1(const RunContext& ctx) {
+bool RunStep1(RunContext& ctx) {
   Model& m = ctx.model;
   RunHost& host = ctx.host;
   if (!m.ProjectNamed && !host.SaveProjectAs()) return false;
@@ -77,7 +78,7 @@ bool RunStep1(const RunContext& ctx) {
   return true;
 }
 
-bool RunStep2(const RunContext& ctx) {
+bool RunStep2(RunContext& ctx) {
   ctx.host.Log(QStringLiteral("Generate Code Step 2 ..."));
   ctx.host.Log(QStringLiteral("- Check Constants..."));
   for (int kind = KindWindow; kind <= KindGadget; ++kind)
@@ -85,12 +86,13 @@ bool RunStep2(const RunContext& ctx) {
   return true;
 }
 
-void RunStep3(const RunContext& ctx) {
+bool RunStep3(RunContext& ctx) {
   RunHost& host = ctx.host;
+  Model& m = ctx.model;
   host.Log(QStringLiteral("Generate Code Step 3 ..."));
   host.Log(QStringLiteral("- Make Backup..."));
-  MakeBackup(ctx.model, host, ctx.fs);
-  Model& m = ctx.model;
+  // A dry run leaves the Backup folder as it is.
+  if (!ctx.dryRun && !MakeBackup(m, host, ctx.fs, ctx.plan)) return false;
   host.Log(QStringLiteral("- Update Prefix"));
   UpdatePrefixes(m);
   host.Log(QStringLiteral("- Update Procedure"));
@@ -100,10 +102,10 @@ void RunStep3(const RunContext& ctx) {
   host.Log(QStringLiteral("- Update Open Window"));
   UpdateOpenWindowCalls(m);
   host.Log(QStringLiteral("- Update IncludeFiles"));
-  UpdateIncludeFiles(m, host, ctx.fs);
+  return UpdateIncludeFiles(m, host, ctx.fs, ctx.plan);
 }
 
-void RunStep4(const RunContext& ctx) {
+bool RunStep4(RunContext& ctx) {
   Model& m = ctx.model;
   RunHost& host = ctx.host;
   host.Log(QStringLiteral("Generate Code Step 4 ..."));
@@ -128,27 +130,55 @@ void RunStep4(const RunContext& ctx) {
   count(" -> Count Image: ", m.Images.size());
 
   host.Log(QStringLiteral("- Write Files..."));
-  WriteOutputFiles(m, host, ctx.fs);
-  // A project file that cannot be written would lose this run's constants
-  // silently; say so in the log.
-  if (SaveProject(m, ctx.fs, m.ProjectFile, true) == SaveStatus::WriteFailed)
-    host.Log(QStringLiteral(" -> Error File ") + m.ProjectFile + QStringLiteral(" / ") + ErrorText());
-  RunCommit(m);
+  PlanOutputFiles(m, ctx.plan);
+  // The project file is part of the same commit: the new names are saved
+  // only together with the code that uses them.
+  const bool saveProject = !m.CommonFileList.isEmpty();
+  if (saveProject) ctx.plan.Add(m.ProjectFile, ProjectFileBytes(m, true));
+  if (ctx.dryRun) {
+    *ctx.dryRun = std::move(ctx.plan);
+    ctx.plan = WritePlan();
+    host.Log(QStringLiteral(" -> Dry run: nothing written."));
+  } else {
+    if (!CommitPlan(ctx.plan, ctx.fs, host)) return false;
+    if (saveProject) m.ProjectSaved = m.ProjectNamed = true;
+    RunCommit(m);
+  }
   host.Log(QStringLiteral("Ready."));
   host.Log(QString());
   host.EnableMainWindow();
+  return true;
 }
 
-RunResult RunGeneration(const RunContext& ctx) {
-  ctx.host.CloseOptionsWindow();
-  if (!RunStep1(ctx) || !RunStep2(ctx)) {
-    ctx.host.Log(QStringLiteral("Cancel."));
-    ctx.host.Log(QString());
-    ctx.host.EnableMainWindow();
-    return RunResult::Cancelled;
+RunResult RunGeneration(RunContext ctx) {
+  RunHost& host = ctx.host;
+  host.CloseOptionsWindow();
+  auto cancel = [&](RunResult result) {
+    DiscardPlan(ctx.plan, ctx.fs);
+    host.Log(QStringLiteral("Cancel."));
+    host.Log(QString());
+    host.EnableMainWindow();
+    return result;
+  };
+  if (!ctx.model.ProjectNamed && !host.SaveProjectAs()) return cancel(RunResult::Cancelled);
+
+  // One run per project: a second one, from the app or the command line,
+  // would read files the first is about to replace.
+  const QString lockPath = ctx.model.projectFolder() + QLatin1String(kLockFileName);
+  LockStatus status = LockStatus::Failed;
+  QString reason;
+  const std::unique_ptr<FolderLock> lock = ctx.fs.Lock(lockPath, &status, &reason);
+  if (status == LockStatus::HeldByOther) {
+    host.Log(QStringLiteral("Error: another run is working on this project (") + reason +
+             QStringLiteral("); try again when it has ended. Lock file: ") + lockPath);
+    return cancel(RunResult::Locked);
   }
-  RunStep3(ctx);
-  RunStep4(ctx);
+  // A dry run may look at a project it cannot write to.
+  if (status == LockStatus::Failed && !ctx.dryRun) {
+    host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
+    return cancel(RunResult::Cancelled);
+  }
+  if (!RunStep1(ctx) || !RunStep2(ctx) || !RunStep3(ctx) || !RunStep4(ctx)) return cancel(RunResult::Cancelled);
   return RunResult::Ready;
 }
 

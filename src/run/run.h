@@ -1,6 +1,10 @@
 #pragma once
-// A generation run: four logged steps over the model. Steps 1 and 2 may
-// cancel the run; Steps 3 and 4 always complete once reached.
+// A generation run: four logged steps over the model. Steps 1 to 3 only
+// read and plan; at the end of Step 4 every planned file (generated files,
+// updated include files, the project file, the backup copies) is committed
+// together, or nothing changes and the run ends with "Cancel.".
+
+#include "output/writeplan.h"
 
 namespace hw {
 
@@ -8,22 +12,34 @@ struct Model;
 class FileSystem;
 class RunHost;
 
-enum class RunResult { Ready, Cancelled };
+// Locked: another run holds the project's lock; nothing was done.
+enum class RunResult { Ready, Cancelled, Locked };
 
 struct RunContext {
   Model& model;
   RunHost& host;
   FileSystem& fs;
+  // When set, the run does every step but writes nothing (no backup, no
+  // project file, no include file, no lock left behind) and hands the plan
+  // of what it would write back here.
+  WritePlan* dryRun = nullptr;
+  // The files this run will write, filled by Steps 3 and 4.
+  WritePlan plan = {};
 };
 
-// The whole run, as the worker thread executes it; ends with "Ready." or
-// "Cancel." and an empty line in the log.
-RunResult RunGeneration(const RunContext& ctx);
+// The name of the lock file in the project folder.
+inline constexpr char kLockFileName[] = ".hookwright.lock";
 
-// The single steps, for callers that time or test them one by one.
-bool RunStep1(const RunContext& ctx);  // interpretation
-bool RunStep2(const RunContext& ctx);  // constant check
-void RunStep3(const RunContext& ctx);  // backup and update of existing code
-void RunStep4(const RunContext& ctx);  // new code and writing
+// The whole run, as the worker thread executes it: takes the project's
+// lock, runs the steps, and ends with "Ready." or "Cancel." and an empty
+// line in the log.
+RunResult RunGeneration(RunContext ctx);
+
+// The single steps, for callers that time or test them one by one (without
+// the lock).
+bool RunStep1(RunContext& ctx);  // interpretation
+bool RunStep2(RunContext& ctx);  // constant check
+bool RunStep3(RunContext& ctx);  // backup and update of existing code
+bool RunStep4(RunContext& ctx);  // new code and the commit of every file
 
 }  // namespace hw

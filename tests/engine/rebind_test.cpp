@@ -14,6 +14,7 @@
 
 #include "core/model.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 #include "programcheck.h"
 #include "testsupport.h"
 
@@ -330,7 +331,11 @@ struct IncludeRun {
     model.IncludeFiles.append(dir.path(name));
     return dir.path(name);
   }
-  void run() { hw::UpdateIncludeFiles(model, host, fs); }
+  // The update, then the commit a run makes of what it planned.
+  void run() {
+    hw::WritePlan plan;
+    if (hw::UpdateIncludeFiles(model, host, fs, plan)) hw::CommitPlan(plan, fs, host);
+  }
 };
 
 const QList<hw::Rename> kWindowRename = {hw::Rename{QStringLiteral("Window_0"), QStringLiteral("frmMain"), hw::KindWindow}};
@@ -416,18 +421,20 @@ TEST(IncludeUpdate, UnchangedAndMissingFilesAreNotWrittenOrLogged) {
   }
 }
 
-TEST(IncludeUpdate, FailedWriteIsLoggedKeepsTheOldFileAndTheNextFileIsUpdated) {
+TEST(IncludeUpdate, FailedWriteIsLoggedWithItsReasonAndNoFileChanges) {
   IncludeRun r(kWindowRename);
   const QByteArray old = "If IsWindow(#Window_0)\n  Open_Window_0()\nEndIf\n";
+  const QByteArray nextOld = "HideWindow(#Window_0, 1)\n";
   const QString locked = r.add(QStringLiteral("locked.pbi"), old);
-  const QString next = r.add(QStringLiteral("next.pbi"), "HideWindow(#Window_0, 1)\n");
+  const QString next = r.add(QStringLiteral("next.pbi"), nextOld);
   r.fs.failWrite = [&](const QString& p) { return p == locked; };
   r.run();
-  EXPECT_EQ(r.host.lines, (QStringList{UpdateLine(locked, 2),
-                                       QStringLiteral(" -> Error WriteFile ") + locked + QStringLiteral(" / Errorcode: 1"),
-                                       UpdateLine(next, 1)}));
+  EXPECT_EQ(r.host.lines, (QStringList{UpdateLine(locked, 2), UpdateLine(next, 1),
+                                       QStringLiteral(" -> Error File ") + locked +
+                                           QStringLiteral(" / Errorcode: 1 (write refused by test)")}));
   EXPECT_EQ(r.dir.read(QStringLiteral("locked.pbi")), old);
-  EXPECT_EQ(r.dir.read(QStringLiteral("next.pbi")), QByteArray("HideWindow(#frmMain, 1)\n"));
+  EXPECT_EQ(r.dir.read(QStringLiteral("next.pbi")), nextOld);
+  EXPECT_EQ(r.dir.files(), (QStringList{QStringLiteral("locked.pbi"), QStringLiteral("next.pbi")}));
 }
 
 // Bytes that do not decode in the file's own encoding (Latin-1 letters in a

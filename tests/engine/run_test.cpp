@@ -186,72 +186,79 @@ TEST(RunWarnings, DuplicateMenuItemAndToolBarButtonOnlyWarn) {
 // ---------------------------------------------------------------------------
 // File errors
 
-TEST(RunFileErrors, UnreadableCommonFileIsLoggedAndSkipped) {
+TEST(RunFileErrors, UnreadableCommonFileIsLoggedAndNeverReplacesItsBackup) {
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}, {QStringLiteral("Locked.pbf"), "Procedure X()\n"}});
   const QString missing = f.d() + QStringLiteral("Gone.pbf");
   const QString locked = f.d() + QStringLiteral("Locked.pbf");
+  f.dir.write(QStringLiteral("Backup/Locked.pbf"), "good copy\n");
   f.model.CommonFileList = {missing, f.d() + QStringLiteral("Form.pbf"), locked};
   hwtest::FaultyFileSystem fs;
   fs.failRead = [&](const QString& p) { return p == locked; };
-  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
   const QStringList expected = Step1Head() + QStringList{
       QStringLiteral("Error ") + missing + QStringLiteral(": Errorcode: 1"),
       QStringLiteral("Error ") + locked + QStringLiteral(": Errorcode: 1"), QStringLiteral("- Interpret code...")};
   EXPECT_EQ(f.host.lines.mid(0, expected.size()), expected);
-  EXPECT_EQ(f.model.Windows, QStringList{QStringLiteral("Window_0")});
-  // The unreadable files stay in the project.
-  EXPECT_TRUE(hwtest::ReadBytes(f.d() + QStringLiteral("project.pbm")).contains("Gone.pbf"));
+  EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Error File ") + locked + QStringLiteral(" > ") + f.d() +
+                                    QStringLiteral("Backup/Locked.pbf / Errorcode: 1 (refused by the test)")))
+      << f.host.logText().toStdString();
+  EXPECT_EQ(f.dir.read(QStringLiteral("Backup/Locked.pbf")), "good copy\n");
+  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
 }
 
-TEST(RunFileErrors, UnwritableFolderIsLoggedPerFileAndTheRunEnds) {
+TEST(RunFileErrors, UnwritableFolderStopsTheRunAtTheBackup) {
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {1, 1, 1, 0, 0, 1, 1});  // Multilang on: eight files
   hwtest::FaultyFileSystem fs;
   fs.failWrite = [](const QString&) { return true; };
   fs.failCreate = [](const QString&) { return true; };
-  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
+  EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
 
-  QStringList tail;
-  for (const QString& name : kGenerated + QStringList{QStringLiteral("LoadLanguage.pb"), QStringLiteral("Catalog")})
-    tail.append(QStringLiteral(" -> Error File ") + f.d() + name + QStringLiteral(" / Errorcode: 1"));
-  tail << QStringLiteral(" -> Error File ") + f.d() + QStringLiteral("project.pbm / Errorcode: 1")
-       << QStringLiteral("Ready.") << QString();
+  const QStringList tail = {QStringLiteral("- Make Backup..."), QStringLiteral("- Error CopyDirectory"),
+                            QStringLiteral(" -> Error File ") + f.d() + QStringLiteral("Form.pbf > ") + f.d() +
+                                QStringLiteral("Backup/Form.pbf / Errorcode: 1 (refused by the test)"),
+                            QStringLiteral("Cancel."), QString()};
   ASSERT_GE(f.host.lines.size(), tail.size());
   EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
-  EXPECT_TRUE(f.host.lines.contains(QStringLiteral("- Error CopyDirectory")));
-  EXPECT_EQ(f.host.lines.count(QStringLiteral("- Write Files...")), 1);
+  EXPECT_EQ(f.host.lines.count(QStringLiteral("- Write Files...")), 0);
   EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")}));
   EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
+  EXPECT_EQ(f.model.ProjectWindows, QStringList());
 }
 
-TEST(RunFileErrors, FailedWriteKeepsTheOldFileAndTheOthersAreWritten) {
+// One file that cannot be written (a read-only file, a file system error)
+// cancels the whole run: no other file, not even the project file, changes.
+struct OneFileCase {
+  const char* name;
+  const char* file;
+};
+
+void PrintTo(const OneFileCase& c, std::ostream* os) { *os << c.name; }
+
+class RunOneFileFails : public ::testing::TestWithParam<OneFileCase> {};
+
+TEST_P(RunOneFileFails, NothingIsWrittenAndTheReasonIsLogged) {
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
-  const QByteArray old = "; my EventMain.pb\n";
-  f.dir.write(QStringLiteral("EventMain.pb"), old);
-  const QString target = f.d() + QStringLiteral("EventMain.pb");
+  f.dir.write(QStringLiteral("EventMain.pb"), "; my EventMain.pb\n");
+  const QMap<QString, QByteArray> before = hwtest::FilesBelow(f.d());
+  const QString target = f.d() + QString::fromLatin1(GetParam().file);
   hwtest::FaultyFileSystem fs;
   fs.failWrite = [&](const QString& p) { return p == target; };
-  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
-  EXPECT_EQ(f.dir.read(QStringLiteral("EventMain.pb")), old);
-  EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Error File ") + target + QStringLiteral(" / Errorcode: 1")));
-  for (const QString& name : kGenerated) {
-    if (name == QLatin1String("EventMain.pb")) continue;
-    EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Write File ") + f.d() + name)) << name.toStdString();
-    EXPECT_TRUE(f.dir.read(name).startsWith("\xEF\xBB\xBF;")) << name.toStdString();
-  }
+  EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
+  const QStringList tail = {QStringLiteral("- Write Files..."),
+                            QStringLiteral(" -> Error File ") + target +
+                                QStringLiteral(" / Errorcode: 1 (write refused by test)"),
+                            QStringLiteral("Cancel."), QString()};
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
+  EXPECT_EQ(hwtest::FilesBelow(f.d()), before);
+  EXPECT_EQ(f.model.ProjectWindows, QStringList());
 }
 
-TEST(RunFileErrors, ProjectFileSaveFailureIsLogged) {
-  Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
-  const QString pbm = f.d() + QStringLiteral("project.pbm");
-  hwtest::FaultyFileSystem fs;
-  fs.failWrite = [&](const QString& p) { return p == pbm; };
-  fs.failCreate = fs.failWrite;
-  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
-  QStringList tail = ReadyTail(f.d());
-  tail.insert(tail.size() - 2, QStringLiteral(" -> Error File ") + pbm + QStringLiteral(" / Errorcode: 1"));
-  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail);
-  EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
-}
+INSTANTIATE_TEST_SUITE_P(Files, RunOneFileFails,
+                         ::testing::Values(OneFileCase{"MainProgram", "Main.pb"},
+                                           OneFileCase{"ExistingEventFile", "EventMain.pb"},
+                                           OneFileCase{"LastEventFile", "EventWindow.pb"},
+                                           OneFileCase{"ProjectFile", "project.pbm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealFileSystemWrite, ReplacesWholeAndFailsWithoutTouchingAnything) {
   TempProject dir;
@@ -328,22 +335,30 @@ TEST(RunBackup, NewBackupFolderIsOwnerOnly) {
   EXPECT_TRUE(info.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
-TEST(RunBackup, FailureIsLoggedOnceAndTheRunGoesOn) {
+TEST(RunBackup, FailureStopsTheRunBeforeAnythingIsWritten) {
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}, {QStringLiteral("Other.pb"), "; x\n"}});
+  f.dir.write(QStringLiteral("Backup/Form.pbf"), "older copy\n");
+  const QMap<QString, QByteArray> before = hwtest::FilesBelow(f.d());
+  const QString other = f.d() + QStringLiteral("Other.pb");
   hwtest::FaultyFileSystem fs;
-  fs.failWrite = [](const QString& p) { return p.contains(QLatin1String("/Backup/")); };
-  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
-  EXPECT_EQ(f.host.lines.count(QStringLiteral("- Error CopyDirectory")), 1);
-  const qsizetype at = f.host.lines.indexOf(QStringLiteral("- Make Backup..."));
-  ASSERT_GE(at, 0);
-  EXPECT_EQ(f.host.lines.value(at + 1), QStringLiteral("- Error CopyDirectory"));
-  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - 2), (QStringList{QStringLiteral("Ready."), QString()}));
+  fs.failWrite = [&](const QString& p) { return p == f.d() + QStringLiteral("Backup/Other.pb"); };
+  EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
+  const QStringList tail = {QStringLiteral("- Make Backup..."), QStringLiteral("- Error CopyDirectory"),
+                            QStringLiteral(" -> Error File ") + other + QStringLiteral(" > ") + f.d() +
+                                QStringLiteral("Backup/Other.pb / Errorcode: 1 (refused by the test)"),
+                            QStringLiteral("Cancel."), QString()};
+  EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
+  // The copy of Form.pbf made before the failure is not left behind either.
+  EXPECT_EQ(hwtest::FilesBelow(f.d()), before);
 
   Fixture g({{QStringLiteral("Form.pbf"), kWin1}});
   hwtest::FaultyFileSystem noDir;
   noDir.failMkdir = [](const QString&) { return true; };
-  EXPECT_EQ(g.run(noDir), hw::RunResult::Ready);
-  EXPECT_EQ(g.host.lines.count(QStringLiteral("- Error CopyDirectory")), 1);
+  EXPECT_EQ(g.run(noDir), hw::RunResult::Cancelled);
+  EXPECT_TRUE(g.host.lines.contains(QStringLiteral(" -> Error File ") + g.d() +
+                                    QStringLiteral("Backup / Errorcode: 1 (the folder cannot be created)")))
+      << g.host.logText().toStdString();
+  EXPECT_EQ(g.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")}));
 }
 
 // ---------------------------------------------------------------------------

@@ -81,22 +81,89 @@ bool FaultyFileSystem::ReadFile(const QString& path, QByteArray* contents, QStri
   return real_.ReadFile(path, contents, err);
 }
 
+namespace {
+
+// A temporary file whose steps count as the file system's operations.
+class FaultyTempFile : public hw::TempFile {
+ public:
+  FaultyTempFile(FaultyFileSystem& fs, std::unique_ptr<hw::TempFile> real, const QString& target)
+      : fs_(fs), real_(std::move(real)), target_(target) {}
+  QString path() const override { return real_->path(); }
+  bool Write(const QByteArray& bytes, QString* err) override {
+    return !fs_.Fails(FaultyFileSystem::Op::Write, target_, err) && real_->Write(bytes, err);
+  }
+  bool Flush(QString* err) override {
+    return !fs_.Fails(FaultyFileSystem::Op::Flush, target_, err) && real_->Flush(err);
+  }
+  bool Close(QString* err) override {
+    // A failed close still closes the file.
+    const bool closed = real_->Close(err);
+    return !fs_.Fails(FaultyFileSystem::Op::Close, target_, err) && closed;
+  }
+
+ private:
+  FaultyFileSystem& fs_;
+  std::unique_ptr<hw::TempFile> real_;
+  QString target_;
+};
+
+}  // namespace
+
+const char* FaultyFileSystem::OpName(Op op) {
+  switch (op) {
+    case Op::Create: return "create";
+    case Op::Write: return "write";
+    case Op::Flush: return "flush";
+    case Op::Close: return "close";
+    case Op::Copy: return "copy";
+    case Op::Rename: return "rename";
+    case Op::WholeFile: return "write file";
+  }
+  return "?";
+}
+
+bool FaultyFileSystem::Fails(Op op, const QString& path, QString* err) {
+  ops.append({op, path});
+  if (ops.size() != failAt) return false;
+  if (err) *err = QStringLiteral("simulated %1 failure").arg(QLatin1String(OpName(op)));
+  return true;
+}
+
 bool FaultyFileSystem::WriteFile(const QString& path, const QByteArray& contents, QString* err) {
   writeAttempts.append(path);
   if (failWrite && failWrite(path)) {
     if (err) *err = QStringLiteral("write refused by test");
     return false;
   }
+  if (Fails(Op::WholeFile, path, err)) return false;
   return real_.WriteFile(path, contents, err);
 }
 
-bool FaultyFileSystem::CopyFile(const QString& from, const QString& to, QString* err) {
-  writeAttempts.append(to);
-  if ((failRead && failRead(from)) || (failWrite && failWrite(to))) {
+std::unique_ptr<hw::TempFile> FaultyFileSystem::CreateTemp(const QString& target, QString* err) {
+  writeAttempts.append(target);
+  if (failWrite && failWrite(target)) {
+    if (err) *err = QStringLiteral("write refused by test");
+    return nullptr;
+  }
+  if (Fails(Op::Create, target, err)) return nullptr;
+  std::unique_ptr<hw::TempFile> real = real_.CreateTemp(target, err);
+  if (!real) return nullptr;
+  return std::make_unique<FaultyTempFile>(*this, std::move(real), target);
+}
+
+bool FaultyFileSystem::CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) {
+  writeAttempts.append(target);
+  if ((failRead && failRead(from)) || (failWrite && failWrite(target))) {
     if (err) *err = QStringLiteral("refused by the test");
     return false;
   }
-  return real_.CopyFile(from, to, err);
+  if (Fails(Op::Copy, target, err)) return false;
+  return real_.CopyToTemp(from, target, tempPath, err);
+}
+
+bool FaultyFileSystem::Rename(const QString& from, const QString& to, QString* err) {
+  if (Fails(Op::Rename, to, err)) return false;
+  return real_.Rename(from, to, err);
 }
 
 bool FaultyFileSystem::CreateIfMissing(const QString& path, QString* err) {

@@ -92,21 +92,42 @@ class PerKindHost : public CapturingHost {
 class FaultyFileSystem : public hw::FileSystem {
  public:
   using Predicate = std::function<bool(const QString& path)>;
-  Predicate failRead;    // ReadFile (and CopyFile from there) returns false
-  Predicate failWrite;   // WriteFile (and CopyFile to there) returns false, nothing is written
+  Predicate failRead;    // ReadFile (and CopyToTemp from there) returns false
+  Predicate failWrite;   // WriteFile, CreateTemp and CopyToTemp for that target fail, nothing is written
   Predicate failCreate;  // CreateIfMissing returns false
   Predicate failMkdir;   // MakeOwnerOnlyDir returns false
   Predicate failList;    // ListFiles returns false
-  QStringList writeAttempts;
+  QStringList writeAttempts;  // the targets of WriteFile, CreateTemp and CopyToTemp
+
+  // The operations that change the disk, counted over a whole run: with
+  // failAt = k the k-th of them fails (1 is the first; 0 fails none).
+  enum class Op { Create, Write, Flush, Close, Copy, Rename, WholeFile };
+  struct OpRecord {
+    Op op;
+    QString path;  // the target file (for Rename: the file replaced)
+  };
+  int failAt = 0;
+  QList<OpRecord> ops;
+  static const char* OpName(Op op);
 
   bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
-  bool CopyFile(const QString& from, const QString& to, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override { return real_.IsFile(path); }
   bool IsDir(const QString& path) override { return real_.IsDir(path); }
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
+  std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;
+  bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
+  bool Rename(const QString& from, const QString& to, QString* err) override;
+  bool Remove(const QString& path, QString* err) override { return real_.Remove(path, err); }
+  std::unique_ptr<hw::FolderLock> Lock(const QString& path, hw::LockStatus* status, QString* err) override {
+    return real_.Lock(path, status, err);
+  }
+
+  // Records one counted operation; true (with the reason in *err) when it
+  // is the one to fail.
+  bool Fails(Op op, const QString& path, QString* err);
 
  private:
   hw::RealFileSystem real_;

@@ -1,0 +1,121 @@
+// The commit of a run's writes. Nothing replaces a target until every new
+// file is complete on disk, so a full disk, a read-only file or any other
+// failure leaves the project as it was.
+
+#include "output/writeplan.h"
+
+#include <memory>
+
+#include "core/filesystem.h"
+#include "core/host.h"
+
+namespace hw {
+namespace {
+
+struct Pending {
+  QString target;
+  QString temp;
+  bool existed = false;
+  QByteArray before;  // what the target held, for the way back
+};
+
+void LogFileError(RunHost& host, const QString& path, const QString& reason) {
+  host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
+}
+
+// The whole file beside its target: written, forced to disk and closed.
+bool Stage(FileSystem& fs, const QString& target, const QByteArray& bytes, QString* tempPath, QString* err) {
+  std::unique_ptr<TempFile> temp = fs.CreateTemp(target, err);
+  if (!temp) return false;
+  *tempPath = temp->path();
+  if (temp->Write(bytes, err) && temp->Flush(err) && temp->Close(err)) return true;
+  temp.reset();
+  fs.Remove(*tempPath, nullptr);
+  tempPath->clear();
+  return false;
+}
+
+// Puts back what a replaced target held before the run.
+bool Restore(FileSystem& fs, const Pending& p, QString* err) {
+  if (!p.existed) return fs.Remove(p.target, err);
+  QString temp;
+  if (!Stage(fs, p.target, p.before, &temp, err)) return false;
+  if (fs.Rename(temp, p.target, err)) return true;
+  fs.Remove(temp, nullptr);
+  return false;
+}
+
+}  // namespace
+
+void WritePlan::Add(const QString& path, QByteArray bytes, bool announce, const QString& note) {
+  for (PlannedWrite& w : files) {
+    if (w.path == path) {
+      w.bytes = std::move(bytes);
+      w.announce = w.announce || announce;
+      if (!note.isEmpty()) w.note = note;
+      return;
+    }
+  }
+  files.append({path, std::move(bytes), announce, note});
+}
+
+const PlannedWrite* WritePlan::find(const QString& path) const {
+  for (const PlannedWrite& w : files)
+    if (w.path == path) return &w;
+  return nullptr;
+}
+
+void DiscardPlan(WritePlan& plan, FileSystem& fs) {
+  for (const StagedCopy& c : plan.copies) fs.Remove(c.temp, nullptr);
+  plan.copies.clear();
+}
+
+bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
+  QList<Pending> pending;
+  pending.reserve(plan.copies.size() + plan.files.size());
+  for (const StagedCopy& c : plan.copies) pending.append({c.target, c.temp});
+  plan.copies.clear();
+
+  QString failed, reason;
+  for (const PlannedWrite& w : plan.files) {
+    Pending p{w.path};
+    if (!Stage(fs, w.path, w.bytes, &p.temp, &reason)) {
+      failed = w.path;
+      break;
+    }
+    pending.append(p);
+  }
+  // The old bytes of every target, in case a rename fails half-way.
+  for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i) {
+    Pending& p = pending[i];
+    p.existed = fs.IsFile(p.target);
+    if (p.existed && !fs.ReadFile(p.target, &p.before, &reason)) failed = p.target;
+  }
+  qsizetype renamed = 0;
+  while (failed.isEmpty() && renamed < pending.size()) {
+    const Pending& p = pending[renamed];
+    if (fs.Rename(p.temp, p.target, &reason)) ++renamed;
+    else failed = p.target;
+  }
+  if (failed.isEmpty()) {
+    for (const PlannedWrite& w : plan.files) {
+      if (!w.announce) continue;
+      host.Log(QStringLiteral(" -> Write File ") + w.path);
+      if (!w.note.isEmpty()) host.Log(w.note);
+    }
+    return true;
+  }
+
+  LogFileError(host, failed, reason);
+  for (qsizetype i = renamed; i < pending.size(); ++i)
+    if (!pending[i].temp.isEmpty()) fs.Remove(pending[i].temp, nullptr);
+  for (qsizetype i = renamed - 1; i >= 0; --i) {
+    QString err;
+    if (!Restore(fs, pending[i], &err))
+      host.Log(QStringLiteral(" -> Error File ") + pending[i].target + QStringLiteral(" / ") + ErrorText(err) +
+               QStringLiteral(" - cannot be put back; its previous content is in the Backup folder."));
+  }
+  return false;
+}
+
+}  // namespace hw

@@ -1,0 +1,50 @@
+#pragma once
+// What a run will write. Steps 3 and 4 only plan their files; at the end of
+// the run the plan is put on disk all together or not at all.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace hw {
+
+class FileSystem;
+class RunHost;
+
+struct PlannedWrite {
+  QString path;
+  QByteArray bytes;
+  // Logged as " -> Write File <path>" once it is on disk, followed by the
+  // note when there is one.
+  bool announce = false;
+  QString note;
+};
+
+// A copy already on disk as a temporary file beside its target, waiting for
+// the rename that puts it in place.
+struct StagedCopy {
+  QString target;
+  QString temp;
+};
+
+struct WritePlan {
+  QList<PlannedWrite> files;
+  // The backup, copied before the plan is complete.
+  QList<StagedCopy> copies;
+
+  // Plans a file; a second call for the same path replaces the bytes.
+  void Add(const QString& path, QByteArray bytes, bool announce = false, const QString& note = QString());
+  const PlannedWrite* find(const QString& path) const;
+};
+
+// Writes every planned file in full beside its target, then renames the
+// backup copies and the files into place. On any failure the log names the
+// file and the system's reason, the temporary files are removed, a target
+// already replaced gets its old bytes back, and the result is false. The
+// plan's copies are used up either way.
+bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host);
+
+// Removes the temporary files of a plan that will not be committed.
+void DiscardPlan(WritePlan& plan, FileSystem& fs);
+
+}  // namespace hw

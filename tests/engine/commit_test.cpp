@@ -1,0 +1,289 @@
+// All-or-nothing runs: a second run with bound renames made to fail at each
+// single disk operation in turn, the same run on a really full disk, and
+// the lock that keeps two runs on one project apart.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/model.h"
+#include "core/projectfile.h"
+#include "run/run.h"
+#include "testsupport.h"
+
+namespace {
+
+using hwtest::FaultyFileSystem;
+using hwtest::FilesBelow;
+using hwtest::PerKindHost;
+using hwtest::ReadBytes;
+using hwtest::TempProject;
+using Snapshot = QMap<QString, QByteArray>;
+
+QString DataPath(const QString& name) { return hwtest::TestDataDir() + QStringLiteral("/rebind/") + name; }
+
+// Names the files that differ, are missing or are new.
+::testing::AssertionResult SameFolder(const Snapshot& expected, const Snapshot& actual) {
+  QStringList differ;
+  for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+    if (!actual.contains(it.key())) differ.append(it.key() + QStringLiteral(" (gone)"));
+    else if (actual.value(it.key()) != it.value()) differ.append(it.key() + QStringLiteral(" (changed)"));
+  }
+  for (auto it = actual.cbegin(); it != actual.cend(); ++it)
+    if (!expected.contains(it.key())) differ.append(it.key() + QStringLiteral(" (new)"));
+  if (differ.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differ.join(QStringLiteral(", ")).toStdString();
+}
+
+// Puts every file below root back as in the snapshot, removing the others.
+void Restore(const QString& root, const Snapshot& snapshot) {
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!snapshot.contains(QDir(root).relativeFilePath(path))) QFile::remove(path);
+  }
+  for (auto s = snapshot.cbegin(); s != snapshot.cend(); ++s) hwtest::WriteBytes(root + s.key(), s.value());
+}
+
+// A project after its first run, with the developer's include file, and the
+// form's window, a menu item and a gadget renamed in the designer: the
+// second run renames code in Main.pb, the event files and tools.pbi, and
+// saves the new names in the project file.
+class RenameProject {
+ public:
+  explicit RenameProject(const QString& folder) : folder_(folder) {}
+
+  void prepare() const {
+    const QByteArray dirText = folder_.chopped(1).toUtf8();
+    hwtest::WriteBytes(folder_ + QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form.pbf"))));
+    hwtest::WriteBytes(pbm(), ReadBytes(DataPath(QStringLiteral("project.pbm"))).replace("@DIR@", dirText));
+    hw::RealFileSystem fs;
+    PerKindHost first;
+    ASSERT_EQ(run(fs, first), hw::RunResult::Ready) << first.logText().toStdString();
+    QByteArray main = ReadBytes(folder_ + QStringLiteral("Main.pb"));
+    ASSERT_TRUE(main.contains(";IncludeFile \"???.pb\"\n"));
+    hwtest::WriteBytes(folder_ + QStringLiteral("Main.pb"),
+                       main.replace(";IncludeFile \"???.pb\"\n", "IncludeFile \"tools.pbi\"\n"));
+    hwtest::WriteBytes(folder_ + QStringLiteral("tools.pbi"), ReadBytes(DataPath(QStringLiteral("tools.pbi"))));
+    hwtest::WriteBytes(folder_ + QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form_renamed.pbf"))));
+  }
+
+  hw::RunResult run(hw::FileSystem& fs, PerKindHost& host) const {
+    hw::Model m;
+    hw::BuildCommandSets(m);
+    EXPECT_TRUE(hw::LoadProject(m, fs, pbm()));
+    m.ProjectFile = pbm();
+    host.todoByKind[hw::KindWindow] = {QStringLiteral("Window_0 > frmMain")};
+    host.todoByKind[hw::KindMenuItem] = {QStringLiteral("frmMain_MenuItem_Open > frmMain_mnuOpen")};
+    host.todoByKind[hw::KindGadget] = {QStringLiteral("frmMain_Button_0 > frmMain_btnOk")};
+    return hwtest::Run(m, host, fs);
+  }
+
+  QString pbm() const { return folder_ + QStringLiteral("project.pbm"); }
+
+ private:
+  QString folder_;
+};
+
+bool EndsCancelled(const QStringList& log) {
+  return log.size() >= 2 && log.mid(log.size() - 2) == QStringList{QStringLiteral("Cancel."), QString()};
+}
+
+}  // namespace
+
+TEST(CommitFaults, EveryFailedOperationOfARenameRunLeavesEveryFileAsItWas) {
+  TempProject dir;
+  const RenameProject project(dir.folder());
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  const Snapshot before = FilesBelow(dir.folder());
+  ASSERT_TRUE(before.contains(QStringLiteral("Backup/Form.pbf")));
+
+  // A run without faults counts the operations and must change the files.
+  FaultyFileSystem counting;
+  PerKindHost ok;
+  ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready) << ok.logText().toStdString();
+  ASSERT_FALSE(SameFolder(before, FilesBelow(dir.folder())));
+  EXPECT_TRUE(ok.lines.contains(QStringLiteral(" -> Update Includefile ") + dir.path(QStringLiteral("tools.pbi")) +
+                                QStringLiteral(" / Count Change: 7")))
+      << ok.logText().toStdString();
+  const QList<FaultyFileSystem::OpRecord> ops = counting.ops;
+  using Op = FaultyFileSystem::Op;
+  for (Op op : {Op::Create, Op::Write, Op::Flush, Op::Close, Op::Copy, Op::Rename}) {
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const auto& r) { return r.op == op; }))
+        << FaultyFileSystem::OpName(op);
+  }
+
+  for (qsizetype k = 1; k <= ops.size(); ++k) {
+    const FaultyFileSystem::OpRecord& op = ops[k - 1];
+    SCOPED_TRACE(std::to_string(k) + ": " + FaultyFileSystem::OpName(op.op) + " " + op.path.toStdString());
+    Restore(dir.folder(), before);
+    FaultyFileSystem fs;
+    fs.failAt = int(k);
+    PerKindHost host;
+    EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
+    EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+    EXPECT_TRUE(EndsCancelled(host.lines)) << host.logText().toStdString();
+    const QString reason = QStringLiteral(" / Errorcode: 1 (simulated %1 failure)").arg(QLatin1String(FaultyFileSystem::OpName(op.op)));
+    EXPECT_TRUE(std::any_of(host.lines.begin(), host.lines.end(), [&](const QString& l) {
+      return l.startsWith(QLatin1String(" -> Error File ")) && l.contains(op.path + reason);
+    })) << host.logText().toStdString();
+    EXPECT_FALSE(host.lines.contains(QStringLiteral("Ready.")));
+  }
+}
+
+TEST(CommitFaults, FailedRenameHalfWayPutsTheReplacedFilesBack) {
+  TempProject dir;
+  const RenameProject project(dir.folder());
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  const Snapshot before = FilesBelow(dir.folder());
+  FaultyFileSystem counting;
+  PerKindHost ok;
+  ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready);
+  // The last rename of the commit: every other target was replaced already.
+  qsizetype last = 0;
+  for (qsizetype i = 0; i < counting.ops.size(); ++i)
+    if (counting.ops[i].op == FaultyFileSystem::Op::Rename) last = i + 1;
+  ASSERT_GT(last, 0);
+  Restore(dir.folder(), before);
+  FaultyFileSystem fs;
+  fs.failAt = int(last);
+  PerKindHost host;
+  EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
+  EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+  // The undo rewrote the replaced files: more operations than the commit.
+  EXPECT_GT(fs.ops.size(), last);
+}
+
+// A really full disk: a small tmpfs, filled up, then given back a little
+// more room on every round until the run fits. Every run that does not fit
+// must leave the project as it was and name the disk's reason.
+TEST(CommitFullDisk, ARunThatDoesNotFitChangesNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  QTemporaryDir mountPoint;
+  ASSERT_TRUE(mountPoint.isValid());
+  const QString mnt = mountPoint.path();
+  QProcess mount;
+  mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                        QStringLiteral("size=512k"), QStringLiteral("tmpfs"), mnt});
+  if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << mount.readAllStandardError().toStdString();
+  struct Unmount {
+    QString path;
+    ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+  } unmount{mnt};
+
+  const QString folder = mnt + QStringLiteral("/project/");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const RenameProject project(folder);
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  const Snapshot before = FilesBelow(folder);
+
+  // Fill the disk to the last byte.
+  QFile fill(mnt + QStringLiteral("/fill"));
+  ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray chunk(4096, 'x');
+  while (fill.write(chunk) == chunk.size()) {
+  }
+  fill.close();
+  const qint64 full = QFileInfo(fill.fileName()).size();
+
+  int cancelled = 0, cancelledInCommit = 0;
+  bool ready = false;
+  for (qint64 room = 0; room <= full && !ready; room += 4096) {
+    SCOPED_TRACE("room " + std::to_string(room));
+    ASSERT_TRUE(QFile::resize(fill.fileName(), full - room));
+    hw::RealFileSystem fs;
+    PerKindHost host;
+    const hw::RunResult result = project.run(fs, host);
+    if (result == hw::RunResult::Ready) {
+      ready = true;
+      break;
+    }
+    ++cancelled;
+    EXPECT_EQ(result, hw::RunResult::Cancelled);
+    EXPECT_TRUE(SameFolder(before, FilesBelow(folder)));
+    EXPECT_TRUE(EndsCancelled(host.lines)) << host.logText().toStdString();
+    const qsizetype writing = host.lines.indexOf(QStringLiteral("- Write Files..."));
+    const QString reason = QString::fromLocal8Bit(strerror(ENOSPC));
+    const bool named = std::any_of(host.lines.begin(), host.lines.end(), [&](const QString& l) {
+      return l.contains(QLatin1String("Error File ")) && l.endsWith(QStringLiteral("Errorcode: 1 (") + reason + QLatin1Char(')'));
+    });
+    // With no room at all even the lock file cannot be written.
+    if (room > 0) EXPECT_TRUE(named) << host.logText().toStdString();
+    if (writing >= 0 && named) ++cancelledInCommit;
+  }
+  EXPECT_TRUE(ready);
+  EXPECT_GT(cancelled, 1);
+  EXPECT_GT(cancelledInCommit, 0);
+}
+
+// ---------------------------------------------------------------------------
+// One run per project
+
+TEST(RunLock, ASecondRunOnTheSameProjectIsRefused) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form.pbf"))));
+  dir.write(QStringLiteral("project.pbm"),
+            ReadBytes(DataPath(QStringLiteral("project.pbm"))).replace("@DIR@", dir.folder().chopped(1).toUtf8()));
+  const Snapshot before = FilesBelow(dir.folder());
+  const QString lockPath = dir.path(QLatin1String(hw::kLockFileName));
+
+  hw::RealFileSystem fs;
+  hw::LockStatus status = hw::LockStatus::Failed;
+  std::unique_ptr<hw::FolderLock> held = fs.Lock(lockPath, &status, nullptr);
+  ASSERT_EQ(status, hw::LockStatus::Locked);
+
+  hw::Model m;
+  ASSERT_TRUE(hwtest::LoadModel(m, dir.path(QStringLiteral("project.pbm"))));
+  PerKindHost host;
+  EXPECT_EQ(hwtest::Run(m, host, fs), hw::RunResult::Locked);
+  ASSERT_EQ(host.lines.size(), 3) << host.logText().toStdString();
+  EXPECT_TRUE(host.lines[0].startsWith(QStringLiteral("Error: another run is working on this project (process %1 on ")
+                                           .arg(QCoreApplication::applicationPid())))
+      << host.lines[0].toStdString();
+  EXPECT_TRUE(host.lines[0].endsWith(lockPath));
+  EXPECT_TRUE(EndsCancelled(host.lines));
+
+  // The command line says the same and exits 2.
+  const hwtest::CliResult cli = hwtest::RunCliBinary({QStringLiteral("generate"), dir.path(QStringLiteral("project.pbm"))});
+  EXPECT_EQ(cli.exitCode, 2);
+  EXPECT_TRUE(cli.out.startsWith("Error: another run is working on this project")) << cli.out.toStdString();
+  held.reset();
+  EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+
+  // Once the lock is free the run goes ahead and leaves no lock behind.
+  hw::Model again;
+  ASSERT_TRUE(hwtest::LoadModel(again, dir.path(QStringLiteral("project.pbm"))));
+  PerKindHost next;
+  EXPECT_EQ(hwtest::Run(again, next, fs), hw::RunResult::Ready) << next.logText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(lockPath));
+}
+
+TEST(RunLock, ALockLeftByAnEndedProcessIsTakenOver) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form.pbf"))));
+  dir.write(QStringLiteral("project.pbm"),
+            ReadBytes(DataPath(QStringLiteral("project.pbm"))).replace("@DIR@", dir.folder().chopped(1).toUtf8()));
+  // The lock file of a process that has ended, on this computer.
+  QProcess ended;
+  ended.start(QStringLiteral("true"), QStringList());
+  ASSERT_TRUE(ended.waitForStarted());
+  const qint64 pid = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished());
+  dir.write(QLatin1String(hw::kLockFileName), QByteArray::number(pid) + "\nhookwright-cli\n" +
+                                                  QSysInfo::machineHostName().toUtf8() + '\n' +
+                                                  QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+  hw::Model m;
+  ASSERT_TRUE(hwtest::LoadModel(m, dir.path(QStringLiteral("project.pbm"))));
+  PerKindHost host;
+  EXPECT_EQ(hwtest::Run(m, host), hw::RunResult::Ready) << host.logText().toStdString();
+  EXPECT_FALSE(dir.exists(QLatin1String(hw::kLockFileName)));
+}
