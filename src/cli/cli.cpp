@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cli/clihost.h"
+#include "cli/dryrun.h"
 #include "cli/guidance.h"
 #include "cli/usage.h"
 #include "core/filesystem.h"
@@ -58,8 +59,8 @@ QString ParserError(const QCommandLineParser& parser) {
   return QStringLiteral("unknown option \"%1%2\"").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
 }
 
-int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allowUnbound, QTextStream& out,
-             QTextStream& err, FileSystem& fs) {
+int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allowUnbound, bool dryRun,
+             QTextStream& out, QTextStream& err, FileSystem& fs) {
   const QFileInfo info(projectArg);
   Model model;
   // The desktop application's user gadget list extends the command sets.
@@ -77,11 +78,13 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
   if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
   model.ProjectFile = info.absoluteFilePath();
   CliHost host(out, err, pairs, allowUnbound);
-  const RunResult result = RunGeneration(RunContext{model, host, fs});
+  WritePlan plan;
+  const RunResult result = RunGeneration(RunContext{model, host, fs, dryRun ? &plan : nullptr});
   out.flush();
   host.ReportUnusedPairs();
   if (result == RunResult::Locked) return ExitUsage;
-  return result == RunResult::Ready ? ExitReady : ExitCancelled;
+  if (result != RunResult::Ready) return ExitCancelled;
+  return dryRun ? ReportDryRun(model.projectFolder(), plan, fs, out, err) : ExitReady;
 }
 
 int NewProject(const QStringList& args, const QStringList& sets, bool force, QTextStream& out, QTextStream& err,
@@ -114,8 +117,8 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
   return ExitReady;
 }
 
-int GenerateWithBindings(const QString& project, const QStringList& bindTexts, bool allowUnbound, QTextStream& out,
-                         QTextStream& err, FileSystem& fs) {
+int GenerateWithBindings(const QString& project, const QStringList& bindTexts, bool allowUnbound, bool dryRun,
+                         QTextStream& out, QTextStream& err, FileSystem& fs) {
   QList<BindPair> pairs;
   for (const QString& text : bindTexts) {
     BindPair pair;
@@ -123,7 +126,7 @@ int GenerateWithBindings(const QString& project, const QStringList& bindTexts, b
       return Usage(err, QStringLiteral("bad --bind '%1' (expected KIND:OLD=NEW)").arg(text));
     pairs.append(pair);
   }
-  return Generate(project, pairs, allowUnbound, out, err, fs);
+  return Generate(project, pairs, allowUnbound, dryRun, out, err, fs);
 }
 
 }  // namespace
@@ -137,7 +140,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
   const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Overwrite."));
   const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW"));
   const QCommandLineOption allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound."));
-  parser.addOptions({help, version, set, force, bind, allowUnbound});
+  const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes."));
+  parser.addOptions({help, version, set, force, bind, allowUnbound, dryRun});
   parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate or new"));
 
   int code = ExitUsage;
@@ -155,9 +159,11 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
     if (command == QLatin1String("generate")) {
       if (args.size() != 1) code = Usage(err, QStringLiteral("'generate' takes exactly one project file"));
       else if (parser.isSet(set) || parser.isSet(force)) code = Usage(err, QStringLiteral("--set and --force belong to 'new'"));
-      else code = GenerateWithBindings(args[0], parser.values(bind), parser.isSet(allowUnbound), out, err, fs);
+      else code = GenerateWithBindings(args[0], parser.values(bind), parser.isSet(allowUnbound), parser.isSet(dryRun),
+                                       out, err, fs);
     } else if (command == QLatin1String("new")) {
-      if (parser.isSet(bind) || parser.isSet(allowUnbound))
+      if (parser.isSet(dryRun)) code = Usage(err, QStringLiteral("--dry-run belongs to 'generate'"));
+      else if (parser.isSet(bind) || parser.isSet(allowUnbound))
         code = Usage(err, QStringLiteral("--bind and --allow-unbound belong to 'generate'"));
       else code = args.isEmpty() ? Usage(err, QStringLiteral("'new' needs a project file and common files"))
                             : NewProject(args, parser.values(set), parser.isSet(force), out, err, fs);

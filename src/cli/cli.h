@@ -1,7 +1,9 @@
 #pragma once
 // The headless front end: "generate" runs the four steps over a project
 // file, "new" writes a project file. Returns the process exit code: 0 after
-// "Ready.", 1 after "Cancel.", 2 for usage errors and unreadable projects.
+// "Ready.", 1 after "Cancel.", 2 for usage errors, unreadable projects and a
+// project another run is working on; 3 after a dry run that found files to
+// change.
 
 #include <QStringList>
 #include <QTextStream>
@@ -10,7 +12,7 @@ namespace hw {
 
 class FileSystem;
 
-enum CliExit { ExitReady = 0, ExitCancelled = 1, ExitUsage = 2 };
+enum CliExit { ExitReady = 0, ExitCancelled = 1, ExitUsage = 2, ExitChanges = 3 };
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs);
 

@@ -5,12 +5,13 @@
 namespace hw {
 
 const char kUsageText[] =
-    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound]\n"
+    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound] [--dry-run]\n"
     "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
     "\n"
     "Commands:\n"
     "  generate   Run the four generation steps over a project file and print\n"
-    "             the run log. Exit code 0 after \"Ready.\", 1 after \"Cancel.\".\n"
+    "             the run log. Exit code 0 after \"Ready.\", 1 after \"Cancel.\",\n"
+    "             2 when another run is working on the project.\n"
     "  new        Write a project file naming the given common files (.pbf/.pb)\n"
     "             with the default switches.\n"
     "\n"
@@ -19,6 +20,10 @@ const char kUsageText[] =
     "                   to its new name, as the binding dialog would. KIND is\n"
     "                   window, menu, menuitem, statusbar, toolbar, gadget or 1-6.\n"
     "  --allow-unbound  For 'generate': go on when old constants stay unbound.\n"
+    "  --dry-run        For 'generate': run every step but write nothing, then\n"
+    "                   print a unified diff (for patch -p1) of every file the\n"
+    "                   run would change. Exit code 0 when none would change,\n"
+    "                   3 when some would, 1 when the run would cancel.\n"
     "  --set KEY=VALUE  Switch value (0 or 1) for 'new'; KEY is one of Parend,\n"
     "                   PB_Ignore, Multilang, Image_Include, Image_Null, Utf8,\n"
     "                   MacMenuEvents.\n"

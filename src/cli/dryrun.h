@@ -1,0 +1,18 @@
+#pragma once
+// The report of a dry run: a unified diff of every file the run would
+// change, paths relative to the project folder.
+
+#include <QTextStream>
+
+namespace hw {
+
+class FileSystem;
+struct WritePlan;
+
+// Prints the diffs (raw bytes, so that any encoding reaches patch as it
+// is) and returns the exit code: 0 when no file would change, 3 when some
+// would, 1 when a file to compare with cannot be read.
+int ReportDryRun(const QString& projectFolder, const WritePlan& plan, FileSystem& fs, QTextStream& out,
+                 QTextStream& err);
+
+}  // namespace hw
