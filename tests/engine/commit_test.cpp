@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -286,4 +287,56 @@ TEST(RunLock, ALockLeftByAnEndedProcessIsTakenOver) {
   PerKindHost host;
   EXPECT_EQ(hwtest::Run(m, host), hw::RunResult::Ready) << host.logText().toStdString();
   EXPECT_FALSE(dir.exists(QLatin1String(hw::kLockFileName)));
+}
+
+// ---------------------------------------------------------------------------
+// Read-only files on the real disk, as a user without root's rights sees
+// them (the command line run as "nobody").
+
+namespace {
+
+hwtest::CliResult RunCliAsNobody(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                 QStringLiteral("--clear-groups"), QStringLiteral(HW_CLI_PATH)} +
+                                         args);
+  hwtest::CliResult r;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
+  r.exitCode = p.exitCode();
+  r.out = p.readAllStandardOutput();
+  r.err = p.readAllStandardError();
+  return r;
+}
+
+}  // namespace
+
+TEST(CommitReadOnly, AReadOnlyFileOrFolderCancelsTheWholeRun) {
+  if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+    GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
+  const QStringList binds = {QStringLiteral("--bind"), QStringLiteral("window:Window_0=frmMain"),
+                             QStringLiteral("--bind"), QStringLiteral("menuitem:frmMain_MenuItem_Open=frmMain_mnuOpen"),
+                             QStringLiteral("--bind"), QStringLiteral("gadget:frmMain_Button_0=frmMain_btnOk")};
+  for (bool wholeFolder : {false, true}) {
+    SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only EventGadget.pb");
+    TempProject dir;
+    const RenameProject project(dir.folder());
+    ASSERT_NO_FATAL_FAILURE(project.prepare());
+    QDirIterator it(dir.folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList paths{dir.folder()};
+    while (it.hasNext()) paths.append(it.next());
+    for (const QString& path : paths) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    const QString locked = wholeFolder ? dir.folder() : dir.path(QStringLiteral("EventGadget.pb"));
+    ASSERT_TRUE(QFile::setPermissions(locked, wholeFolder ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner));
+    const Snapshot before = FilesBelow(dir.folder());
+
+    const hwtest::CliResult r = RunCliAsNobody(QStringList{QStringLiteral("generate"), project.pbm()} + binds);
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
+    const QString target = wholeFolder ? dir.path(QLatin1String(hw::kLockFileName)) : locked;
+    EXPECT_TRUE(r.out.contains(("Error File " + target + (wholeFolder ? ": " : " / ")).toUtf8() +
+                               "Errorcode: 1 (Permission denied)\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith("Cancel.\n\n"));
+    EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 }
