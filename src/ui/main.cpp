@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "ui/displaycheck.h"
+#include "ui/icons.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromLatin1(hw::kProgramName));
   QApplication::setApplicationVersion(QStringLiteral("1.08"));
   QGuiApplication::setDesktopFileName(QStringLiteral("hookwright"));
+  QApplication::setWindowIcon(hw::AppIcon());  // the dialogs' icon too
 
   hw::RealFileSystem fs;
   hw::Model model;
