@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "cli/cli.h"
+#include "cli/guidance.h"
 #include "testsupport.h"
 
 namespace {
@@ -300,6 +301,25 @@ TEST(CliGenerate, AFileThatIsNoProjectIsExplained) {
                                       dir.folder());
   ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
   EXPECT_EQ(RunCliBinary({QStringLiteral("generate"), QStringLiteral("Form.pbm")}, dir.folder()).exitCode, 0);
+}
+
+// The commands the messages show can be pasted into a POSIX shell.
+TEST(CliGuidance, ShellWordsQuoteOnlyWhatNeedsIt) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"Form.pbf", "Form.pbf"},
+      {"/home/me/demo-2/Form_1.pbf", "/home/me/demo-2/Form_1.pbf"},
+      {"my form.pbf", "'my form.pbf'"},
+      {"it's.pbf", "'it'\\''s.pbf'"},
+      {"$HOME/x.pbf", "'$HOME/x.pbf'"},
+      {"a*b", "'a*b'"},
+      {"", "''"},
+      {"Fenster\xC3\xA4.pbf", "'Fenster\xC3\xA4.pbf'"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(hw::ShellWord(QString::fromUtf8(c.text)), QString::fromUtf8(c.word)) << c.text;
 }
 
 TEST(CliGenerate, CancelledRunExitsOne) {
