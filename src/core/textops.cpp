@@ -1,5 +1,6 @@
 #include "core/textops.h"
 
+#include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -186,8 +187,9 @@ QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView re
 
 namespace hw {
 
-QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement) {
+QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement, qsizetype replaceLength) {
   const qsizetype len = find.size();
+  const qsizetype replaced = replaceLength < 0 ? len : std::min(replaceLength, len);
   if (len == 0 || !FindKeyword(text, find, 1)) return text;
   QString out;
   qsizetype copied = 0;  // characters of text already in out
@@ -203,7 +205,7 @@ QString ReplaceWholeWord(const QString& text, QStringView find, QStringView repl
     if (left && right) {
       out.append(QStringView(text).mid(copied, pos - 1 - copied));
       out.append(replacement);
-      copied = pos - 1 + len;
+      copied = pos - 1 + replaced;
       from = pos + len;
     } else {
       from = pos + 1;

@@ -73,8 +73,11 @@ namespace hw {
 // Replaces every whole-word occurrence of find (letter case ignored) by
 // replacement. A match counts only when the characters around it are not
 // ASCII letters, digits or "_". The search goes on after the inserted text,
-// so a replacement that contains find cannot loop.
-QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement);
+// so a replacement that contains find cannot loop. With a replaceLength of 0
+// or more only that many leading characters of each match are replaced; the
+// rest of the match keeps its text.
+QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement,
+                         qsizetype replaceLength = -1);
 
 // True for the characters that continue a word: ASCII letters, digits, "_".
 inline bool IsWordChar(QChar ch) {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 #include "core/textops.h"
 
@@ -63,21 +64,27 @@ class RenameIndex {
 
 int ApplyWordRenames(QStringList& lines, const QList<WordRename>& renames) {
   int changes = 0;
-  auto apply = [&](QString& line, const WordRename& r) {
-    QString next = ReplaceWholeWord(line, r.find, r.replacement);
-    if (next == line) return;
-    line = std::move(next);
-    ++changes;
+  // The group (or, without one, the replacement) that last changed each
+  // line, so a group counts once per line.
+  std::vector<qsizetype> lastCounted(lines.size(), -1);
+  auto apply = [&](qsizetype line, qsizetype i) {
+    const WordRename& r = renames[i];
+    QString next = ReplaceWholeWord(lines[line], r.find, r.replacement, r.replaceLength);
+    if (next == lines[line]) return;
+    lines[line] = std::move(next);
+    const qsizetype id = r.group < 0 ? -2 - i : r.group;
+    if (lastCounted[line] != id) ++changes;
+    lastCounted[line] = id;
   };
   if (renames.isEmpty()) return 0;
   const RenameIndex index(renames);
   if (!index.usable()) {  // unusual names: one pass per replacement
-    for (const WordRename& r : renames)
-      for (QString& line : lines) apply(line, r);
+    for (qsizetype i = 0; i < renames.size(); ++i)
+      for (qsizetype l = 0; l < lines.size(); ++l) apply(l, i);
     return changes;
   }
-  for (QString& line : lines)
-    for (int i = index.Next(line, 0); i >= 0; i = index.Next(line, i + 1)) apply(line, renames[i]);
+  for (qsizetype l = 0; l < lines.size(); ++l)
+    for (int i = index.Next(lines[l], 0); i >= 0; i = index.Next(lines[l], i + 1)) apply(l, i);
   return changes;
 }
 

@@ -11,9 +11,15 @@ namespace hw {
 struct WordRename {
   QString find;
   QString replacement;
+  // Adjacent replacements of one group count as one change of a line;
+  // below 0 each replacement counts alone.
+  int group = -1;
+  // When 0 or more, only that many leading characters of a match are
+  // replaced (ReplaceWholeWord's replaceLength).
+  qsizetype replaceLength = -1;
 };
 
-// Returns how many (replacement, line) pairs changed a line.
+// Returns how many (replacement or group, line) pairs changed a line.
 int ApplyWordRenames(QStringList& lines, const QList<WordRename>& renames);
 
 }  // namespace hw

@@ -3,6 +3,9 @@
 // binding sees the result of the ones before it, so a chain A > B, B > C
 // turns A into C.
 
+#include <QHash>
+#include <QSet>
+
 #include "core/model.h"
 #include "core/textops.h"
 #include "interpreter/wordrenames.h"
@@ -21,22 +24,49 @@ QString Str(const char* s) { return QString::fromLatin1(s); }
 
 }  // namespace
 
-void UpdatePrefixes(Model& m) {
-  for (const Rename& r : m.Renames) {
-    if (r.Kind > KindWindow) continue;
-    const QString oldP = r.OldName + QLatin1Char('_'), newP = r.NewName + QLatin1Char('_');
-    auto plain = [&](QStringList& list, const QString& lead) {
-      const QString from = lead + oldP, to = lead + newP;
-      for (QString& line : list)
-        if (FindKeyword(line, from)) line = ReplaceIgnoringCase(line, from, to);
-    };
-    plain(m.EventMenuCode, Str("EventMenu_"));
-    plain(m.EventGadgetCode, Str("EventGadget_"));
-    plain(m.EventWindowCode, Str("EventSize_"));
-    plain(m.EventWindowCode, Str("EventExit_"));
-    for (QStringList* list : {&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
-      plain(*list, Str("#"));
+QList<WordRename> WindowObjectRenames(const Model& m, QStringView lead) {
+  // Which window each name of the previous run belongs to: the longest
+  // window name it starts with, followed by "_". A window is nobody's
+  // object, even when its name starts with another window's name. Kept as
+  // the rest of the name from the "_" on, by upper-case window name.
+  QSet<QString> windows;
+  for (const QString& w : m.ProjectWindows) windows.insert(UpperCase(w));
+  QHash<QString, QStringList> objects;
+  for (int kind = KindMenu; kind <= KindGadget; ++kind) {
+    for (const QString& name : m.ProjectList(kind)) {
+      const QString upper = UpperCase(name);
+      for (qsizetype p = upper.lastIndexOf(u'_'); p > 0; p = upper.lastIndexOf(u'_', p - 1)) {
+        if (!windows.contains(upper.left(p))) continue;
+        objects[upper.left(p)].append(name.mid(p));
+        break;
+      }
+    }
   }
+  QList<WordRename> out;
+  const QString lit = lead.toString();
+  for (qsizetype i = 0; i < m.Renames.size(); ++i) {
+    const Rename& r = m.Renames[i];
+    if (r.Kind > KindWindow) continue;
+    // Only the window's part of a name changes; the rest keeps the letter
+    // case the developer wrote. The objects move to the new name, so a
+    // later binding of that name takes them along.
+    const QStringList rests = objects.take(UpperCase(r.OldName));
+    for (const QString& rest : rests)
+      out.append({lit + r.OldName + rest, lit + r.NewName, int(i), lit.size() + r.OldName.size()});
+    objects[UpperCase(r.NewName)] += rests;
+  }
+  return out;
+}
+
+void UpdatePrefixes(Model& m) {
+  // A window's own size and close handlers follow with the procedure names;
+  // handler names that merely start with the window's name belong to other
+  // windows.
+  ApplyWordRenames(m.EventMenuCode, WindowObjectRenames(m, u"EventMenu_"));
+  ApplyWordRenames(m.EventGadgetCode, WindowObjectRenames(m, u"EventGadget_"));
+  const QList<WordRename> constants = WindowObjectRenames(m, u"#");
+  for (QStringList* list : {&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
+    ApplyWordRenames(*list, constants);
 }
 
 void UpdateProcedureNames(Model& m) {

@@ -29,17 +29,15 @@ int ChangeLines(QStringList& lines, F&& change) {
   return count;
 }
 
-int ApplyRenames(const QList<Rename>& renames, QStringList& lines) {
-  int changes = 0;
-  for (const Rename& r : renames) {
-    if (r.Kind > KindWindow) continue;
-    const QString from = QLatin1Char('#') + r.OldName + QLatin1Char('_');
-    const QString to = QLatin1Char('#') + r.NewName + QLatin1Char('_');
-    changes += ChangeLines(lines, [&](const QString& l) {
-      return FindKeyword(l, from) ? ReplaceIgnoringCase(l, from, to) : l;
-    });
-  }
-  changes += ApplyWordRenames(lines, ConstantRenames(renames));
+// The window-prefix and the constant replacements of the bindings.
+struct IncludeRenames {
+  QList<WordRename> prefixes;
+  QList<WordRename> constants;
+};
+
+int ApplyRenames(const QList<Rename>& renames, const IncludeRenames& words, QStringList& lines) {
+  int changes = ApplyWordRenames(lines, words.prefixes);
+  changes += ApplyWordRenames(lines, words.constants);
   for (const Rename& r : renames) {
     if (r.Kind > KindWindow) continue;
     const QString from = QStringLiteral("Open_") + r.OldName + QStringLiteral("()");
@@ -52,6 +50,7 @@ int ApplyRenames(const QList<Rename>& renames, QStringList& lines) {
 }  // namespace
 
 bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
+  const IncludeRenames words{WindowObjectRenames(m, u"#"), ConstantRenames(m.Renames)};
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
     QByteArray bytes;
@@ -62,7 +61,7 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
     TextFormat format;
     LinesWithEnds text = SplitKeepingEnds(DecodeDetected(bytes, &format));
     m.IncludeCode = text.lines;
-    const int changes = ApplyRenames(m.Renames, m.IncludeCode);
+    const int changes = ApplyRenames(m.Renames, words, m.IncludeCode);
     if (changes == 0) continue;
 
     // Bytes that did not decode cannot be written back as they were.

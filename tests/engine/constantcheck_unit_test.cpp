@@ -239,6 +239,7 @@ TEST(ReplaceWholeWord, BoundariesCaseAndTermination) {
     const char16_t* find;
     const char16_t* replacement;
     const char16_t* expected;
+    qsizetype replaceLength = -1;
   };
   const Case cases[] = {
       // start and end of the text are boundaries
@@ -275,9 +276,17 @@ TEST(ReplaceWholeWord, BoundariesCaseAndTermination) {
       {u"Open_W() Open_W()", u"Open_W()", u"Open_W() : Open_W()", u"Open_W() : Open_W() Open_W() : Open_W()"},
       // an empty search text changes nothing
       {u"abc", u"", u"x", u"abc"},
+      // with a replace length only the start of each whole-word match is
+      // replaced; the rest keeps its letters
+      {u"x = #WIN_0_BtnOk + #Win_0_btnok2 : #win_0_btnOK", u"#Win_0_btnOk", u"#frm",
+       u"x = #frm_BtnOk + #Win_0_btnok2 : #frm_btnOK", 6},
+      {u"#a_b#a_b", u"#a_b", u"#c", u"#c_b#a_b", 2},
+      {u"#a_b (#a_b)", u"#a_b", u"#c", u"#c_b (#c_b)", 2},
+      {u"#a #a", u"#a", u"#b", u"#b #b", 9},
+      {u"#a #a", u"#a", u"x", u"x#a x#a", 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ReplaceWholeWord(Q(c.text), Q(c.find), Q(c.replacement)), Q(c.expected))
+    EXPECT_EQ(ReplaceWholeWord(Q(c.text), Q(c.find), Q(c.replacement), c.replaceLength), Q(c.expected))
         << "text: " << Q(c.text).toStdString() << "  find: " << Q(c.find).toStdString();
 }
 
@@ -294,11 +303,14 @@ QList<QStringList*> AllLists(Model& m) {
           &m.EventMainCode,   &m.CommonFileCode, &m.LoadLanguageCode};
 }
 
-// The same lines in every list the updates could touch.
-Model WithLines(const QStringList& lines, const QList<Rename>& renames) {
+// The same lines in every list the updates could touch. The previous run's
+// lists hold the bindings' old names and the given gadgets.
+Model WithLines(const QStringList& lines, const QList<Rename>& renames, const QStringList& previousGadgets = {}) {
   Model m;
   for (QStringList* list : AllLists(m)) *list = lines;
   m.Renames = renames;
+  for (const Rename& r : renames) m.ProjectList(r.Kind).append(r.OldName);
+  m.ProjectGadgets += previousGadgets;
   return m;
 }
 
@@ -335,8 +347,8 @@ TEST(CodeUpdate, EachUpdateTouchesOnlyItsOwnNamesAndLists) {
                       "EventExit_Win_x #Frm_Ok #Win Open_Win() Resize_Win"),
        QStringLiteral("EventMenu_Win_Open EventGadget_Frm_Ok EventSize_Win EventExit_Win EventSize_Win_x "
                       "EventExit_Win_x #Frm_Ok #Win Open_Win() Resize_Win"),
-       QStringLiteral("EventMenu_Win_Open EventGadget_Win_Ok EventSize_Win EventExit_Win EventSize_Frm_x "
-                      "EventExit_Frm_x #Frm_Ok #Win Open_Win() Resize_Win")},
+       QStringLiteral("EventMenu_Win_Open EventGadget_Win_Ok EventSize_Win EventExit_Win EventSize_Win_x "
+                      "EventExit_Win_x #Frm_Ok #Win Open_Win() Resize_Win")},
       {"UpdateProcedureNames", &UpdateProcedureNames, line,
        QStringLiteral("EventMenu_Win_Load EventGadget_Win_Ok EventSize_Win EventExit_Win EventSize_Win_x "
                       "EventExit_Win_x #Win_Ok #Win Open_Win() Resize_Win"),
@@ -389,16 +401,46 @@ TEST(CodeUpdate, MenuStatusBarAndToolBarBindingsChangeOnlyTheirConstants) {
   }
 }
 
-TEST(CodeUpdate, PrefixStepReplacesWithoutLookingAtWordBoundaries) {
-  Model m = WithLines({}, {Rename{QStringLiteral("Window_0"), QStringLiteral("frmMain"), KindWindow}});
-  m.MainCode = {QStringLiteral("x = #Window_0_1_btn + a#window_0_BtnOk : #Window_0x_y"),
-                QStringLiteral("#WINDOW_0_a #Window_0_b")};
-  m.EventGadgetCode = {QStringLiteral("Procedure MyEventGadget_Window_0_x() : EventGadget_WINDOW_0_y()")};
-  UpdatePrefixes(m);
-  EXPECT_EQ(m.MainCode, (QStringList{QStringLiteral("x = #frmMain_1_btn + a#frmMain_BtnOk : #Window_0x_y"),
-                                     QStringLiteral("#frmMain_a #frmMain_b")}));
-  EXPECT_EQ(m.EventGadgetCode,
-            QStringList{QStringLiteral("Procedure MyEventGadget_frmMain_x() : EventGadget_frmMain_y()")});
+// The window prefix follows a window's rename only in the names of that
+// window's objects in the previous run, not in other windows whose names
+// start with the same text, nor in their objects.
+TEST(CodeUpdate, PrefixStepChangesOnlyTheRenamedWindowsObjects) {
+  const struct {
+    const char* name;
+    QStringList Model::*list;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"its gadget", &Model::MainCode, "x = #Window_Main_btnOk", "x = #Window_Start_btnOk"},
+      {"its menu item", &Model::EventWindowCode, "x = #Window_Main_mnuQuit", "x = #Window_Start_mnuQuit"},
+      {"letter case of the rest kept", &Model::MainCode, "x = #WINDOW_MAIN_BtnOK", "x = #Window_Start_BtnOK"},
+      {"another window", &Model::MainCode, "HideWindow(#Window_Main_About, 0)", "HideWindow(#Window_Main_About, 0)"},
+      {"the other window's gadget", &Model::EventGadgetCode, "x = #Window_Main_About_btnOk",
+       "x = #Window_Main_About_btnOk"},
+      {"the other window's menu item", &Model::EventMenuCode, "x = #Window_Main_About_mnuQuit",
+       "x = #Window_Main_About_mnuQuit"},
+      {"not an object of the last run", &Model::MainCode, "x = #Window_Main_Custom", "x = #Window_Main_Custom"},
+      {"longer words", &Model::MainCode, "x = #Window_Main_btnOk2 + #Window_Mainx_btnOk + a#Window_Main_btnOk",
+       "x = #Window_Main_btnOk2 + #Window_Mainx_btnOk + a#Window_Main_btnOk"},
+      {"gadget handler", &Model::EventGadgetCode,
+       "EventGadget_Window_Main_btnOk() : EventGadget_Window_Main_About_btnOk()",
+       "EventGadget_Window_Start_btnOk() : EventGadget_Window_Main_About_btnOk()"},
+      {"menu handler", &Model::EventMenuCode, "EventMenu_Window_Main_mnuQuit() : EventMenu_Window_Main_About_mnuQuit()",
+       "EventMenu_Window_Start_mnuQuit() : EventMenu_Window_Main_About_mnuQuit()"},
+      {"the other window's handlers", &Model::EventWindowCode,
+       "EventSize_Window_Main_About() : EventExit_Window_Main_About()",
+       "EventSize_Window_Main_About() : EventExit_Window_Main_About()"},
+      {"the window itself is for the constants step", &Model::MainCode, "x = #Window_Main", "x = #Window_Main"},
+  };
+  for (const auto& c : cases) {
+    Model m = WithLines({}, {Rename{QStringLiteral("Window_Main"), QStringLiteral("Window_Start"), KindWindow}},
+                        {QStringLiteral("Window_Main_btnOk"), QStringLiteral("Window_Main_About_btnOk")});
+    m.ProjectWindows.append(QStringLiteral("Window_Main_About"));
+    m.ProjectMenuItems = {QStringLiteral("Window_Main_About_mnuQuit"), QStringLiteral("Window_Main_mnuQuit")};
+    m.*c.list = {QString::fromLatin1(c.before)};
+    UpdatePrefixes(m);
+    EXPECT_EQ(m.*c.list, QStringList{QString::fromLatin1(c.after)}) << c.name;
+  }
 }
 
 TEST(CodeUpdate, RecordsApplyInListOrderSoChainsFollowThrough) {
@@ -419,7 +461,7 @@ TEST(CodeUpdate, RecordsApplyInListOrderSoChainsFollowThrough) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Model m = WithLines({}, c.renames);
+    Model m = WithLines({}, c.renames, {QStringLiteral("W0_A")});
     m.EventGadgetCode = {c.before};
     UpdateAll(m);
     EXPECT_EQ(m.EventGadgetCode, QStringList{c.after});
@@ -427,9 +469,12 @@ TEST(CodeUpdate, RecordsApplyInListOrderSoChainsFollowThrough) {
 }
 
 // A window renamed from Window_0 to frmMain with a gadget btnOk whose own
-// name stays: one binding carries every use along.
+// name stays: one binding carries every use along. btnOk2 was no gadget, so
+// the developer's own procedure keeps its name.
 TEST(CodeUpdate, RenamedWindowWithItsGadget) {
-  Model m = WithLines({}, {Rename{QStringLiteral("Window_0"), QStringLiteral("frmMain"), KindWindow}});
+  Model m = WithLines({}, {Rename{QStringLiteral("Window_0"), QStringLiteral("frmMain"), KindWindow}},
+                      {QStringLiteral("Window_0_btnOk")});
+  m.ProjectMenuItems = {QStringLiteral("Window_0_mnuOpen")};
   m.MainCode = {QStringLiteral("  Open_Window_0()"), QStringLiteral("  If WindowID(#Window_0)"),
                 QStringLiteral("    SetGadgetText(#Window_0_btnOk, \"Go\") : Open_Window_0x()")};
   m.EventGadgetCode = {QStringLiteral("Procedure EventGadget_Window_0_btnOk()"),
@@ -448,7 +493,7 @@ TEST(CodeUpdate, RenamedWindowWithItsGadget) {
       << Show(m.MainCode);
   EXPECT_EQ(m.EventGadgetCode, (QStringList{QStringLiteral("Procedure EventGadget_frmMain_btnOk()"),
                                             QStringLiteral("  DisableGadget(#frmMain_btnOk, #True)"),
-                                            QStringLiteral("  EventGadget_frmMain_btnOk2()"), QStringLiteral("EndProcedure")}))
+                                            QStringLiteral("  EventGadget_Window_0_btnOk2()"), QStringLiteral("EndProcedure")}))
       << Show(m.EventGadgetCode);
   EXPECT_EQ(m.EventWindowCode, (QStringList{QStringLiteral("Procedure EventSize_frmMain()"),
                                             QStringLiteral("  CompilerIf Defined(Resize_frmMain, #PB_Procedure)"),

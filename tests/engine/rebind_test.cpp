@@ -325,7 +325,13 @@ struct IncludeRun {
   CapturingHost host;
   hwtest::FaultyFileSystem fs;
 
-  explicit IncludeRun(const QList<hw::Rename>& renames) { model.Renames = renames; }
+  // The previous run's lists hold the bindings' old names and the given
+  // gadgets.
+  explicit IncludeRun(const QList<hw::Rename>& renames, const QStringList& previousGadgets = {}) {
+    model.Renames = renames;
+    for (const hw::Rename& r : renames) model.ProjectList(r.Kind).append(r.OldName);
+    model.ProjectGadgets += previousGadgets;
+  }
   QString add(const QString& name, const QByteArray& bytes) {
     if (!bytes.isNull()) dir.write(name, bytes);
     model.IncludeFiles.append(dir.path(name));
@@ -369,7 +375,7 @@ TEST(IncludeUpdate, FilesComeBackInTheirOwnEncodingMarkAndLineEnds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    IncludeRun r(kWindowRename);
+    IncludeRun r(kWindowRename, {QStringLiteral("Window_0_btnOk")});
     const QString path = r.add(QStringLiteral("inc.pbi"), c.before);
     r.run();
     EXPECT_EQ(r.host.lines, QStringList{UpdateLine(path, 2)});
@@ -380,7 +386,8 @@ TEST(IncludeUpdate, FilesComeBackInTheirOwnEncodingMarkAndLineEnds) {
 
 TEST(IncludeUpdate, CountIsOnePerLinePerRecordPerPass) {
   IncludeRun r({hw::Rename{QStringLiteral("Window_0"), QStringLiteral("frmMain"), hw::KindWindow},
-                hw::Rename{QStringLiteral("frmMain_a"), QStringLiteral("frmMain_b"), hw::KindGadget}});
+                hw::Rename{QStringLiteral("frmMain_a"), QStringLiteral("frmMain_b"), hw::KindGadget}},
+               {QStringLiteral("Window_0_a"), QStringLiteral("Window_0_x"), QStringLiteral("Window_0_y")});
   const QString path = r.add(QStringLiteral("inc.pbi"),
                              "x = #Window_0_a\n"                   // prefix pass, then the gadget record: 2
                              "y = #Window_0_x + #window_0_y\n"     // prefix pass, once for the line: 1
@@ -394,6 +401,22 @@ TEST(IncludeUpdate, CountIsOnePerLinePerRecordPerPass) {
                         "If IsWindow(#frmMain) : Open_frmMain() : EndIf\n"
                         "EventGadget_Window_0_a() : Resize_Window_0() : EventSize_Window_0()\n"
                         "Open_Window_0x() : Open_Window_0(1) : #Window_0x\n",
+                        r.dir.read(QStringLiteral("inc.pbi"))));
+}
+
+// Window_Main_About is a window of its own: renaming Window_Main leaves it
+// and its objects alone.
+TEST(IncludeUpdate, AnotherWindowWithTheSameStartStays) {
+  IncludeRun r({hw::Rename{QStringLiteral("Window_Main"), QStringLiteral("Window_Start"), hw::KindWindow}},
+               {QStringLiteral("Window_Main_btnOk"), QStringLiteral("Window_Main_About_btnOk")});
+  r.model.ProjectWindows.append(QStringLiteral("Window_Main_About"));
+  const QString path = r.add(QStringLiteral("inc.pbi"),
+                             "HideWindow(#Window_Main_About, 0) : x = #Window_Main_About_btnOk\n"
+                             "x = #Window_Main_btnOk\n");
+  r.run();
+  EXPECT_EQ(r.host.lines, QStringList{UpdateLine(path, 1)});
+  EXPECT_TRUE(SameBytes("HideWindow(#Window_Main_About, 0) : x = #Window_Main_About_btnOk\n"
+                        "x = #Window_Start_btnOk\n",
                         r.dir.read(QStringLiteral("inc.pbi"))));
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPair>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include "core/textops.h"
 #include "interpreter/wordrenames.h"
@@ -12,16 +14,19 @@ using hw::WordRename;
 namespace {
 
 // The meaning of ApplyWordRenames: one whole-word pass per replacement, in
-// order, counting every (replacement, line) pair that changed a line.
+// order, counting every (replacement or group, line) pair that changed a
+// line.
 int Sequential(QStringList& lines, const QList<WordRename>& renames) {
-  int changes = 0;
-  for (const WordRename& r : renames)
-    for (QString& line : lines) {
-      const QString next = ReplaceWholeWord(line, r.find, r.replacement);
-      if (next != line) ++changes;
-      line = next;
+  QSet<QPair<qsizetype, qsizetype>> changed;  // (group or -1 - replacement, line)
+  for (qsizetype i = 0; i < renames.size(); ++i) {
+    const WordRename& r = renames[i];
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+      const QString next = ReplaceWholeWord(lines[l], r.find, r.replacement, r.replaceLength);
+      if (next != lines[l]) changed.insert({r.group < 0 ? -1 - i : r.group, l});
+      lines[l] = next;
     }
-  return changes;
+  }
+  return int(changed.size());
 }
 
 }  // namespace
@@ -64,9 +69,14 @@ TEST(WordRenames, AgreesWithOnePassPerReplacementOnRandomText) {
     QStringList lines;
     for (int i = rng.bounded(6); i >= 0; --i) lines.append(randomText(12));
     QList<WordRename> renames;
+    int group = -1;  // adjacent replacements may share a group
     for (int i = rng.bounded(5); i >= 0; --i) {
       const QString lead = rng.bounded(2) ? QStringLiteral("#") : (rng.bounded(2) ? QStringLiteral("EventGadget_") : QString());
-      renames.append({lead + names[rng.bounded(names.size())], lead + names[rng.bounded(names.size())]});
+      const int g = rng.bounded(3);
+      group = g == 0 ? -1 : (g == 1 || group < 0 ? renames.size() : group);
+      const QString find = lead + names[rng.bounded(names.size())];
+      const qsizetype replaceLength = rng.bounded(2) ? -1 : rng.bounded(find.size() + 1);
+      renames.append({find, lead + names[rng.bounded(names.size())], group, replaceLength});
     }
     QStringList expected = lines, actual = lines;
     const int expectedChanges = Sequential(expected, renames);
