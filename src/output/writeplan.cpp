@@ -73,12 +73,18 @@ void DiscardPlan(WritePlan& plan, FileSystem& fs) {
 bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
   QList<Pending> pending;
   pending.reserve(plan.copies.size() + plan.files.size());
-  for (const StagedCopy& c : plan.copies) pending.append({c.target, c.temp});
+  for (const StagedCopy& c : plan.copies) {
+    Pending p;
+    p.target = c.target;
+    p.temp = c.temp;
+    pending.append(p);
+  }
   plan.copies.clear();
 
   QString failed, reason;
   for (const PlannedWrite& w : plan.files) {
-    Pending p{w.path};
+    Pending p;
+    p.target = w.path;
     if (!Stage(fs, w.path, w.bytes, &p.temp, &reason)) {
       failed = w.path;
       break;

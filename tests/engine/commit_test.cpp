@@ -218,7 +218,9 @@ TEST(CommitFullDisk, ARunThatDoesNotFitChangesNothing) {
       return l.contains(QLatin1String("Error File ")) && l.endsWith(QStringLiteral("Errorcode: 1 (") + reason + QLatin1Char(')'));
     });
     // With no room at all even the lock file cannot be written.
-    if (room > 0) EXPECT_TRUE(named) << host.logText().toStdString();
+    if (room > 0) {
+      EXPECT_TRUE(named) << host.logText().toStdString();
+    }
     if (writing >= 0 && named) ++cancelledInCommit;
   }
   EXPECT_TRUE(ready);

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"NoLfEitherSide", "a\nb", "a\nc"},
         DiffCase{"RepeatedLines", "x\nx\nx\ny\nx\nx\n", "x\ny\nx\nx\nx\nx\ny\n"},
         DiffCase{"EverythingDifferent", ManyLines(3000, "old"), ManyLines(2500, "new")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UnifiedDiff, EqualFilesGiveNothingAndBinaryContentIsNamed) {
   EXPECT_TRUE(hw::UnifiedDiff(QStringLiteral("a.pb"), "x\n", true, "x\n").isEmpty());

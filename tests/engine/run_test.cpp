@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RunOneFileFails,
                                            OneFileCase{"ExistingEventFile", "EventMain.pb"},
                                            OneFileCase{"LastEventFile", "EventWindow.pb"},
                                            OneFileCase{"ProjectFile", "project.pbm"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RealFileSystemWrite, ReplacesWholeAndFailsWithoutTouchingAnything) {
   TempProject dir;
