@@ -17,10 +17,23 @@ void LoadOrTemplate(FileSystem& fs, const QString& path, const char16_t* templ, 
   if (!ReadLines(fs, path, Decoding::Detected, dest)) *dest = TemplateLines(templ);
 }
 
-// Event files lose the editor's option comments at their end.
+// Event files lose the editor's settings block at their end: from a line
+// that starts with "; IDE Options" to the end, when only comment or empty
+// lines follow it. The editor writes that block last and rewrites it on
+// every save, so new handlers go in front of it; other comments the
+// developer wrote at the end stay. An empty line takes the block's place,
+// so an appended handler does not stick to the line before it.
 void LoadEventFile(FileSystem& fs, const QString& path, QStringList* dest) {
   if (!ReadLines(fs, path, Decoding::Detected, dest)) return;
-  while (!dest->isEmpty() && dest->last().startsWith(QLatin1Char(';'))) dest->removeLast();
+  qsizetype block = -1;
+  for (qsizetype i = dest->size() - 1; i >= 0; --i) {
+    const QString& line = dest->at(i);
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) break;
+    if (line.startsWith(QLatin1String("; IDE Options"))) block = i;
+  }
+  if (block < 0) return;
+  dest->resize(block);
+  if (!dest->isEmpty() && !dest->last().isEmpty()) dest->append(QString());
 }
 
 void LoadCatalog(Model& m, FileSystem& fs, const QString& path) {

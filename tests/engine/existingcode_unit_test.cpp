@@ -62,27 +62,52 @@ TEST(ExistingCode, TemplateLinesDropCarriageReturnsAndTheTailAfterTheLastLf) {
   EXPECT_EQ(TemplateLines(u"only tail"), QStringList{});
 }
 
-TEST(ExistingCode, EventFilesLoseTheirTrailingCommentLines) {
+TEST(ExistingCode, EventFilesLoseOnlyTheEditorSettingsAtTheirEnd) {
+  const struct {
+    const char* name;
+    const char* file;
+    QStringList lines;
+  } cases[] = {
+      {"settings block", "Procedure EventMenu_Open()\nEndProcedure\n\n; IDE Options = PureBasic 5.10\n"
+                         "; CursorPosition = 3\n; Folding = -\n; EnableXP\n",
+       {"Procedure EventMenu_Open()", "EndProcedure", ""}},
+      {"developer's comment at the end", "EndProcedure\n; TODO check the size\n; second note",
+       {"EndProcedure", "; TODO check the size", "; second note"}},
+      {"comment before the settings", "EndProcedure\n; TODO check\n\n; IDE Options = PureBasic\n; Folding = -\n",
+       {"EndProcedure", "; TODO check", ""}},
+      {"empty line inside the settings", "EndProcedure\n; IDE Options = PureBasic\n\n; EnableXP\n", {"EndProcedure", ""}},
+      {"settings followed by code", "; IDE Options = PureBasic\nProcedure EventSize_W()\nEndProcedure\n",
+       {"; IDE Options = PureBasic", "Procedure EventSize_W()", "EndProcedure"}},
+      {"two settings blocks", "x\n; IDE Options = A\n; IDE Options = B\n", {"x", ""}},
+      {"indented settings line", "x\n ; IDE Options = A\n", {"x", " ; IDE Options = A"}},
+      {"other letter case", "x\n; ide options = A\n", {"x", "; ide options = A"}},
+      {"only the settings", "; IDE Options\n;\n; EnableXP", {}},
+      {"generator's separator at the end", "EndProcedure\n\n; ****\n\n", {"EndProcedure", "", "; ****", ""}},
+  };
+  for (const auto& c : cases) {
+    TempProject tp;
+    tp.write(QStringLiteral("EventMenu.pb"), c.file);
+    Model m = ProjectIn(tp);
+    RealFileSystem fs;
+    LoadExistingCode(m, fs);
+    EXPECT_EQ(m.EventMenuCode, c.lines) << c.name << "\n" << Show(m.EventMenuCode);
+  }
+}
+
+TEST(ExistingCode, EveryEventFileIsTrimmedButMainAndLoaderAreNot) {
   TempProject tp;
-  // Main.pb and LoadLanguage.pb keep their comment block.
-  tp.write(QStringLiteral("Main.pb"), "XIncludeFile \"CommonFile.pb\"\r\n; IDE Options\r\n; Folding = -\r\n");
-  tp.write(QStringLiteral("LoadLanguage.pb"), "; only comments\n");
-  tp.write(QStringLiteral("EventMenu.pb"),
-           "Procedure EventMenu_Open()\nEndProcedure\n\n; IDE Options = PureBasic\n; CursorPosition = 3\n"
-           "; Folding = -\n; EnableXP\n");
-  tp.write(QStringLiteral("EventGadget.pb"), "; IDE Options\n;\n; EnableXP");
-  tp.write(QStringLiteral("EventWindow.pb"), "Procedure EventSize_W()\nEndProcedure\n ; indented\n; last\n");
+  const QByteArray withSettings = "x\n; IDE Options = PureBasic\n; Folding = -\n";
+  for (const char* name : {"Main.pb", "LoadLanguage.pb", "EventMenu.pb", "EventGadget.pb", "EventWindow.pb"})
+    tp.write(QString::fromLatin1(name), withSettings);
   tp.write(QStringLiteral("EventMain.pb"), "; the developer's edit\n");
   Model m = ProjectIn(tp);
   RealFileSystem fs;
   LoadExistingCode(m, fs);
-  EXPECT_EQ(m.MainCode, (QStringList{"XIncludeFile \"CommonFile.pb\"", "; IDE Options", "; Folding = -"}));
-  EXPECT_EQ(m.LoadLanguageCode, QStringList{"; only comments"});
-  EXPECT_EQ(m.EventMenuCode, (QStringList{"Procedure EventMenu_Open()", "EndProcedure", ""}))
-      << Show(m.EventMenuCode);
-  EXPECT_TRUE(m.EventGadgetCode.isEmpty()) << Show(m.EventGadgetCode);
-  // a ";" after a blank is not in the first character: trimming stops there
-  EXPECT_EQ(m.EventWindowCode, (QStringList{"Procedure EventSize_W()", "EndProcedure", " ; indented"}));
+  const QStringList whole = {"x", "; IDE Options = PureBasic", "; Folding = -"};
+  EXPECT_EQ(m.MainCode, whole);
+  EXPECT_EQ(m.LoadLanguageCode, whole);
+  for (const QStringList* list : {&m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
+    EXPECT_EQ(*list, (QStringList{"x", ""}));
   EXPECT_EQ(m.EventMainCode, EventMainTemplate(true));  // an existing EventMain.pb is not read
 }
 

@@ -1,9 +1,5 @@
-﻿;-TOP
-
-; Hookwright -  Event Gadget
-
-; ***************************************************************************************
-
+﻿;
+; EnableXP
 Procedure EventGadget_Window_0_Button_0()
   
   Select EventType()

@@ -19,6 +19,8 @@ Procedure EventGadget_Window_0_Button_0()
   
 EndProcedure
 
+; ***************************************************************************************
+
 Procedure EventGadget_Window_0_Button_1()
   
   Select EventType()
