@@ -17,6 +17,7 @@ struct Pending {
   QString temp;
   bool existed = false;
   QByteArray before;  // what the target held, for the way back
+  bool copy = false;  // a backup copy
 };
 
 void LogFileError(RunHost& host, const QString& path, const QString& reason) {
@@ -77,6 +78,7 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
     Pending p;
     p.target = c.target;
     p.temp = c.temp;
+    p.copy = true;
     pending.append(p);
   }
   plan.copies.clear();
@@ -100,8 +102,17 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
   qsizetype renamed = 0;
   while (failed.isEmpty() && renamed < pending.size()) {
     const Pending& p = pending[renamed];
-    if (fs.Rename(p.temp, p.target, &reason)) ++renamed;
-    else failed = p.target;
+    // An old backup copy goes first: replacing a file by rename makes some
+    // file systems force the new one to disk, which a copy does not need.
+    const bool removed = p.copy && p.existed && fs.Remove(p.target, nullptr);
+    if (fs.Rename(p.temp, p.target, &reason)) {
+      ++renamed;
+      continue;
+    }
+    failed = p.target;
+    QString err;
+    if (removed && !Restore(fs, p, &err))
+      host.Log(QStringLiteral(" -> Error File ") + p.target + QStringLiteral(" / ") + ErrorText(err));
   }
   if (failed.isEmpty()) {
     for (const PlannedWrite& w : plan.files) {
