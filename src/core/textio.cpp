@@ -32,6 +32,44 @@ int DetectFormat(const QByteArray& b, int* markLength) {
 
 namespace {
 
+// Windows-1252 for the bytes 0x80-0x9F; 0 where it defines no character.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t EightBitChar(unsigned char b) {
+  if (b < 0x80 || b > 0x9F) return b;
+  const char16_t c = kWindows1252[b - 0x80];
+  return c ? c : char16_t(b);
+}
+
+}  // namespace
+
+QString DecodeEightBit(QByteArrayView bytes) {
+  QString out = QString::fromLatin1(bytes);
+  for (QChar& c : out)
+    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = QChar(EightBitChar(static_cast<unsigned char>(c.unicode())));
+  return out;
+}
+
+bool EncodeEightBit(QChar ch, char* byte) {
+  const char16_t u = ch.unicode();
+  if (u <= 0xFF) {
+    // 0x80-0x9F stand for themselves only where Windows-1252 is undefined.
+    *byte = static_cast<char>(u);
+    return EightBitChar(static_cast<unsigned char>(u)) == u;
+  }
+  for (int i = 0; i < 32; ++i) {
+    if (kWindows1252[i] != u) continue;
+    *byte = static_cast<char>(0x80 + i);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
 bool IsAscii(QByteArrayView b) {
   for (char c : b)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -71,7 +109,7 @@ QString DecodeDetected(const QByteArray& bytes, TextFormat* format) {
         }
       }
       format->encoding = QStringConverter::Latin1;
-      return QString::fromLatin1(body);
+      return DecodeEightBit(body);
     }
   }
   QString text = DecodeWith(format->encoding, body, &format->exact);
@@ -98,9 +136,11 @@ QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format) {
 bool EncodeAs(const QString& text, const TextFormat& format, QByteArray* out) {
   *out = format.mark;
   if (format.encoding == QStringConverter::Latin1) {
+    const qsizetype start = out->size();
+    out->resize(start + text.size());
+    char* d = out->data() + start;
     for (QChar c : text)
-      if (c.unicode() > 0xFF) return false;
-    out->append(text.toLatin1());
+      if (!EncodeEightBit(c, d++)) return false;
     return true;
   }
   QStringEncoder enc(format.encoding, QStringConverter::Flag::Stateless);
@@ -202,7 +242,7 @@ QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format)
   auto utf8 = [&decoder](QByteArrayView line) { return QString(decoder.decode(line)); };
   if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || (!IsAscii(body) && body.isValidUtf8()))
     return SplitBytes(body, utf8);
-  return SplitBytes(body, [](QByteArrayView line) { return QString::fromLatin1(line); });
+  return SplitBytes(body, [](QByteArrayView line) { return DecodeEightBit(line); });
 }
 
 bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format, QString* err) {
@@ -250,8 +290,8 @@ QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless) {
         d = encoder.appendToBuffer(d, QStringView(u + i, n - i));
       } else {
         for (; i < n; ++i) {
-          if (u[i] <= 0xFF)
-            *d++ = static_cast<char>(u[i]);
+          if (EncodeEightBit(QChar(u[i]), d))
+            ++d;
           else if (lossless)
             *lossless = false;
         }

@@ -20,13 +20,21 @@ enum class Decoding {
 // the number of mark bytes.
 int DetectFormat(const QByteArray& bytes, int* markLength = nullptr);
 
+// 8-bit text: one byte per character, Windows-1252 for the bytes 0x80-0x9F
+// it defines ("\u20AC" for 0x80, the typographic quotes and dashes, ...) and
+// Latin-1 for every other byte, the five bytes Windows-1252 leaves undefined
+// included. EncodeEightBit is its exact inverse: it stores a character only
+// as the byte that decodes to it, and fails for any other.
+QString DecodeEightBit(QByteArrayView bytes);
+bool EncodeEightBit(QChar c, char* byte);
+
 // Decodes a whole file. *format receives the detected code (24 for no mark).
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format = nullptr);
 
 // How a file's text was stored, so it can be written back the same way.
 struct TextFormat {
   int code = 24;                // the mark's format code (24: no mark)
-  QStringConverter::Encoding encoding = QStringConverter::Latin1;
+  QStringConverter::Encoding encoding = QStringConverter::Latin1;  // Latin1: 8-bit text (DecodeEightBit)
   QByteArray mark;              // the mark bytes as found
   bool exact = true;            // false when some bytes did not decode
 };
@@ -63,8 +71,8 @@ bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringLi
 int ProbeFormat(FileSystem& fs, const QString& path);
 
 // Encodes lines, each followed by one LF. Utf8 adds the mark EF BB BF; 8-bit
-// writes one byte per character. *lossless is false when an 8-bit encoding
-// would have to drop characters above U+00FF.
+// writes one byte per character (EncodeEightBit). *lossless is false when an
+// 8-bit encoding would have to drop characters it cannot store.
 QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless = nullptr);
 
 }  // namespace hw

@@ -457,8 +457,35 @@ TEST(RunEncodings, OddCommonFilesDoNotBreakTheRun) {
              {QStringLiteral("G_HalfMark.pbf"), QByteArray("\xFF")}});
   EXPECT_EQ(f.run(), hw::RunResult::Ready);
   EXPECT_EQ(f.model.Windows, QStringList{QStringLiteral("Window_0")});
-  // The invalid bytes come through one character per byte.
-  EXPECT_TRUE(f.dir.read(QStringLiteral("CommonFile.pb")).contains("  Debug \"\xC3\x83(\xC3\xA2\xC2\x82\"\n"));
+  // The invalid bytes come through one character per byte (0x82 is
+  // Windows-1252's low quote).
+  EXPECT_TRUE(f.dir.read(QStringLiteral("CommonFile.pb")).contains("  Debug \"\xC3\x83(\xC3\xA2\xE2\x80\x9A\"\n"));
+}
+
+// A Windows-1252 event file without a mark keeps its typographic
+// characters: byte for byte with 8-bit output, as the same characters in
+// UTF-8 output.
+TEST(RunEncodings, Windows1252EventFileKeepsItsCharacters) {
+  const QByteArray mine = "Procedure Mine()\n  Debug \"\x80 5 \x96 \x84Preis\x93\"\nEndProcedure\n";
+  const struct {
+    const char* name;
+    int utf8;
+    QByteArray start;
+  } cases[] = {
+      {"8-bit output", 0, mine},
+      {"UTF-8 output", 1,
+       "\xEF\xBB\xBFProcedure Mine()\n  Debug \"\xE2\x82\xAC 5 \xE2\x80\x93 \xE2\x80\x9EPreis\xE2\x80\x9C\"\n"
+       "EndProcedure\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {0, 0, 0, 0, 0, c.utf8, 0});
+    f.dir.write(QStringLiteral("EventGadget.pb"), mine);
+    EXPECT_EQ(f.run(), hw::RunResult::Ready);
+    const QByteArray after = f.dir.read(QStringLiteral("EventGadget.pb"));
+    EXPECT_TRUE(after.startsWith(c.start)) << after.toStdString();
+    EXPECT_TRUE(after.contains("Procedure EventGadget_")) << after.toStdString();
+  }
 }
 
 TEST(RunEncodings, EightBitOutputFallsBackToUtf8ForWideCharacters) {

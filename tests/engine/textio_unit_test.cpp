@@ -138,9 +138,58 @@ TEST(TextIO, EncodeLinesEndsEveryLineWithOneLf) {
   EXPECT_EQ(EncodeLines({}, FormatUtf8), B("\xEF\xBB\xBF", 3));
   EXPECT_EQ(EncodeLines({}, FormatAscii), QByteArray());
 
-  // Characters above U+00FF have no 8-bit form.
-  EncodeLines({QStringLiteral("\u20AC")}, FormatAscii, &lossless);
-  EXPECT_FALSE(lossless);
+  // Characters that no byte decodes to have no 8-bit form.
+  for (const QString& wide : {QStringLiteral("\u0100"), QStringLiteral("\u0080"), QStringLiteral("\u0160\u4E2D")}) {
+    EncodeLines({wide}, FormatAscii, &lossless);
+    EXPECT_FALSE(lossless) << wide.toStdString();
+  }
+  EXPECT_EQ(EncodeLines({QStringLiteral("\u20AC \u2013 \u201E\u201C")}, FormatAscii, &lossless),
+            B("\x80 \x96 \x84\x93\n", 7));
+  EXPECT_TRUE(lossless);
+}
+
+TEST(TextIO, EightBitBytesDecodeAsWindows1252WhereItDefinesThem) {
+  const struct {
+    const char* name;
+    unsigned char byte;
+    char16_t character;
+  } cases[] = {
+      {"ASCII", 'A', u'A'},           {"euro", 0x80, 0x20AC},          {"low quote", 0x84, 0x201E},
+      {"en dash", 0x96, 0x2013},      {"left quote", 0x93, 0x201C},    {"y diaeresis", 0x9F, 0x0178},
+      {"undefined 0x81", 0x81, 0x81}, {"undefined 0x8D", 0x8D, 0x8D},  {"undefined 0x8F", 0x8F, 0x8F},
+      {"undefined 0x90", 0x90, 0x90}, {"undefined 0x9D", 0x9D, 0x9D},  {"no-break space", 0xA0, 0xA0},
+      {"o umlaut", 0xF6, 0xF6},       {"y with diaeresis", 0xFF, 0xFF},
+  };
+  for (const auto& c : cases) {
+    const char byte = static_cast<char>(c.byte);
+    EXPECT_EQ(DecodeEightBit(QByteArrayView(&byte, 1)), QString(QChar(c.character))) << c.name;
+  }
+  // Every byte comes back as itself.
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    const QString text = DecodeEightBit(QByteArrayView(&byte, 1));
+    ASSERT_EQ(text.size(), 1);
+    char back = 0;
+    EXPECT_TRUE(EncodeEightBit(text[0], &back)) << b;
+    EXPECT_EQ(static_cast<unsigned char>(back), b);
+  }
+}
+
+TEST(TextIO, Windows1252FileReadsAndWritesBackByteForByte) {
+  const QByteArray file = "x$ = \"\x80 \x96 \x84\x93 caf\xE9 \x81\"\n; \x85\n";
+  int format = 0;
+  const QStringList lines = DecodeLines(file, Decoding::Detected, &format);
+  EXPECT_EQ(format, FormatAscii);
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("x$ = \"\u20AC \u2013 \u201E\u201C caf\u00E9 \u0081\""),
+                                QStringLiteral("; \u2026")}));
+  bool lossless = false;
+  EXPECT_EQ(EncodeLines(lines, FormatAscii, &lossless), file);
+  EXPECT_TRUE(lossless);
+  TextFormat f;
+  const QString text = DecodeDetected(file, &f);
+  QByteArray out;
+  EXPECT_TRUE(EncodeAs(text, f, &out));
+  EXPECT_EQ(out, file);
 }
 
 TEST(TextIO, EightBitFilesSurviveAReadWriteRound) {
