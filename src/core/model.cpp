@@ -61,9 +61,10 @@ QStringList Model::gadgetNames() const {
 }
 
 void RunReset(Model& m) {
-  for (QStringList* l : {&m.CommonFiles, &m.IncludeFiles, &m.FormCode, &m.ConstantsCode, &m.ImagesCode,
-                         &m.FontsCode, &m.Windows, &m.Menus, &m.MenuItems, &m.StatusBars, &m.ToolBars})
+  for (QStringList* l : {&m.CommonFiles, &m.IncludeFiles, &m.FormCode, &m.FormDeclarationsCode, &m.ConstantsCode,
+                         &m.ImagesCode, &m.FontsCode, &m.Windows, &m.Menus, &m.MenuItems, &m.StatusBars, &m.ToolBars})
     l->clear();
+  m.DesignerEventCode.clear();
   m.Gadgets.clear();
   m.Images.clear();
   m.Fonts.clear();

@@ -94,6 +94,12 @@ struct Model {
   QStringList CommonFiles;
   QStringList IncludeFiles;
   QStringList FormCode;
+  // Declarations a form keeps for the event procedures it calls, followed
+  // by a separator block; empty when there are none.
+  QStringList FormDeclarationsCode;
+  // The designer's code for a gadget or menu item (upper-case constant):
+  // the lines of its Case in the form's events procedure.
+  QHash<QString, QStringList> DesignerEventCode;
   QStringList ConstantsCode;
   QStringList ImagesCode;
   QStringList FontsCode;

@@ -1,7 +1,8 @@
 // Appends a skeleton handler procedure for every object that has none yet in
 // EventMenu.pb, EventWindow.pb and EventGadget.pb. A procedure counts as
 // present when any line contains its signature line; existing code is never
-// changed.
+// changed. A new handler of an object that the designer wired to code gets
+// that code as its body.
 
 #include <QSet>
 #include <optional>
@@ -80,7 +81,8 @@ void AppendMacMenuHandlers(Model& m) {
 
 void AppendMenuHandlers(Model& m) {
   HandlerFile f(m.EventMenuCode, kMenuTitle);
-  for (const QString& n : m.MenuItems) f.Ensure(QStringLiteral("EventMenu_") + n, EmptyBody());
+  for (const QString& n : m.MenuItems)
+    f.Ensure(QStringLiteral("EventMenu_") + n, m.DesignerEventCode.value(UpperCase(n), EmptyBody()));
 }
 
 void AppendSizeHandlers(Model& m) {
@@ -113,7 +115,7 @@ void AppendGadgetHandlers(Model& m) {
   AppendGadgetProcedureBody(body);
   for (const Gadget& g : m.Gadgets) {
     if (IsPassiveGadget(g.Type)) continue;
-    f.Ensure(QStringLiteral("EventGadget_") + g.Name, body);
+    f.Ensure(QStringLiteral("EventGadget_") + g.Name, m.DesignerEventCode.value(UpperCase(g.Name), body));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
+#include "generator/formfile.h"
 #include "generator/generators.h"
 #include "core/textops.h"
 
@@ -107,6 +108,7 @@ void CollectOutsideProcedure(Model& m, const Line& line) {
 
 void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
   const QString folder = m.projectFolder();
+  QSet<QString> declared;  // procedures whose declaration is kept, upper case
   for (const QString& path : m.CommonFiles) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const bool formFile = dot >= 0 && UpperCase(QStringView(path).mid(dot + 1)) == QLatin1String("PBF");
@@ -117,10 +119,15 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
       host.Log(QStringLiteral("Error ") + path + QStringLiteral(": ") + ErrorText());
       continue;
     }
+    EmbeddedImages embedded(m.Images);
+    FormDeclarations declarations;
     bool inside = false;
     for (QString& text : lines) {
       Line line(std::move(text));
-      if (line.Find(u"PROCEDURE ")) inside = true;
+      if (line.Find(u"PROCEDURE ")) {
+        inside = true;
+        if (formFile) declarations.ReadProcedureLine(line.text);
+      }
       if (inside) {
         if (formFile) {
           ConvertFormLine(line);
@@ -133,11 +140,18 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
         AppendSeparatorBlock(m.FormCode);
       }
       if (!inside) {
+        if (formFile) {
+          embedded.Read(line.text);
+          declarations.ReadOutside(line.text);
+        }
         ConvertImages(line);  // a working copy: only the collection sees it
         CollectOutsideProcedure(m, line);
       }
     }
+    embedded.Finish();
+    declarations.Finish(m.FormDeclarationsCode, declared);
   }
+  if (!m.FormDeclarationsCode.isEmpty()) AppendSeparatorBlock(m.FormDeclarationsCode);
 }
 
 }  // namespace hw

@@ -46,6 +46,10 @@ bool CheckConstants(Model& m, RunHost& host, int kind);
 // The kind's word in the binding dialog's title ("Window", "MenuBar", ...).
 QString KindWord(int kind);
 
+// The statements of each "Case #<object>" in the designer's events
+// procedures, by gadget or menu item constant (DesignerEventCode).
+void CollectDesignerEventCode(Model& m);
+
 // Gives every distinct inline image file one constant and loads it there.
 void CollectFormImages(Model& m);
 

@@ -62,6 +62,8 @@ bool RunStep1(RunContext& ctx) {
     return Fail(ctx);
   }
 
+  CollectDesignerEventCode(m);
+
   if (m.sw(SwParend)) SetParentWindows(m);
   if (m.sw(SwPBIgnore)) IgnoreWindowPositions(m);
   ExpandMenuItemTabs(m);

@@ -1,0 +1,103 @@
+// The event procedures wired in the form designer. The designer writes an
+// events procedure per window ("Procedure Window_0_Events(event)") whose
+// Selects dispatch on gadgets and menu items; the statements of a
+// "Case #<object>" are what the developer chose for that object, and become
+// the body of the object's handler when Hookwright adds it.
+
+#include <QSet>
+
+#include "core/model.h"
+#include "core/textops.h"
+#include "interpreter/passes.h"
+
+namespace hw {
+namespace {
+
+// The leading word of a trimmed line, upper-cased.
+QString FirstWord(const QString& trimmed) {
+  qsizetype e = 0;
+  while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
+  return UpperCase(QStringView(trimmed).left(e));
+}
+
+// The name a procedure line opens, or an empty text for any other line.
+QString ProcedureName(const QString& trimmed, const QString& first) {
+  if (!first.startsWith(QLatin1String("PROCEDURE")) || first == QLatin1String("PROCEDURERETURN")) return QString();
+  qsizetype p = first.size();
+  if (p < trimmed.size() && trimmed[p] == u'.')  // "Procedure.i Name("
+    for (++p; p < trimmed.size() && IsWordChar(trimmed[p]);) ++p;
+  while (p < trimmed.size() && (trimmed[p] == u' ' || trimmed[p] == u'\t')) ++p;
+  qsizetype e = p;
+  while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
+  return trimmed.mid(p, e - p);
+}
+
+// The object constants (upper case) a "Case" line names: each "#Name" of its
+// comma-separated list that is a gadget or menu item, directly or after the
+// window's prefix.
+QStringList CaseObjects(const QString& trimmed, const QString& upperPrefix, const QSet<QString>& objects) {
+  QStringList found;
+  for (QStringView item : QStringView(trimmed).mid(4).split(u',')) {
+    item = item.trimmed();
+    if (!item.startsWith(u'#')) continue;
+    qsizetype e = 1;
+    while (e < item.size() && IsWordChar(item[e])) ++e;
+    const QString name = UpperCase(item.mid(1, e - 1));
+    if (objects.contains(name)) found.append(name);
+    else if (objects.contains(upperPrefix + name)) found.append(upperPrefix + name);
+  }
+  return found;
+}
+
+// The statement lines after line i up to the next Case, Default or
+// EndSelect of the same Select, trimmed and indented by two blanks.
+QStringList CaseBody(const QStringList& code, qsizetype i) {
+  QStringList body;
+  int depth = 0;
+  for (qsizetype j = i + 1; j < code.size(); ++j) {
+    const QString t = code[j].trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';'))) continue;
+    const QString first = FirstWord(t);
+    if (first == QLatin1String("ENDPROCEDURE")) break;
+    if (depth == 0 && (first == QLatin1String("CASE") || first == QLatin1String("DEFAULT") ||
+                       first == QLatin1String("ENDSELECT")))
+      break;
+    if (first == QLatin1String("SELECT")) ++depth;
+    if (first == QLatin1String("ENDSELECT")) --depth;
+    body.append(QStringLiteral("  ") + t);
+  }
+  return body;
+}
+
+}  // namespace
+
+void CollectDesignerEventCode(Model& m) {
+  QSet<QString> objects;
+  for (const QString& n : m.MenuItems) objects.insert(UpperCase(n));
+  for (const Gadget& g : m.Gadgets) objects.insert(UpperCase(g.Name));
+  if (objects.isEmpty()) return;
+
+  bool events = false;   // inside a designer events procedure
+  QString upperPrefix;   // its window's prefix: "WINDOW_0_"
+  for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
+    const QString t = m.FormCode[i].trimmed();
+    const QString first = FirstWord(t);
+    if (first.isEmpty()) continue;
+    if (const QString name = ProcedureName(t, first); !name.isEmpty()) {
+      const QString upper = UpperCase(name);
+      events = upper.endsWith(QLatin1String("_EVENTS"));
+      upperPrefix = upper.chopped(6);
+      continue;
+    }
+    if (first == QLatin1String("ENDPROCEDURE")) events = false;
+    if (!events || first != QLatin1String("CASE")) continue;
+    const QStringList targets = CaseObjects(t, upperPrefix, objects);
+    if (targets.isEmpty()) continue;
+    const QStringList body = CaseBody(m.FormCode, i);
+    if (body.isEmpty()) continue;
+    for (const QString& target : targets)
+      if (!m.DesignerEventCode.contains(target)) m.DesignerEventCode.insert(target, body);
+  }
+}
+
+}  // namespace hw
