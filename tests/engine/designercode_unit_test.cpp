@@ -57,7 +57,7 @@ const QStringList kData = {"DataSection", "  Img_0: : IncludeBinary \"icons\\go.
 
 const ImageCase kImageCases[] = {
     {"PBAnyCatch", "Form.pbf", QStringList{"Img_0 = CatchImage(#PB_Any, ?Img_0)"} + kData, {"#Img_0|icons\\go.png"}},
-    {"ConstantCatchWithLabelOnItsOwnLine", "Form.pbf", QStringList{"CatchImage(#Img_1,?Img_1)"} + kData,
+    {"ConstantCatchLabelOnOwnLine", "Form.pbf", QStringList{"CatchImage(#Img_1,?Img_1)"} + kData,
      {"#Img_1|icons\\stop.png"}},
     {"BothImagesInCatchOrder", "Form.pbf",
      QStringList{"img_1 = CatchImage(#PB_Any, ?Img_1)", "CatchImage(#Img_0,?Img_0)"} + kData,
@@ -76,7 +76,7 @@ const ImageCase kImageCases[] = {
 
 class EmbeddedImage : public ::testing::TestWithParam<ImageCase> {};
 
-TEST_P(EmbeddedImage, GivesOneRecordPerCaughtImage) {
+TEST_P(EmbeddedImage, OneRecordPerCatch) {
   const ImageCase& c = GetParam();
   const Model m = ConvertFiles({{QString::fromLatin1(c.file), c.lines}});
   EXPECT_EQ(ImageRecords(m), c.records) << Show(ImageRecords(m));
