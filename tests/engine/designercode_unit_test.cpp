@@ -217,3 +217,42 @@ TEST(DesignerEvents, BodyOnlyForHandlersThatAreAppended) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole run over a form in the designer's shape: embedded images, Declare
+// lines and an events procedure wired to gadgets and menu items.
+TEST(DesignerForm, WholeRunUsesTheDesignersCode) {
+  TempProject tp;
+  ASSERT_TRUE(tp.ok());
+  tp.write(QStringLiteral("Events.pbf"), hwtest::ReadBytes(hwtest::TestDataDir() + QStringLiteral("/designer/Events.pbf")));
+  Model m = hwtest::MakeModel(tp.path(QStringLiteral("Demo.pbm")), {tp.path(QStringLiteral("Events.pbf"))});
+  CapturingHost host;
+  ASSERT_EQ(hwtest::Run(m, host), RunResult::Ready) << host.logText().toStdString();
+
+  const QByteArray gadgets = tp.read(QStringLiteral("EventGadget.pb"));
+  EXPECT_TRUE(gadgets.contains("Procedure EventGadget_Window_0_ButtonNew()\n  ButtonNew(EventType())\nEndProcedure\n"))
+      << gadgets.toStdString();
+  EXPECT_TRUE(gadgets.contains("Procedure EventGadget_Window_0_Button_Go()\n  SetGadgetText(#Window_0_String_Name, "
+                               "\"Go\")\n  Select EventType()\n  Case #PB_EventType_LeftClick\n"))
+      << gadgets.toStdString();
+  // Button_Stop's Case is empty: the usual body.
+  EXPECT_TRUE(gadgets.contains("Procedure EventGadget_Window_0_Button_Stop()\n  \n  Select EventType()\n"))
+      << gadgets.toStdString();
+  const QByteArray menus = tp.read(QStringLiteral("EventMenu.pb"));
+  EXPECT_TRUE(menus.contains("Procedure EventMenu_Window_0_MenuItem_Open()\n  FileOpen(EventMenu())\nEndProcedure\n"))
+      << menus.toStdString();
+  EXPECT_TRUE(menus.contains("Procedure EventMenu_Window_0_MenuItem_Quit()\n  \nEndProcedure\n")) << menus.toStdString();
+
+  const QByteArray common = tp.read(QStringLiteral("CommonFile.pb"));
+  const QByteArray separator = "\n; " + QByteArray(87, '*') + "\n\n";
+  EXPECT_TRUE(common.contains("LoadImage(#Img_0, \"icons\\go.png\")\nLoadImage(#Img_1, \"icons\\stop.png\")\n"))
+      << common.toStdString();
+  EXPECT_TRUE(common.contains("Declare ButtonNew(EventType)\nDeclare FileOpen(Event)\nDeclare FileSave(Event)\n" +
+                              separator + "Procedure Open_Window_0("))
+      << common.toStdString();
+  EXPECT_FALSE(common.contains("Declare ResizeGadgetsWindow_0")) << common.toStdString();
+  EXPECT_FALSE(common.contains("IncludeBinary")) << common.toStdString();
+}
+
+}  // namespace
