@@ -1,6 +1,6 @@
 ﻿;-TOP
 
-; Hookwright - EventMain (Do Not Edit - Allways Overwrite)
+; Hookwright - EventMain (Do Not Edit - Always Overwrite)
 
 ; *********************************************************************************************************
 

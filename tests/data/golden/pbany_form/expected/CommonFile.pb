@@ -1,6 +1,6 @@
 ﻿;-TOP
 
-; Hookwright -  Commonfile (Do Not Edit - Allways Overwrite)
+; Hookwright - CommonFile (Do Not Edit - Always Overwrite)
 
 ; ***************************************************************************************
 
