@@ -5,7 +5,7 @@
 namespace hw {
 
 // Every command that creates or addresses a gadget, menu, toolbar or status
-// bar (126 names). Window, image and font commands are deliberately absent.
+// bar (128 names). Window, image and font commands are deliberately absent.
 inline constexpr const char* kObjectCommands[] = {
     "AddGadgetColumn", "AddGadgetItem", "ButtonGadget", "ButtonImageGadget", "CalendarGadget", "CanvasGadget",
     "CanvasOutput", "ChangeListIconGadgetDisplay", "CheckBoxGadget", "ClearGadgetItemList", "ClearGadgetItems",
@@ -21,7 +21,7 @@ inline constexpr const char* kObjectCommands[] = {
     "SetGadgetAttribute", "SetGadgetColor", "SetGadgetData", "SetGadgetFont", "SetGadgetItemAttribute",
     "SetGadgetItemColor", "SetGadgetItemData", "SetGadgetItemState", "SetGadgetItemText", "SetGadgetState",
     "SetGadgetText", "ShortcutGadget", "SpinGadget", "SplitterGadget", "StringGadget", "TextGadget",
-    "TrackBarGadget", "TreeGadget", "WebGadget", "WebGadgetPath", "CloseSubMenu", "CreateImageMenu", "CreateMenu",
+    "TrackBarGadget", "TreeGadget", "WebGadget", "WebGadgetPath", "WebViewGadget", "ScintillaGadget", "CloseSubMenu", "CreateImageMenu", "CreateMenu",
     "CreatePopupImageMenu", "CreatePopupMenu", "DisableMenuItem", "DisplayPopupMenu", "FreeMenu",
     "GetMenuItemState", "GetMenuItemText", "GetMenuTitleText", "HideMenu", "IsMenu", "MenuBar", "MenuHeight",
     "MenuID", "MenuItem", "MenuTitle", "OpenSubMenu", "SetMenuItemState", "SetMenuItemText", "SetMenuTitleText",
@@ -30,13 +30,13 @@ inline constexpr const char* kObjectCommands[] = {
     "ToolBarStandardButton", "ToolBarToolTip", "AddStatusBarField", "CreateStatusBar", "FreeStatusBar",
     "IsStatusBar", "StatusBarHeight", "StatusBarID", "StatusBarImage", "StatusBarProgress", "StatusBarText", ""};
 
-// The gadget-creating commands (34 names).
+// The gadget-creating commands of PureBasic 6 (36 names).
 inline constexpr const char* kGadgetCommands[] = {
     "ButtonGadget", "ButtonImageGadget", "CalendarGadget", "CanvasGadget", "CheckBoxGadget", "ComboBoxGadget",
     "ContainerGadget", "DateGadget", "EditorGadget", "ExplorerComboGadget", "ExplorerListGadget",
     "ExplorerTreeGadget", "Frame3DGadget", "FrameGadget", "HyperLinkGadget", "IPAddressGadget", "ImageGadget",
     "ListIconGadget", "ListViewGadget", "MDIGadget", "OpenGLGadget", "OptionGadget", "PanelGadget",
     "ProgressBarGadget", "ScrollAreaGadget", "ScrollBarGadget", "ShortcutGadget", "SpinGadget", "SplitterGadget",
-    "StringGadget", "TextGadget", "TrackBarGadget", "TreeGadget", "WebGadget", ""};
+    "StringGadget", "TextGadget", "TrackBarGadget", "TreeGadget", "WebGadget", "WebViewGadget", "ScintillaGadget", ""};
 
 }  // namespace hw

@@ -62,9 +62,12 @@ QStringList Model::gadgetNames() const {
 
 void RunReset(Model& m) {
   for (QStringList* l : {&m.CommonFiles, &m.IncludeFiles, &m.FormCode, &m.FormDeclarationsCode, &m.ConstantsCode,
-                         &m.ImagesCode, &m.FontsCode, &m.Windows, &m.Menus, &m.MenuItems, &m.StatusBars, &m.ToolBars})
+                         &m.ImagesCode, &m.FontsCode, &m.FormLineWindows, &m.FormVariablesCode, &m.Windows, &m.Menus,
+                         &m.MenuItems, &m.StatusBars, &m.ToolBars})
     l->clear();
   m.DesignerEventCode.clear();
+  m.FormDesignerLines.clear();
+  m.FormVariables.clear();
   m.Gadgets.clear();
   m.Images.clear();
   m.Fonts.clear();

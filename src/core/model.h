@@ -26,6 +26,16 @@ struct Font {
   QString Line;  // the whole source line
 };
 
+// A variable of a form file whose object was created with #PB_Any. The
+// generated CommonFile.pb declares it again so code written against the
+// variable keeps working.
+struct FormVariable {
+  QString Name;          // the variable as the form writes it
+  QString Constant;      // "#Img_0" for an image; empty for a window or gadget
+  qsizetype Line = -1;   // FormCode line of the converted creating call
+  bool Kept = false;     // several objects or a colliding name: stays #PB_Any
+};
+
 struct Rename {
   QString OldName;
   QString NewName;
@@ -94,6 +104,12 @@ struct Model {
   QStringList CommonFiles;
   QStringList IncludeFiles;
   QStringList FormCode;
+  // Per FormCode line: whether it comes from a form-designer file, and the
+  // window prefix the prefix pass had set for it.
+  QList<bool> FormDesignerLines;
+  QStringList FormLineWindows;
+  QList<FormVariable> FormVariables;
+  QStringList FormVariablesCode;
   // Declarations a form keeps for the event procedures it calls, followed
   // by a separator block; empty when there are none.
   QStringList FormDeclarationsCode;

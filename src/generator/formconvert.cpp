@@ -13,6 +13,7 @@
 #include "generator/formfile.h"
 #include "generator/generators.h"
 #include "core/textops.h"
+#include "generator/pbanyobjects.h"
 
 namespace hw {
 namespace {
@@ -25,7 +26,7 @@ struct Replacement {
 // Form-designer numbering turned into the names the generator relies on.
 const Replacement kFormReplacements[] = {
     {u"Procedure Open", u"Procedure Open_"},
-    {u"Procedure ResizeGadgets", u"Procedure Resize_"},
+    {u"ResizeGadgets", u"Resize_"},  // the procedure and every call of it
     {u"CreateMenu(0", u"CreateMenu(#Menu"},
     {u"CreateToolBar(0", u"CreateToolbar(#ToolBar"},
     {u"ToolBarToolTip(0", u"ToolBarToolTip(#ToolBar"},
@@ -58,10 +59,10 @@ void ConvertFormLine(Line& line) {
     for (const Replacement& r : kFormReplacements) v.push_back(UpperCase(r.search));
     return v;
   }();
-  // Rows 1-2 need "PROCEDURE ", the others "(0"; no replacement adds either.
+  // Row 1 needs "PROCEDURE ", rows 3 on "(0"; no replacement adds either.
   const bool procedure = line.Find(u"PROCEDURE "), zero = line.Find(u"(0");
   for (size_t i = 0; i < std::size(kFormReplacements); ++i)
-    if ((i < 2 ? procedure : zero) && line.Find(kUpperSearch[i]))
+    if ((i == 0 ? procedure : i == 1 || zero) && line.Find(kUpperSearch[i]))
       line.Set(ReplaceIgnoringCase(line.text, kFormReplacements[i].search, kFormReplacements[i].replace));
 }
 
@@ -99,9 +100,30 @@ qsizetype UncommentedCall(const Line& line, const char16_t* upperKeyword) {
   return (p && FindReverse(line.text, QLatin1Char(';'), p) == 0) ? p : 0;
 }
 
-void CollectOutsideProcedure(Model& m, const Line& line) {
-  if (UncommentedCall(line, u"LOADIMAGE(")) m.Images.append(Image{FirstArgument(line.text), FirstQuoted(line.text)});
+// Returns whether an image was added.
+bool CollectOutsideProcedure(Model& m, const Line& line) {
+  const bool image = UncommentedCall(line, u"LOADIMAGE(");
+  if (image) m.Images.append(Image{FirstArgument(line.text), FirstQuoted(line.text)});
   if (UncommentedCall(line, u"LOADFONT(")) m.Fonts.append(Font{FirstArgument(line.text), line.text});
+  return image;
+}
+
+// A form-designer procedure line: the designer's numbering, then the
+// #PB_Any windows and gadgets kept in variables, then the images.
+void ConvertProcedureLine(Model& m, Line& line, const PBAnyObjects& anyObjects, int* converted) {
+  ConvertFormLine(line);
+  QString text = line.text, var;
+  switch (anyObjects.Convert(text, &var)) {
+    case PBAnyObjects::Assignment::Converted:
+      m.FormVariables.append(FormVariable{var, QString(), m.FormCode.size(), false});
+      ++*converted;
+      break;
+    case PBAnyObjects::Assignment::Kept: m.FormVariables.append(FormVariable{var, QString(), -1, true}); break;
+    case PBAnyObjects::Assignment::None: break;
+  }
+  text = anyObjects.MarkReferences(text);
+  if (text != line.text) line.Set(std::move(text));
+  ConvertImages(line);
 }
 
 }  // namespace
@@ -121,6 +143,8 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     }
     EmbeddedImages embedded(m.Images);
     FormDeclarations declarations;
+    const PBAnyObjects anyObjects = formFile ? PBAnyObjects(lines, m.GadgetCommands) : PBAnyObjects();
+    int converted = 0;
     bool inside = false;
     for (QString& text : lines) {
       Line line(std::move(text));
@@ -129,10 +153,7 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
         if (formFile) declarations.ReadProcedureLine(line.text);
       }
       if (inside) {
-        if (formFile) {
-          ConvertFormLine(line);
-          ConvertImages(line);
-        }
+        if (formFile) ConvertProcedureLine(m, line, anyObjects, &converted);
         m.FormCode.append(line.text);
       }
       if (line.Find(u"ENDPROCEDURE")) {
@@ -144,12 +165,20 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
           embedded.Read(line.text);
           declarations.ReadOutside(line.text);
         }
+        // "Img_0 = LoadImage(#PB_Any, ...)" gives the image "#Img_0".
+        const QString imageVar = formFile ? PBAnyVariable(line.text, u"LOADIMAGE") : QString();
         ConvertImages(line);  // a working copy: only the collection sees it
-        CollectOutsideProcedure(m, line);
+        if (CollectOutsideProcedure(m, line) && !imageVar.isEmpty() &&
+            m.Images.constLast().Name == QLatin1Char('#') + imageVar)
+          m.FormVariables.append(FormVariable{imageVar, m.Images.constLast().Name, -1, false});
       }
     }
     embedded.Finish();
     declarations.Finish(m.FormDeclarationsCode, declared);
+    while (m.FormDesignerLines.size() < m.FormCode.size()) m.FormDesignerLines.append(formFile);
+    if (converted)
+      host.Log(QStringLiteral(" -> Note: ") + QFileInfo(path).fileName() + QStringLiteral(": ") +
+               QString::number(converted) + QStringLiteral(" #PB_Any objects converted to constants."));
   }
   if (!m.FormDeclarationsCode.isEmpty()) AppendSeparatorBlock(m.FormDeclarationsCode);
 }

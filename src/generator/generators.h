@@ -22,6 +22,8 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs);
 void BuildConstantsSection(Model& m);
 void BuildFontsSection(Model& m);
 void BuildImagesSection(Model& m);
+// The "; Form variables" block, built once the object constants are final.
+void BuildFormVariablesSection(Model& m);
 void AssembleCommonFile(Model& m);
 void FillEventDispatch(Model& m);
 // Text and frame gadgets: the dispatcher sends their events nowhere, so they

@@ -1,6 +1,8 @@
 // Keeps Main.pb pointed at the main window (the first window of the form
 // code) and, with macOS menu events on, adds the application-menu block once.
 
+#include <algorithm>
+
 #include "core/model.h"
 #include "generator/generators.h"
 #include "core/textops.h"
@@ -33,12 +35,38 @@ QString PointWindowTestAt(const QString& line, const QString& w) {
   return line.left(from) + w + line.mid(to);
 }
 
+// The name of the procedure that opens window w: the procedure in whose
+// lines the window's OpenWindow call stands. Empty when there is none.
+QString OpeningProcedure(const QStringList& formCode, const QString& w) {
+  const QString upperWindow = UpperCase(w);
+  QString procedure;
+  for (const QString& line : formCode) {
+    const KeywordLine keys(line);
+    if (const qsizetype p = keys.Find(u"PROCEDURE ")) {
+      const QStringView before = QStringView(line).left(p - 1);
+      if (std::all_of(before.begin(), before.end(), [](QChar c) { return c == u' ' || c == u'\t'; })) {
+        const qsizetype open = FindText(line, QLatin1Char('('), p);
+        procedure = TrimSpaces(open ? MidPart(line, p + 10, open - p - 10) : RestFrom(line, p + 10));
+      }
+      continue;
+    }
+    if (!keys.Find(u"OPENWINDOW(#")) continue;
+    const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
+    const qsizetype b = FindText(line, QLatin1Char(','));
+    if (UpperCase(TrimSpaces(MidPart(line, a, b - a))) == upperWindow) return procedure;
+  }
+  return QString();
+}
+
 }  // namespace
 
 void UpdateMainProgram(Model& m) {
   if (m.Windows.isEmpty()) return;  // Step 1 refuses a form without windows
   const QString& w = m.Windows.first();
-  const QString openCall = QStringLiteral("Open_") + w + QStringLiteral("()");
+  // With the designer's names the window opens in "Open_" + window name.
+  QString opener = OpeningProcedure(m.FormCode, w);
+  if (opener.isEmpty()) opener = QStringLiteral("Open_") + w;
+  const QString openCall = opener + QStringLiteral("()");
 
   for (QString& line : m.MainCode) {
     if (line.contains(QLatin1String("Open_WindowXY()")))

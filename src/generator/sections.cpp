@@ -125,6 +125,7 @@ void AssembleCommonFile(Model& m) {
   AppendSeparatorBlock(out);
   out << m.FontsCode << m.ImagesCode;
   AppendSeparatorBlock(out);
+  out << m.FormVariablesCode;  // with its own separator block, when there is one
   out << m.FormDeclarationsCode;  // with its own separator block, when there is one
   if (m.sw(SwMultilang)) {
     out << QStringLiteral("IncludeFile \"LoadLanguage.pb\"");

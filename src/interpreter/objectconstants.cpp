@@ -44,6 +44,8 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
     const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
     const qsizetype comma = FindText(line, QLatin1Char(','));
     auto nameUpTo = [&](qsizetype b) { return TrimSpaces(MidPart(line, a, b - a)); };
+    // An object created with #PB_Any has no constant of its own.
+    if (UpperCase(nameUpTo(comma)) == QLatin1String("PB_ANY")) continue;
     auto stop = [&](const char* what, const QString& name) {
       host.Log(QStringLiteral(" -> Error: Find duplicate %1(#%2). Stop!").arg(QLatin1String(what), name));
       return false;

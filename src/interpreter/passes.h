@@ -16,6 +16,11 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host);
 // constants; false (after an error line) on a duplicate that stops the run.
 bool CollectObjectConstants(Model& m, RunHost& host);
 
+// In the lines of form-designer files, "#Name" becomes "#<Window>_Name" when
+// the line's window has such an object (menu, menu item, status bar,
+// toolbar or gadget; letter case ignored).
+void PrefixObjectReferences(Model& m);
+
 }  // namespace hw
 
 namespace hw {

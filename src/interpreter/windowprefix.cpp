@@ -18,8 +18,19 @@ QString InnerWindowName(const QString& line, qsizetype a) {
   return TrimSpaces(MidPart(line, a, b - a));
 }
 
-// The prefix goes directly after the "#" at hashPos (1-based).
-void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) { line.insert(hashPos, prefix); }
+// True when the constant after the "#" at 0-based position hash is one of
+// PureBasic's own ("#PB_..."), or, with anyOnly, "#PB_Any" itself.
+bool IsPureBasicConstant(QStringView line, qsizetype hash, bool anyOnly) {
+  const QStringView rest = line.mid(hash + 1);
+  if (!anyOnly) return rest.startsWith(u"PB_", Qt::CaseInsensitive);
+  return rest.startsWith(u"PB_Any", Qt::CaseInsensitive) && (rest.size() == 6 || !IsWordChar(rest[6]));
+}
+
+// The prefix goes directly after the "#" at hashPos (1-based); PureBasic's
+// own constants (a #PB_Any that stays, a flag) are never prefixed.
+void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) {
+  if (!IsPureBasicConstant(line, hashPos - 1, false)) line.insert(hashPos, prefix);
+}
 
 // Inserts the prefix after every "(#" whose command word is an object
 // command. The word is the text between the last space (failing that, the
@@ -51,7 +62,7 @@ QString PrefixObjectConstants(const QString& line, const QString& prefix, const 
     while (e > b && out[e - 1] == u'\t') --e;
     const bool command = e - b <= longestCommand && commands.contains(UpperCase(QStringView(out).mid(b, e - b)));
     append(u"(#");
-    if (command) append(prefix);
+    if (command && !IsPureBasicConstant(line, p, true)) append(prefix);
     from = p + 2;
   }
   append(view.mid(from - 1));
@@ -60,63 +71,79 @@ QString PrefixObjectConstants(const QString& line, const QString& prefix, const 
 
 }  // namespace
 
+namespace {
+
+enum class LineResult { Done, AnyWindow };
+
+// One form-code line: a window-naming line sets the prefix; the object
+// constants the line creates or addresses get it.
+LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& commands, qsizetype longestCommand) {
+  const qsizetype semicolon = FindText(line, QLatin1Char(';'));
+  if (semicolon >= 1 && semicolon <= 9) return LineResult::Done;
+  if (!line.contains(QLatin1Char('('))) return LineResult::Done;  // every keyword holds "("
+  // Keywords are searched in the upper-cased line, made again whenever a
+  // prefix has changed the line.
+  KeywordLine keys(line);
+  auto has = [&](QStringView keyword) {
+    if (keys.upper().size() != line.size()) keys.Reset(line);
+    return keys.Find(keyword);
+  };
+
+  if (has(u"OPENWINDOW(#")) {
+    const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
+    const qsizetype b = FindText(line, QLatin1Char(','));
+    const QString name = TrimSpaces(MidPart(line, a, b - a));
+    if (UpperCase(name) == QLatin1String("PB_ANY")) return LineResult::AnyWindow;
+    prefix = name + QLatin1Char('_');
+    return LineResult::Done;
+  }
+  if (has(u"USEGADGETLIST(")) {
+    prefix = InnerWindowName(line, has(u"WINDOWID(") + 2) + QLatin1Char('_');
+    return LineResult::Done;
+  }
+  if (has(u"CREATETOOLBAR(")) prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
+  if (has(u"CREATESTATUSBAR("))
+    prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
+  if (has(u"CREATEGADGETLIST(") || has(u"ADDSTATUSBARFIELD(")) return LineResult::Done;
+
+  line = PrefixObjectConstants(line, prefix, commands, longestCommand);
+
+  // The button constant in a toolbar tooltip's second argument.
+  if (qsizetype p = has(u"TOOLBARTOOLTIP(")) {
+    p = FindText(line, QLatin1Char(','), p) + 1;
+    p = FindText(line, QLatin1Char('#'), p);
+    if (p) InsertPrefixAt(line, p, prefix);
+  }
+
+  // The two gadgets a splitter or MDI gadget joins.
+  for (QStringView keyword : {QStringView(u"SPLITTERGADGET("), QStringView(u"MDIGADGET(")}) {
+    qsizetype p = has(keyword);
+    if (!p) continue;
+    for (int i = 0; i < 5; ++i) p = FindText(line, QLatin1Char(','), p) + 1;
+    p = FindText(line, QLatin1Char('#'), p);
+    if (p) InsertPrefixAt(line, p, prefix);
+    p = FindText(line, QLatin1Char(','), p) + 1;
+    p = FindText(line, QLatin1Char('#'), p);
+    if (p) InsertPrefixAt(line, p, prefix);
+  }
+  return LineResult::Done;
+}
+
+}  // namespace
+
 bool ApplyWindowPrefixes(Model& m, RunHost& host) {
   qsizetype longestCommand = 0;
   for (const QString& c : m.ObjectCommands) longestCommand = qMax(longestCommand, c.size());
 
+  m.FormLineWindows.clear();
+  m.FormLineWindows.reserve(m.FormCode.size());
   QString prefix;
   for (QString& line : m.FormCode) {
-    const qsizetype semicolon = FindText(line, QLatin1Char(';'));
-    if (semicolon >= 1 && semicolon <= 9) continue;
-    if (!line.contains(QLatin1Char('('))) continue;  // every keyword holds "("
-    // Keywords are searched in the upper-cased line, made again whenever a
-    // prefix has changed the line.
-    KeywordLine keys(line);
-    auto has = [&](QStringView keyword) {
-      if (keys.upper().size() != line.size()) keys.Reset(line);
-      return keys.Find(keyword);
-    };
-
-    if (has(u"OPENWINDOW(#")) {
-      const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
-      const qsizetype b = FindText(line, QLatin1Char(','));
-      const QString name = TrimSpaces(MidPart(line, a, b - a));
-      if (UpperCase(name) == QLatin1String("PB_ANY")) {
-        host.Log(QStringLiteral(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!"));
-        return false;
-      }
-      prefix = name + QLatin1Char('_');
-      continue;
+    if (PrefixLine(line, prefix, m.ObjectCommands, longestCommand) == LineResult::AnyWindow) {
+      host.Log(QStringLiteral(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!"));
+      return false;
     }
-    if (has(u"USEGADGETLIST(")) {
-      prefix = InnerWindowName(line, has(u"WINDOWID(") + 2) + QLatin1Char('_');
-      continue;
-    }
-    if (has(u"CREATETOOLBAR(")) prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
-    if (has(u"CREATESTATUSBAR("))
-      prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
-    if (has(u"CREATEGADGETLIST(") || has(u"ADDSTATUSBARFIELD(")) continue;
-
-    line = PrefixObjectConstants(line, prefix, m.ObjectCommands, longestCommand);
-
-    // The button constant in a toolbar tooltip's second argument.
-    if (qsizetype p = has(u"TOOLBARTOOLTIP(")) {
-      p = FindText(line, QLatin1Char(','), p) + 1;
-      p = FindText(line, QLatin1Char('#'), p);
-      if (p) InsertPrefixAt(line, p, prefix);
-    }
-
-    // The two gadgets a splitter or MDI gadget joins.
-    for (QStringView keyword : {QStringView(u"SPLITTERGADGET("), QStringView(u"MDIGADGET(")}) {
-      qsizetype p = has(keyword);
-      if (!p) continue;
-      for (int i = 0; i < 5; ++i) p = FindText(line, QLatin1Char(','), p) + 1;
-      p = FindText(line, QLatin1Char('#'), p);
-      if (p) InsertPrefixAt(line, p, prefix);
-      p = FindText(line, QLatin1Char(','), p) + 1;
-      p = FindText(line, QLatin1Char('#'), p);
-      if (p) InsertPrefixAt(line, p, prefix);
-    }
+    m.FormLineWindows.append(prefix);
   }
   return true;
 }

@@ -56,6 +56,8 @@ bool RunStep1(RunContext& ctx) {
   host.Log(QStringLiteral("- Interpret code..."));
   if (!ApplyWindowPrefixes(m, host)) return Fail(ctx);
   if (!CollectObjectConstants(m, host)) return Fail(ctx);
+  PrefixObjectReferences(m);
+  BuildFormVariablesSection(m);
   // Main.pb, the window handlers and the dispatcher all need a main window.
   if (m.Windows.isEmpty()) {
     host.Log(QStringLiteral(" -> Error: Find no OpenWindow(#...) in the form code. Stop!"));

@@ -1,0 +1,46 @@
+#pragma once
+// Windows and gadgets that a form-designer file creates with #PB_Any and
+// keeps in a variable ("Button_0 = ButtonGadget(#PB_Any, ...)"): the
+// variable's name becomes the object's constant, and every reference to the
+// variable in the file's procedures becomes a reference to the constant.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace hw {
+
+class PBAnyObjects {
+ public:
+  PBAnyObjects() = default;
+  // Reads all lines of one form-designer file. A variable is converted when
+  // exactly one creating call of the file assigns it (names compared
+  // without letter case) and no other object of the file has it as its
+  // constant; otherwise it is kept as a variable and its objects stay
+  // #PB_Any.
+  PBAnyObjects(const QStringList& fileLines, const QSet<QString>& gadgetCommands);
+
+  enum class Assignment { None, Converted, Kept };
+  // "<indent><Var> = <Command>(#PB_Any<rest>" with a window or gadget
+  // command: a converted variable's line becomes
+  // "<indent><Command>(#<Var><rest>"; a kept variable's line stays. *var
+  // receives the variable as written.
+  Assignment Convert(QString& line, QString* var) const;
+
+  // Puts "#" before every other reference to a converted variable: whole
+  // words outside strings and comments, not after "#", "@", "*", "." or "\",
+  // and not followed (after blanks) by "(".
+  QString MarkReferences(const QString& line) const;
+
+  bool hasConversions() const { return !converted_.isEmpty(); }
+
+ private:
+  QSet<QString> gadgetCommands_;
+  QSet<QString> converted_;  // upper-cased variable names
+};
+
+// The variable of "<indent><Var> = <Command>(#PB_Any..." when the command,
+// upper-cased, is upperCommand; empty otherwise.
+QString PBAnyVariable(const QString& line, QStringView upperCommand);
+
+}  // namespace hw
