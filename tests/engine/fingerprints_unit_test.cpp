@@ -29,7 +29,8 @@ TEST(Fingerprints, OfEveryObjectOfADesignerForm) {
   Model m = p.load();
   hwtest::CapturingHost host;
   RealFileSystem fs;
-  ASSERT_TRUE(RunStep1(RunContext{m, host, fs})) << host.logText().toStdString();
+  RunContext ctx{m, host, fs};
+  ASSERT_TRUE(RunStep1(ctx)) << host.logText().toStdString();
   const QString w = QStringLiteral("Window_Settings");
   const QList<Fingerprint> expected = {
       {KindWindow, w, "", "\"Settings\""},
