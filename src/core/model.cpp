@@ -75,6 +75,7 @@ void RunReset(Model& m) {
                          &m.EventMenuCode, &m.EventGadgetCode, &m.LoadLanguageCode, &m.IncludeCode})
     l->clear();
   m.Language.clear();
+  m.Fingerprints.clear();
 }
 
 void ProjectReset(Model& m) {
@@ -83,7 +84,9 @@ void ProjectReset(Model& m) {
                          &m.ProjectStatusBars, &m.ProjectToolBars, &m.ProjectGadgets, &m.CurrentConstants,
                          &m.ReplaceOldEntries, &m.ReplaceNewEntries})
     l->clear();
+  m.ProjectFingerprints.clear();
   m.Renames.clear();
+  m.SuggestedRenames.clear();
   m.ProjectNamed = false;
   m.ProjectSaved = true;
 }
@@ -95,6 +98,7 @@ void RunCommit(Model& m) {
   m.ProjectStatusBars = m.StatusBars;
   m.ProjectToolBars = m.ToolBars;
   m.ProjectGadgets = m.gadgetNames();
+  m.ProjectFingerprints = m.Fingerprints;
 }
 
 void BuildCommandSets(Model& m) {

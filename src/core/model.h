@@ -42,6 +42,22 @@ struct Rename {
   int Kind = 0;  // object kind 1..6
 };
 
+// What an object looks like in the form code apart from its name, so that an
+// object renamed in the designer can be recognised on the next run.
+struct Fingerprint {
+  int Kind = 0;    // object kind 1..6
+  QString Name;    // the constant, as its object list holds it
+  QString Window;  // the window whose prefix the constant carries; empty for a window
+  // A gadget's creating command with the arguments after the constant
+  // ("ButtonGadget(10, 10, 80, 25, \"OK\")"), likewise a menu item's or toolbar
+  // button's (the text or image) followed by its tooltip
+  // (" ToolBarToolTip(\"New\")"), a window's title; empty for menus, status
+  // bars and toolbars.
+  QString Text;
+
+  bool operator==(const Fingerprint&) const = default;
+};
+
 // Object kinds, in the order the constant check examines them.
 enum ObjectKind { KindWindow = 1, KindMenu, KindMenuItem, KindStatusBar, KindToolBar, KindGadget };
 
@@ -136,6 +152,7 @@ struct Model {
   QStringList LoadLanguageCode;
   QStringList IncludeCode;
   LanguageMap Language;
+  QList<Fingerprint> Fingerprints;  // of this run's objects, in collection order
 
   // Previous completed run, as stored in the project file.
   QStringList ProjectWindows;
@@ -144,6 +161,7 @@ struct Model {
   QStringList ProjectStatusBars;
   QStringList ProjectToolBars;
   QStringList ProjectGadgets;
+  QList<Fingerprint> ProjectFingerprints;
 
   // Constant-check work lists.
   QStringList PreviousConstants;
@@ -151,6 +169,9 @@ struct Model {
   QStringList ReplaceOldEntries;
   QStringList ReplaceNewEntries;
   QList<Rename> Renames;
+  // Pairs of ReplaceOldEntries and ReplaceNewEntries that the fingerprints
+  // propose for the kind being checked; offered, never applied unasked.
+  QList<Rename> SuggestedRenames;
 
   // Interpreter command sets (upper-case keys) and the user gadget list.
   QStringList UserGadgets;
@@ -166,12 +187,12 @@ struct Model {
   QStringList gadgetNames() const;
 };
 
-// Clears every run list (not the project lists, the check lists, Renames,
-// UserGadgets or the command sets).
+// Clears every run list, the fingerprints included (not the project lists,
+// the check lists, Renames, UserGadgets or the command sets).
 void RunReset(Model& m);
 // Clears the common-file list and every project, check and binding list.
 void ProjectReset(Model& m);
-// Copies the current object lists into the project lists.
+// Copies the current object lists and fingerprints into the project lists.
 void RunCommit(Model& m);
 // Builds ObjectCommands and GadgetCommands from the built-in tables and
 // UserGadgets.

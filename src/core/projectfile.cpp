@@ -5,6 +5,36 @@
 #include "core/textio.h"
 
 namespace hw {
+namespace {
+
+const QLatin1String kFingerprintHeader("[FINGERPRINT]");
+
+// "Kind|Name|Window|Text": constants and window names hold no "|", so the
+// text, which may, comes last.
+QStringList FingerprintLines(const QList<Fingerprint>& prints) {
+  QStringList out;
+  out.reserve(prints.size());
+  for (const Fingerprint& f : prints)
+    out.append(QString::number(f.Kind) + QLatin1Char('|') + f.Name + QLatin1Char('|') + f.Window + QLatin1Char('|') +
+               f.Text);
+  return out;
+}
+
+// A line of the fingerprint section; false for a line that is not one.
+bool ParseFingerprint(const QString& line, Fingerprint* f) {
+  const qsizetype a = line.indexOf(QLatin1Char('|'));
+  const qsizetype b = a < 0 ? -1 : line.indexOf(QLatin1Char('|'), a + 1);
+  const qsizetype c = b < 0 ? -1 : line.indexOf(QLatin1Char('|'), b + 1);
+  if (c < 0) return false;
+  bool ok = false;
+  f->Kind = QStringView(line).left(a).toInt(&ok);
+  f->Name = line.mid(a + 1, b - a - 1);
+  f->Window = line.mid(b + 1, c - b - 1);
+  f->Text = line.mid(c + 1);
+  return ok && f->Kind >= KindWindow && f->Kind <= KindGadget && !f->Name.isEmpty();
+}
+
+}  // namespace
 
 QStringList ProjectFileLines(const Model& m, bool currentRun) {
   QStringList out;
@@ -24,6 +54,9 @@ QStringList ProjectFileLines(const Model& m, bool currentRun) {
   section("[STATUSBAR]", currentRun ? m.StatusBars : m.ProjectStatusBars);
   section("[TOOLBAR]", currentRun ? m.ToolBars : m.ProjectToolBars);
   section("[GADGET]", currentRun ? m.gadgetNames() : m.ProjectGadgets);
+  // After the sections every version reads: a reader that does not know
+  // this one skips its lines.
+  section(kFingerprintHeader.data(), FingerprintLines(currentRun ? m.Fingerprints : m.ProjectFingerprints));
   return out;
 }
 
@@ -85,6 +118,9 @@ bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err) {
     }
     if (target) {
       target->append(line);
+    } else if (section == kFingerprintHeader) {
+      Fingerprint f;
+      if (ParseFingerprint(line, &f)) m.ProjectFingerprints.append(f);
     } else if (section == QLatin1String("[SWITCH]")) {
       QString s = line;
       s.remove(QLatin1Char(';'));

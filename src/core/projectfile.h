@@ -1,6 +1,6 @@
 #pragma once
-// The project file (.pbm): the common files, the seven switches and the
-// object constants of the last completed run.
+// The project file (.pbm): the common files, the seven switches, and the
+// object constants of the last completed run with their fingerprints.
 
 #include <QString>
 #include <QStringList>

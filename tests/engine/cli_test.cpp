@@ -23,7 +23,7 @@ const QByteArray kForm = Lines({QStringLiteral("Procedure OpenWindow_0(x = 0, y 
 
 QStringList EmptyNameSections() {
   QStringList t;
-  for (const char* h : {"[WINDOW]", "[MENU]", "[MENUITEM]", "[STATUSBAR]", "[TOOLBAR]", "[GADGET]"})
+  for (const char* h : {"[WINDOW]", "[MENU]", "[MENUITEM]", "[STATUSBAR]", "[TOOLBAR]", "[GADGET]", "[FINGERPRINT]"})
     t << QString::fromLatin1(h) << QString();
   return t;
 }

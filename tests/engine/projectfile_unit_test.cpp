@@ -15,7 +15,7 @@ namespace {
 std::string Show(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
 const QStringList kEmptyNameSections = {"[WINDOW]", "", "[MENU]", "", "[MENUITEM]", "", "[STATUSBAR]", "",
-                                        "[TOOLBAR]", "", "[GADGET]", ""};
+                                        "[TOOLBAR]", "", "[GADGET]", "", "[FINGERPRINT]", ""};
 
 Model RunModel() {
   Model m;
@@ -27,8 +27,13 @@ Model RunModel() {
   m.StatusBars = {"Window_0_StatusBar"};
   m.ToolBars = {"Window_0_ToolBar"};
   m.Gadgets = {{"Window_0_Button_0", "BUTTONGADGET"}, {"Window_0_Text_0", "TEXTGADGET"}};
+  m.Fingerprints = {{KindWindow, "Window_0", "", "\"Main | Demo\""},
+                    {KindMenu, "Window_0_Menu", "Window_0", ""},
+                    {KindMenuItem, "Window_0_Open", "Window_0", "MenuItem(\"Open\")"},
+                    {KindGadget, "Window_0_Button_0", "Window_0", "ButtonGadget(10, 10, 80, 25, \"OK\")"}};
   m.ProjectWindows = {"Old_0"};
   m.ProjectGadgets = {"Old_0_G"};
+  m.ProjectFingerprints = {{KindGadget, "Old_0_G", "Old_0", "CheckBoxGadget(1, 2, 3, 4, \"\")"}};
   return m;
 }
 
@@ -53,11 +58,14 @@ TEST(ProjectFile, LinesFollowTheFixedSectionOrder) {
             (head + QStringList{"[WINDOW]", "Window_0", "", "[MENU]", "Window_0_Menu", "", "[MENUITEM]",
                                "Window_0_Open", "Window_0_Save", "", "[STATUSBAR]", "Window_0_StatusBar", "",
                                "[TOOLBAR]", "Window_0_ToolBar", "", "[GADGET]", "Window_0_Button_0",
-                               "Window_0_Text_0", ""}))
+                               "Window_0_Text_0", "", "[FINGERPRINT]", "1|Window_0||\"Main | Demo\"",
+                               "2|Window_0_Menu|Window_0|", "3|Window_0_Open|Window_0|MenuItem(\"Open\")",
+                               "6|Window_0_Button_0|Window_0|ButtonGadget(10, 10, 80, 25, \"OK\")", ""}))
       << Show(ProjectFileLines(m, true));
   EXPECT_EQ(ProjectFileLines(m, false),
             (head + QStringList{"[WINDOW]", "Old_0", "", "[MENU]", "", "[MENUITEM]", "", "[STATUSBAR]", "",
-                               "[TOOLBAR]", "", "[GADGET]", "Old_0_G", ""}))
+                               "[TOOLBAR]", "", "[GADGET]", "Old_0_G", "", "[FINGERPRINT]",
+                               "6|Old_0_G|Old_0|CheckBoxGadget(1, 2, 3, 4, \"\")", ""}))
       << Show(ProjectFileLines(m, false));
 }
 
@@ -123,6 +131,7 @@ TEST(ProjectFile, SaveAndLoadGiveBackTheSameLists) {
   EXPECT_EQ(back.ProjectStatusBars, m.StatusBars);
   EXPECT_EQ(back.ProjectToolBars, m.ToolBars);
   EXPECT_EQ(back.ProjectGadgets, m.gadgetNames());
+  EXPECT_EQ(back.ProjectFingerprints, m.Fingerprints);
   EXPECT_TRUE(back.ProjectNamed);
   EXPECT_TRUE(back.ProjectSaved);
 }
@@ -222,4 +231,85 @@ TEST(ProjectFile, FailedLoadLeavesAnEmptyProject) {
   EXPECT_TRUE(m.ProjectSaved);
   EXPECT_EQ(m.ProjectFile, QStringLiteral("/p/keep.pbm"));
   EXPECT_EQ(m.Switch, (Switches{1, 0, 1, 0, 1, 0, 1}));  // switches are not part of the reset
+}
+
+// ---------------------------------------------------------------------------
+// The fingerprint section, which versions before it do not know
+
+namespace {
+
+const QByteArray kOlderFile =
+    "[FILES]\n/p/a.pbf\n\n[SWITCH]\nParend=0\n\n[WINDOW]\nW\n\n[MENU]\n\n[MENUITEM]\nW_Open\n\n"
+    "[STATUSBAR]\n\n[TOOLBAR]\n\n[GADGET]\nW_OK\n\n";
+const QByteArray kFingerprintSection =
+    "[FINGERPRINT]\n1|W||\"Main\"\n3|W_Open|W|MenuItem(\"Open\")\n6|W_OK|W|ButtonGadget(1, 2, 3, 4, \"OK\")\n\n";
+
+}  // namespace
+
+TEST(ProjectFileFingerprints, AFileOfAnOlderVersionLoadsWithoutThem) {
+  const Model m = Load(kOlderFile);
+  EXPECT_EQ(m.ProjectWindows, QStringList{"W"});
+  EXPECT_EQ(m.ProjectMenuItems, QStringList{"W_Open"});
+  EXPECT_EQ(m.ProjectGadgets, QStringList{"W_OK"});
+  EXPECT_TRUE(m.ProjectFingerprints.isEmpty());
+  // Saved again (as a user command does), it gains an empty section.
+  EXPECT_EQ(ProjectFileLines(m, false).mid(ProjectFileLines(m, false).size() - 2),
+            (QStringList{"[FINGERPRINT]", ""}));
+}
+
+TEST(ProjectFileFingerprints, ReadBackAfterTheSectionsOfOlderVersions) {
+  const Model m = Load(kOlderFile + kFingerprintSection);
+  EXPECT_EQ(m.ProjectFingerprints,
+            (QList<Fingerprint>{{KindWindow, "W", "", "\"Main\""},
+                                {KindMenuItem, "W_Open", "W", "MenuItem(\"Open\")"},
+                                {KindGadget, "W_OK", "W", "ButtonGadget(1, 2, 3, 4, \"OK\")"}}));
+  // A reader that does not know the section (the header read as any unknown
+  // one) gets exactly the lists of the older file: nothing leaks into
+  // [GADGET].
+  const Model older = Load(kOlderFile + QByteArray(kFingerprintSection).replace("[FINGERPRINT]", "[NEWER]"));
+  const Model plain = Load(kOlderFile);
+  for (int kind = KindWindow; kind <= KindGadget; ++kind) {
+    EXPECT_EQ(m.ProjectList(kind), plain.ProjectList(kind)) << kind;
+    EXPECT_EQ(older.ProjectList(kind), plain.ProjectList(kind)) << kind;
+  }
+  EXPECT_EQ(older.Switch, plain.Switch);
+  EXPECT_EQ(older.CommonFileList, plain.CommonFileList);
+  EXPECT_TRUE(older.ProjectFingerprints.isEmpty());
+}
+
+TEST(ProjectFileFingerprints, LinesThatAreNoFingerprintAreSkipped) {
+  const struct {
+    const char* line;
+    bool read;
+    Fingerprint expected;
+  } cases[] = {
+      {"6|W_OK|W|ButtonGadget()", true, {KindGadget, "W_OK", "W", "ButtonGadget()"}},
+      {"3|W_Open|W|MenuItem(\"a|b\")", true, {KindMenuItem, "W_Open", "W", "MenuItem(\"a|b\")"}},  // "|" in the text
+      {"2|W_Menu|W|", true, {KindMenu, "W_Menu", "W", ""}},
+      {"6|W_OK|W", false, {}},            // a field short
+      {"W_OK|W|ButtonGadget()", false, {}},
+      {"x|W_OK|W|t", false, {}},          // no kind
+      {"0|W_OK|W|t", false, {}},          // kinds are 1 to 6
+      {"7|W_OK|W|t", false, {}},
+      {"6||W|t", false, {}},              // no name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Model m = Load(QByteArray("[FINGERPRINT]\n") + c.line + "\n");
+    EXPECT_EQ(m.ProjectFingerprints, c.read ? QList<Fingerprint>{c.expected} : QList<Fingerprint>{});
+  }
+}
+
+TEST(ProjectFileFingerprints, OnlyACompletedRunReplacesThem) {
+  Model m = RunModel();
+  const QStringList user = ProjectFileLines(m, false);
+  EXPECT_TRUE(user.contains("6|Old_0_G|Old_0|CheckBoxGadget(1, 2, 3, 4, \"\")"));
+  EXPECT_FALSE(user.contains("6|Window_0_Button_0|Window_0|ButtonGadget(10, 10, 80, 25, \"OK\")"));
+  RunCommit(m);
+  EXPECT_EQ(m.ProjectFingerprints, m.Fingerprints);
+  RunReset(m);
+  EXPECT_TRUE(m.Fingerprints.isEmpty());
+  EXPECT_FALSE(m.ProjectFingerprints.isEmpty());
+  ProjectReset(m);
+  EXPECT_TRUE(m.ProjectFingerprints.isEmpty());
 }

@@ -137,11 +137,15 @@ class RenamedForm {
     // the developer's code uses follows the new names.
     const QStringList faults = hwtest::CheckProgram(dir.path(QStringLiteral("Main.pb")));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    // The project remembers the new names.
+    // The project remembers the new names and what their objects look like.
     EXPECT_TRUE(dir.read(QStringLiteral("project.pbm"))
                     .endsWith("[WINDOW]\nfrmMain\n\n[MENU]\nfrmMain_Menu\n\n[MENUITEM]\nfrmMain_mnuOpen\n"
                               "frmMain_MenuItem_Quit\n\n[STATUSBAR]\n\n[TOOLBAR]\n\n[GADGET]\nfrmMain_btnOk\n"
-                              "frmMain_String_0\n\n"))
+                              "frmMain_String_0\n\n[FINGERPRINT]\n1|frmMain||\"Demo\"\n2|frmMain_Menu|frmMain|\n"
+                              "3|frmMain_mnuOpen|frmMain|MenuItem(\"Open\")\n"
+                              "3|frmMain_MenuItem_Quit|frmMain|MenuItem(\"Quit\")\n"
+                              "6|frmMain_btnOk|frmMain|ButtonGadget(10, 10, 100, 25, \"OK\")\n"
+                              "6|frmMain_String_0|frmMain|StringGadget(10, 40, 200, 25, \"\")\n\n"))
         << dir.read(QStringLiteral("project.pbm")).toStdString();
   }
 };

@@ -10,6 +10,12 @@
 
 #include "core/projectfile.h"
 
+namespace hw {
+void PrintTo(const Fingerprint& f, std::ostream* os) {
+  *os << f.Kind << '|' << f.Name.toStdString() << '|' << f.Window.toStdString() << '|' << f.Text.toStdString();
+}
+}  // namespace hw
+
 namespace hwtest {
 
 QString TestDataDir() { return QStringLiteral(HW_TEST_DATA); }

@@ -21,6 +21,11 @@
 #include "core/model.h"
 #include "run/run.h"
 
+namespace hw {
+// Readable failure messages for fingerprint comparisons.
+void PrintTo(const Fingerprint& f, std::ostream* os);
+}  // namespace hw
+
 namespace hwtest {
 
 // The fixture folder (tests/data).

@@ -179,7 +179,7 @@ QByteArray ProjectFileBytes(const QStringList& commonFiles, const hw::Switches& 
   for (const QString& f : commonFiles) out += f.toUtf8() + '\n';
   out += "\n[SWITCH]\n";
   for (int i = 0; i < hw::SwitchCount; ++i) out += QByteArray(hw::kSwitchKeys[i]) + '=' + QByteArray::number(sw[i]) + '\n';
-  out += "\n[WINDOW]\n\n[MENU]\n\n[MENUITEM]\n\n[STATUSBAR]\n\n[TOOLBAR]\n\n[GADGET]\n\n";
+  out += "\n[WINDOW]\n\n[MENU]\n\n[MENUITEM]\n\n[STATUSBAR]\n\n[TOOLBAR]\n\n[GADGET]\n\n[FINGERPRINT]\n\n";
   return out;
 }
 

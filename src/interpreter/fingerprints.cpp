@@ -1,0 +1,107 @@
+#include "interpreter/fingerprints.h"
+
+#include "core/textops.h"
+
+namespace hw {
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The command word of the line's first call, as written.
+QString CommandWord(QStringView line) {
+  const qsizetype open = line.indexOf(u'(');
+  if (open < 0) return QString();
+  qsizetype end = open;
+  while (end > 0 && IsBlank(line[end - 1])) --end;
+  qsizetype start = end;
+  while (start > 0 && !IsBlank(line[start - 1])) --start;
+  return line.mid(start, end - start).toString();
+}
+
+// "Command(a, b)" from the arguments after the constant.
+QString CallText(const QString& line, const QStringList& args) {
+  return CommandWord(line) + QLatin1Char('(') + args.mid(1).join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString TrimBlanks(QStringView text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.mid(b, e - b).toString();
+}
+
+}  // namespace
+
+QStringList CallArguments(QStringView line) {
+  QStringList args;
+  qsizetype i = line.indexOf(u'(');
+  if (i < 0) return args;
+  int depth = 0;
+  qsizetype start = ++i;
+  QChar quote;          // the open literal's quote, or null
+  bool escapes = false;  // a ~"..." literal, where "\" escapes the next character
+  for (; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (!quote.isNull()) {
+      if (escapes && c == u'\\') ++i;
+      else if (c == quote) quote = QChar();
+      continue;
+    }
+    if (c == u'"' || c == u'\'') {
+      quote = c;
+      escapes = c == u'"' && i > 0 && line[i - 1] == u'~';
+    } else if (c == u'(') {
+      ++depth;
+    } else if (c == u')' && depth > 0) {
+      --depth;
+    } else if (c == u')' || (c == u',' && depth == 0)) {
+      args.append(TrimBlanks(line.mid(start, i - start)));
+      if (c == u')') return args;
+      start = i + 1;
+    }
+  }
+  args.append(TrimBlanks(line.mid(start)));
+  return args;
+}
+
+QString PrefixWindow(const QString& name, const QSet<QString>& windows) {
+  QString best;
+  for (qsizetype p = name.indexOf(u'_'); p > 0; p = name.indexOf(u'_', p + 1)) {
+    const QString candidate = name.left(p);
+    if (windows.contains(candidate)) best = candidate;
+  }
+  return best;
+}
+
+void FingerprintCollector::AddObject(int kind, const QString& name, const QString& line) {
+  Fingerprint f{kind, name, QString(), QString()};
+  const QStringList args = CallArguments(line);
+  switch (kind) {
+    case KindWindow: f.Text = args.value(5); break;  // #W, x, y, width, height, title
+    case KindMenuItem:
+    case KindGadget: f.Text = CallText(line, args); break;
+    default: break;  // a menu, status bar or toolbar is told apart by its window only
+  }
+  prints_.append(f);
+}
+
+void FingerprintCollector::AddToolTip(const QString& line) {
+  const QStringList args = CallArguments(line);
+  if (args.size() < 3) return;
+  toolTips_.insert(UpperCase(TrimChar(args[1], QLatin1Char('#'))), args.mid(2).join(QStringLiteral(", ")));
+}
+
+void FingerprintCollector::Finish(Model& m) {
+  const QSet<QString> windows(m.Windows.begin(), m.Windows.end());
+  for (Fingerprint& f : prints_) {
+    if (f.Kind == KindWindow) continue;
+    f.Window = PrefixWindow(f.Name, windows);
+    if (f.Kind != KindMenuItem) continue;
+    const auto tip = toolTips_.constFind(UpperCase(f.Name));
+    if (tip != toolTips_.cend()) f.Text += QStringLiteral(" ToolBarToolTip(") + tip.value() + QLatin1Char(')');
+  }
+  m.Fingerprints = std::move(prints_);
+  prints_.clear();
+}
+
+}  // namespace hw

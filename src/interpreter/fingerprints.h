@@ -1,0 +1,43 @@
+#pragma once
+// Fingerprints of the objects the form code creates (struct Fingerprint in
+// core/model.h). The object-constant pass reports every object it adds and
+// every toolbar tooltip it passes; the fingerprints are built from those
+// lines after the window prefixes are in place.
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "core/model.h"
+
+namespace hw {
+
+class FingerprintCollector {
+ public:
+  // line: the form-code line that creates the object.
+  void AddObject(int kind, const QString& name, const QString& line);
+  // A ToolBarToolTip line: the tooltip belongs to the button in its second
+  // argument.
+  void AddToolTip(const QString& line);
+  // Sets every fingerprint's window (from the collected window names) and
+  // tooltip, and stores them as the model's Fingerprints.
+  void Finish(Model& m);
+
+ private:
+  QList<Fingerprint> prints_;
+  QHash<QString, QString> toolTips_;  // upper-cased button constant -> arguments
+};
+
+// The arguments of the first call on the line (the one whose "(" comes
+// first), split at the commas that are outside parentheses and quotes, each
+// trimmed of spaces and tabs. A call that is not closed runs to the end of
+// the line.
+QStringList CallArguments(QStringView line);
+
+// The window whose prefix a constant carries: the longest window name w for
+// which the constant begins with w + "_"; empty when there is none.
+QString PrefixWindow(const QString& name, const QSet<QString>& windows);
+
+}  // namespace hw
