@@ -41,7 +41,7 @@ QString TempNameBeside(const QString& target) {
   do {
     QString suffix;
     for (int i = 0; i < 8; ++i) suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(36)]);
-    name = dir + QStringLiteral("/.hookwright-") + suffix + QStringLiteral(".tmp");
+    name = dir + QLatin1Char('/') + QLatin1String(kTempPrefix) + suffix + QLatin1String(kTempSuffix);
   } while (QFileInfo::exists(name));
   return name;
 }

@@ -31,6 +31,10 @@ class FolderLock {
 
 enum class LockStatus { Locked, HeldByOther, Failed };
 
+// Temporary files beside their targets are named ".hookwright-<random>.tmp".
+inline constexpr char kTempPrefix[] = ".hookwright-";
+inline constexpr char kTempSuffix[] = ".tmp";
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -71,6 +71,17 @@ void DiscardPlan(WritePlan& plan, FileSystem& fs) {
   plan.copies.clear();
 }
 
+void RemoveLeftoverTemps(const QString& folder, FileSystem& fs) {
+  const QString base = folder.isEmpty() ? QStringLiteral("./") : folder;
+  for (const QString& dir : {base, base + QStringLiteral("Backup/")}) {
+    QStringList names;
+    if (!fs.ListFiles(dir, &names)) continue;
+    for (const QString& name : names)
+      if (name.startsWith(QLatin1String(kTempPrefix)) && name.endsWith(QLatin1String(kTempSuffix)))
+        fs.Remove(dir + name, nullptr);
+  }
+}
+
 bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
   QList<Pending> pending;
   pending.reserve(plan.copies.size() + plan.files.size());

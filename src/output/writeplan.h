@@ -47,4 +47,9 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host);
 // Removes the temporary files of a plan that will not be committed.
 void DiscardPlan(WritePlan& plan, FileSystem& fs);
 
+// Removes the temporary files that a run which ended half-way (killed, a
+// power cut) left in folder and its Backup folder. Only for the holder of
+// the project's lock.
+void RemoveLeftoverTemps(const QString& folder, FileSystem& fs);
+
 }  // namespace hw

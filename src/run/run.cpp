@@ -182,6 +182,7 @@ RunResult RunGeneration(RunContext ctx) {
     host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
     return cancel(RunResult::Cancelled);
   }
+  if (!ctx.dryRun && lock) RemoveLeftoverTemps(ctx.model.projectFolder(), ctx.fs);
   if (!RunStep1(ctx) || !RunStep2(ctx) || !RunStep3(ctx) || !RunStep4(ctx)) return cancel(RunResult::Cancelled);
   return RunResult::Ready;
 }

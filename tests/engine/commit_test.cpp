@@ -342,3 +342,21 @@ TEST(CommitReadOnly, AReadOnlyFileOrFolderCancelsTheWholeRun) {
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 }
+
+TEST(RunLock, TheHolderRemovesTemporaryFilesOfARunThatEndedHalfWay) {
+  TempProject dir;
+  dir.write(QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form.pbf"))));
+  dir.write(QStringLiteral("project.pbm"),
+            ReadBytes(DataPath(QStringLiteral("project.pbm"))).replace("@DIR@", dir.folder().chopped(1).toUtf8()));
+  const QStringList leftovers = {QStringLiteral(".hookwright-k3j9x0aa.tmp"), QStringLiteral("Backup/.hookwright-00000000.tmp")};
+  for (const QString& name : leftovers) dir.write(name, "half a file");
+  dir.write(QStringLiteral(".hookwright-notes.txt"), "the developer's\n");
+  dir.write(QStringLiteral("x.tmp"), "the developer's\n");
+  hw::Model m;
+  ASSERT_TRUE(hwtest::LoadModel(m, dir.path(QStringLiteral("project.pbm"))));
+  PerKindHost host;
+  ASSERT_EQ(hwtest::Run(m, host), hw::RunResult::Ready) << host.logText().toStdString();
+  for (const QString& name : leftovers) EXPECT_FALSE(dir.exists(name)) << name.toStdString();
+  EXPECT_TRUE(dir.exists(QStringLiteral(".hookwright-notes.txt")));
+  EXPECT_TRUE(dir.exists(QStringLiteral("x.tmp")));
+}
