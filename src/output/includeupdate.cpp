@@ -54,9 +54,12 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
     QByteArray bytes;
-    if (!fs.CreateIfMissing(path, nullptr) || !fs.ReadFile(path, &bytes, nullptr)) {
-      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText());
-      continue;
+    QString reason;
+    const ReadStatus read = fs.Read(path, &bytes, &reason);
+    if (read == ReadStatus::Missing) continue;  // gone since Step 1: never created again
+    if (read != ReadStatus::Ok) {  // readable in Step 1: something changed it since
+      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
+      return false;
     }
     TextFormat format;
     LinesWithEnds text = SplitKeepingEnds(DecodeDetected(bytes, &format));
