@@ -120,6 +120,16 @@ QString DecodeDetected(const QByteArray& bytes, TextFormat* format) {
   return text;
 }
 
+bool BytesMatchMark(const QByteArray& bytes) {
+  int mark = 0;
+  const int code = DetectFormat(bytes, &mark);
+  if (code == FormatAscii) return true;
+  if (code == FormatUtf8) return QByteArrayView(bytes).sliced(mark).isValidUtf8();
+  TextFormat f;
+  DecodeDetected(bytes, &f);
+  return f.exact;
+}
+
 QString DecodeText(const QByteArray& bytes, Decoding decoding, int* format) {
   if (decoding == Decoding::PlainUtf8) {
     if (format) *format = FormatUtf8;

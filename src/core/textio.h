@@ -39,6 +39,11 @@ struct TextFormat {
   bool exact = true;            // false when some bytes did not decode
 };
 
+// False when a file has a byte-order mark and the bytes behind it do not
+// decode in the mark's encoding (a cut-off last code unit included); a file
+// without a mark always matches.
+bool BytesMatchMark(const QByteArray& bytes);
+
 // Decodes like Decoding::Detected and reports the encoding it used.
 QString DecodeDetected(const QByteArray& bytes, TextFormat* format);
 // Encodes text the way it was read (mark included); false when a character

@@ -1,6 +1,8 @@
 // Plans the generated files of the project folder; the run's commit writes
 // them together with everything else or not at all.
 
+#include "core/filesystem.h"
+#include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
 #include "output/catalog.h"
@@ -35,6 +37,19 @@ void PlanOutputFiles(Model& m, WritePlan& plan) {
              lossless ? QString()
                       : QStringLiteral(" -> Warning: ") + path +
                             QStringLiteral(" holds characters that 8-bit text cannot store; written as UTF-8 with BOM."));
+  }
+}
+
+void KeepFilesThatDoNotMatchTheirMark(const Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
+  const QString folder = m.projectFolder();
+  for (const char* name : {"Main.pb", "EventMenu.pb", "EventGadget.pb", "EventWindow.pb", "LoadLanguage.pb", "Catalog"}) {
+    const QString path = folder + QString::fromLatin1(name);
+    if (!plan.find(path)) continue;
+    QByteArray bytes;
+    if (!fs.ReadFile(path, &bytes, nullptr) || BytesMatchMark(bytes)) continue;
+    plan.files.removeIf([&](const PlannedWrite& w) { return w.path == path; });
+    host.Log(QStringLiteral(" -> Warning: ") + path +
+             QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged."));
   }
 }
 

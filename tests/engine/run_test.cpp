@@ -488,6 +488,41 @@ TEST(RunEncodings, Windows1252EventFileKeepsItsCharacters) {
   }
 }
 
+// A developer's file whose bytes do not match its mark cannot be read and
+// written back as it is: it stays unchanged (an event file gets none of its
+// new handlers), the log says so, and the run goes on.
+TEST(RunEncodings, FileWithBytesThatDoNotMatchItsMarkIsLeftUnchanged) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"Main.pb", "\xEF\xBB\xBF  Open_Window_0()\n  If WindowID(#Window_0)\n; Gr\xF6\xDF" "e\n"},
+      {"EventGadget.pb", "\xEF\xBB\xBFProcedure Mine()\n  Debug \"\x80\"\nEndProcedure\n"},
+      {"EventWindow.pb", "\xFF\xFEP\0r\0o"},  // UTF-16 cut in the middle of a character
+      {"LoadLanguage.pb", "\xEF\xBB\xBF; \xC3\n#MaxLanguage = 0\nDataSection\n  DefaultLanguage:\n  EndDefaultLanguage:\n"},
+      {"Catalog", "\xEF\xBB\xBF" "Default;Language\n\"Cancel\";\"Abbruch \x96 sofort\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {0, 0, 1, 0, 0, 1, 0});
+    f.dir.write(QString::fromLatin1(c.name), c.bytes);
+    EXPECT_EQ(f.run(), hw::RunResult::Ready) << f.host.logText().toStdString();
+    EXPECT_EQ(f.dir.read(QString::fromLatin1(c.name)), c.bytes);
+    const QString path = f.d() + QString::fromLatin1(c.name);
+    EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Warning: ") + path +
+                                      QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged.")))
+        << f.host.logText().toStdString();
+    EXPECT_FALSE(f.host.lines.contains(QStringLiteral(" -> Write File ") + path));
+    EXPECT_TRUE(f.dir.exists(QStringLiteral("CommonFile.pb")));  // the rest is written
+  }
+  // Valid text behind the mark is updated as usual.
+  Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {0, 0, 0, 0, 0, 1, 0});
+  f.dir.write(QStringLiteral("EventGadget.pb"), "\xEF\xBB\xBFProcedure Mine()\nEndProcedure\n");
+  EXPECT_EQ(f.run(), hw::RunResult::Ready);
+  EXPECT_TRUE(f.dir.read(QStringLiteral("EventGadget.pb")).contains("Procedure EventGadget_"));
+  EXPECT_FALSE(f.host.logText().contains(QLatin1String("do not match")));
+}
+
 TEST(RunEncodings, EightBitOutputFallsBackToUtf8ForWideCharacters) {
   const QString title = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");  // Cyrillic
   Fixture f({{QStringLiteral("Form.pbf"), "\xEF\xBB\xBF" + OneWindowForm(title)}}, {0, 0, 0, 0, 0, 0, 0});
