@@ -112,7 +112,7 @@ bool RunPhases(const std::vector<Phase>& phases) {
 std::pair<int, int> CountLines(const QString& path, const QString& start, const QString& part) {
   hw::RealFileSystem fs;
   QStringList lines;
-  if (!hw::ReadLines(fs, path, hw::Decoding::Detected, &lines)) return {-1, -1};
+  if (hw::ReadLines(fs, path, hw::Decoding::Detected, &lines) != hw::ReadStatus::Ok) return {-1, -1};
   int starts = 0, holds = 0;
   for (const QString& l : lines) {
     if (l.startsWith(start)) ++starts;
@@ -207,15 +207,14 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
            m.OutputFormat = m.sw(hw::SwUtf8) ? hw::FormatUtf8 : hw::FormatAscii;
            hw::RunReset(m);
            m.CommonFiles = m.CommonFileList;
-           hw::ConvertCommonFiles(m, host, fs);
-           return true;
+           return hw::ConvertCommonFiles(m, host, fs);
          }},
         {"s1_existing_code",
          [&] {
-           hw::LoadExistingCode(m, fs);
+           if (!hw::LoadExistingCode(m, host, fs) || !hw::CheckOutputLinks(m, host, fs)) return false;
            if (m.CommonFiles.isEmpty()) return false;
            hw::CheckMainIncludes(m, fs, QStringLiteral("Main.pb"));
-           return true;
+           return hw::CheckIncludeFiles(m, host, fs);
          }},
         {"s1_prefixes", [&] { return hw::ApplyWindowPrefixes(m, host); }},
         {"s1_constants", [&] { return hw::CollectObjectConstants(m, host) && !m.Windows.isEmpty(); }},

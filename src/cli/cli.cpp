@@ -66,11 +66,9 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
   // The desktop application's user gadget list extends the command sets.
   ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
   BuildCommandSets(model);
+  // The reason says what is wrong with the path: missing, a folder, a named
+  // pipe (never opened, so it cannot block), no permission.
   QString reason;
-  if (!fs.IsFile(info.absoluteFilePath())) {
-    err << "hookwright-cli: cannot read project file " << projectArg << ": no such file\n";
-    return ExitUsage;
-  }
   if (!LoadProject(model, fs, info.absoluteFilePath(), &reason)) {
     err << "hookwright-cli: cannot read project file " << projectArg << ": " << reason << '\n';
     return ExitUsage;

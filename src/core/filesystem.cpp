@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -95,29 +98,85 @@ class RealFolderLock : public FolderLock {
   QLockFile lock;
 };
 
+#if defined(Q_OS_UNIX)
+// Why something that is not a regular file cannot be read as one.
+QString KindReason(mode_t mode) {
+  if (S_ISDIR(mode)) return SystemReason(EISDIR);
+  if (S_ISFIFO(mode)) return QStringLiteral("Is a named pipe");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("Is a device");
+  if (S_ISSOCK(mode)) return QStringLiteral("Is a socket");
+  return QStringLiteral("Not a regular file");
+}
+#endif
+
+ReadStatus Unreadable(QString* err, const QString& reason) {
+  if (err) *err = reason;
+  return ReadStatus::Unreadable;
+}
+
 }  // namespace
 
-bool RealFileSystem::ReadFile(const QString& path, QByteArray* contents, QString* err) {
-  QFile f(path);
-  if (QFileInfo(path).isDir()) {
-    if (err) *err = QStringLiteral("is a folder");
-    return false;
+ReadStatus RealFileSystem::Read(const QString& path, QByteArray* contents, QString* err) {
+#if defined(Q_OS_UNIX)
+  // The kind is looked at before opening (opening a device can have effects
+  // of its own) and again on the open file, which may have been swapped in
+  // between; the open never waits for a writer of a named pipe.
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st;
+  if (::stat(name.constData(), &st) != 0) {
+    if (errno == ENOENT) {
+      if (err) *err = SystemReason(ENOENT);
+      return ReadStatus::Missing;
+    }
+    return Unreadable(err, SystemReason(errno));
   }
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (err) *err = f.errorString();
-    return false;
+  if (!S_ISREG(st.st_mode)) return Unreadable(err, KindReason(st.st_mode));
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Unreadable(err, SystemReason(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0) return Unreadable(err, SystemReason(errno));
+  if (!S_ISREG(st.st_mode)) return Unreadable(err, KindReason(st.st_mode));
+  if (st.st_size > kMaxFileSize) return Unreadable(err, SystemReason(EFBIG));
+  // The file may grow while it is read: the limit holds for what is read.
+  QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+  qsizetype used = 0;
+  for (;;) {
+    if (used == data.size()) {
+      if (data.size() > kMaxFileSize) return Unreadable(err, SystemReason(EFBIG));
+      data.resize(std::min<qsizetype>(std::max<qsizetype>(2 * data.size(), 4096), kMaxFileSize + 1));
+    }
+    const ssize_t n = ::read(fd, data.data() + used, size_t(data.size() - used));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Unreadable(err, SystemReason(errno));
+    }
+    if (n == 0) break;
+    used += n;
   }
-  if (f.size() > kMaxFileSize) {
-    if (err) *err = QStringLiteral("file too large");
-    return false;
-  }
-  QByteArray data = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    if (err) *err = f.errorString();
-    return false;
-  }
+  if (used > kMaxFileSize) return Unreadable(err, SystemReason(EFBIG));
+  data.truncate(used);
   *contents = std::move(data);
-  return true;
+  return ReadStatus::Ok;
+#else
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) {
+    if (err) *err = QStringLiteral("No such file or directory");
+    return ReadStatus::Missing;
+  }
+  if (info.isDir()) return Unreadable(err, QStringLiteral("Is a directory"));
+  if (!info.isFile()) return Unreadable(err, QStringLiteral("Not a regular file"));
+  if (info.size() > kMaxFileSize) return Unreadable(err, QStringLiteral("File too large"));
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return Unreadable(err, f.errorString());
+  QByteArray data = f.read(kMaxFileSize + 1);
+  if (f.error() != QFileDevice::NoError) return Unreadable(err, f.errorString());
+  if (data.size() > kMaxFileSize) return Unreadable(err, QStringLiteral("File too large"));
+  *contents = std::move(data);
+  return ReadStatus::Ok;
+#endif
 }
 
 bool RealFileSystem::WriteFile(const QString& path, const QByteArray& contents, QString* err) {
@@ -234,6 +293,11 @@ bool RealFileSystem::CreateIfMissing(const QString& path, QString* err) {
 bool RealFileSystem::IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 
 bool RealFileSystem::IsDir(const QString& path) { return QFileInfo(path).isDir(); }
+
+QString RealFileSystem::LinkTarget(const QString& path) {
+  const QFileInfo info(path);
+  return info.isSymLink() ? info.symLinkTarget() : QString();
+}
 
 bool RealFileSystem::MakeOwnerOnlyDir(const QString& path) {
   return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -31,12 +31,20 @@ class FolderLock {
 
 enum class LockStatus { Locked, HeldByOther, Failed };
 
+// What reading a file found. Only a path where nothing exists is Missing;
+// anything there that cannot be read whole (no permission, a folder, a
+// named pipe or device, over the size limit) is Unreadable.
+enum class ReadStatus { Ok, Missing, Unreadable };
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Reads the whole file. False (with a reason in *err) when it cannot be
-  // opened or read.
-  virtual bool ReadFile(const QString& path, QByteArray* contents, QString* err) = 0;
+  // Reads the whole of a regular file; *err gets the reason when it is not Ok.
+  virtual ReadStatus Read(const QString& path, QByteArray* contents, QString* err) = 0;
+  // Read for callers to whom a missing file is as bad as an unreadable one.
+  bool ReadFile(const QString& path, QByteArray* contents, QString* err) {
+    return Read(path, contents, err) == ReadStatus::Ok;
+  }
   // Replaces the file atomically: either the whole new content is on disk
   // afterwards, or the old file is left as it was.
   virtual bool WriteFile(const QString& path, const QByteArray& contents, QString* err) = 0;
@@ -44,6 +52,9 @@ class FileSystem {
   virtual bool CreateIfMissing(const QString& path, QString* err) = 0;
   virtual bool IsFile(const QString& path) = 0;
   virtual bool IsDir(const QString& path) = 0;
+  // Where a symbolic link points (also when its target is gone); empty when
+  // the path itself is no link.
+  virtual QString LinkTarget(const QString& path) = 0;
   // Creates a folder readable, writable and searchable by its owner only.
   virtual bool MakeOwnerOnlyDir(const QString& path) = 0;
   // Names of the plain files directly inside a folder; false when the folder
@@ -73,11 +84,14 @@ class RealFileSystem : public FileSystem {
   // file comes near it and it keeps a stray binary from exhausting memory.
   static constexpr qint64 kMaxFileSize = qint64(256) << 20;
 
-  bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
+  // Opens nothing but regular files, so a named pipe or a device never
+  // blocks the run or feeds it endless bytes.
+  ReadStatus Read(const QString& path, QByteArray* contents, QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override;
   bool IsDir(const QString& path) override;
+  QString LinkTarget(const QString& path) override;
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
   std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) override;

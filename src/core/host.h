@@ -28,9 +28,9 @@ class RunHost {
   virtual bool SaveProjectAs() { return false; }
 };
 
-// The text of every failed file operation in the run log.
+// The text of every failed file operation in the run log, with the system's
+// reason when there is one.
 inline QString ErrorText() { return QStringLiteral("Errorcode: 1"); }
-// The same with the system's reason: "Errorcode: 1 (Permission denied)".
 inline QString ErrorText(const QString& reason) {
   return reason.isEmpty() ? ErrorText() : ErrorText() + QStringLiteral(" (") + reason + QLatin1Char(')');
 }

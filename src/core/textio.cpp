@@ -255,11 +255,12 @@ QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format)
   return SplitBytes(body, [](QByteArrayView line) { return DecodeEightBit(line); });
 }
 
-bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format, QString* err) {
+ReadStatus ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format,
+                     QString* err) {
   QByteArray bytes;
-  if (!fs.ReadFile(path, &bytes, err)) return false;
-  dest->append(DecodeLines(bytes, decoding, format));
-  return true;
+  const ReadStatus status = fs.Read(path, &bytes, err);
+  if (status == ReadStatus::Ok) dest->append(DecodeLines(bytes, decoding, format));
+  return status;
 }
 
 int ProbeFormat(FileSystem& fs, const QString& path) {

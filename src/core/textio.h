@@ -67,9 +67,9 @@ QStringList SplitLines(QStringView text);
 // text); the same lines as SplitLines(DecodeText(...)).
 QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format = nullptr);
 
-// Opens, decodes and appends every line to *dest. False (dest untouched) when
-// the file cannot be read.
-bool ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format = nullptr,
+// Opens, decodes and appends every line to *dest; dest stays untouched (and
+// *err gets the reason) unless the result is Ok.
+ReadStatus ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format = nullptr,
                QString* err = nullptr);
 
 // The Main.pb probe: the mark's format code, or 0 when the file cannot be read.

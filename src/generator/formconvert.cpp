@@ -106,17 +106,21 @@ void CollectOutsideProcedure(Model& m, const Line& line) {
 
 }  // namespace
 
-void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
+bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
   const QString folder = m.projectFolder();
   QSet<QString> declared;  // procedures whose declaration is kept, upper case
+  bool ok = true;
   for (const QString& path : m.CommonFiles) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const bool formFile = dot >= 0 && UpperCase(QStringView(path).mid(dot + 1)) == QLatin1String("PBF");
     // A relative entry (a hand-written project) is taken from the project folder.
     const QString openPath = QFileInfo(path).isRelative() && !folder.isEmpty() ? folder + path : path;
     QStringList lines;
-    if (!ReadLines(fs, openPath, Decoding::Detected, &lines)) {
-      host.Log(QStringLiteral("Error ") + path + QStringLiteral(": ") + ErrorText());
+    QString reason;
+    if (ReadLines(fs, openPath, Decoding::Detected, &lines, nullptr, &reason) != ReadStatus::Ok) {
+      // Without this file another form's window would become the main one.
+      host.Log(QStringLiteral("Error ") + path + QStringLiteral(": ") + ErrorText(reason));
+      ok = false;
       continue;
     }
     EmbeddedImages embedded(m.Images);
@@ -152,6 +156,7 @@ void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     declarations.Finish(m.FormDeclarationsCode, declared);
   }
   if (!m.FormDeclarationsCode.isEmpty()) AppendSeparatorBlock(m.FormDeclarationsCode);
+  return ok;
 }
 
 }  // namespace hw

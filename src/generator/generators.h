@@ -16,8 +16,9 @@ void AppendSeparatorBlock(QStringList& lines);
 QStringList TemplateLines(const char16_t* text);
 
 // Reads the common files into FormCode, converting form-designer procedures
-// and collecting images and fonts loaded outside procedures.
-void ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs);
+// and collecting images and fonts loaded outside procedures. False, with an
+// error line for each, when a common file is missing or cannot be read.
+bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs);
 
 void BuildConstantsSection(Model& m);
 void BuildFontsSection(Model& m);

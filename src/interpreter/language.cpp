@@ -48,8 +48,11 @@ void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs) {
     CollectLanguageKeys(m, *list);
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
-    if (!fs.CreateIfMissing(path, nullptr) || !ReadLines(fs, path, Decoding::Detected, &m.IncludeCode)) {
-      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText());
+    QString reason;
+    const ReadStatus read = ReadLines(fs, path, Decoding::Detected, &m.IncludeCode, nullptr, &reason);
+    if (read == ReadStatus::Missing) continue;  // include files are never created
+    if (read != ReadStatus::Ok) {
+      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
       continue;
     }
     CollectLanguageKeys(m, m.IncludeCode);

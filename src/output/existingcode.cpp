@@ -2,6 +2,7 @@
 // code) and the language catalog at the start of a run.
 
 #include "core/filesystem.h"
+#include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
 #include "generator/generators.h"
@@ -13,8 +14,23 @@
 namespace hw {
 namespace {
 
-void LoadOrTemplate(FileSystem& fs, const QString& path, const char16_t* templ, QStringList* dest) {
-  if (!ReadLines(fs, path, Decoding::Detected, dest)) *dest = TemplateLines(templ);
+// Reads a file of the project folder. A missing file leaves *dest empty; a
+// file that is there but cannot be read is logged and fails the load, so
+// that nothing the developer has is replaced by a fresh start.
+bool LoadLines(RunHost& host, FileSystem& fs, const QString& path, QStringList* dest, bool* missing = nullptr) {
+  QString reason;
+  const ReadStatus status = ReadLines(fs, path, Decoding::Detected, dest, nullptr, &reason);
+  if (missing) *missing = status == ReadStatus::Missing;
+  if (status != ReadStatus::Unreadable) return true;
+  host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
+  return false;
+}
+
+bool LoadOrTemplate(RunHost& host, FileSystem& fs, const QString& path, const char16_t* templ, QStringList* dest) {
+  bool missing = false;
+  if (!LoadLines(host, fs, path, dest, &missing)) return false;
+  if (missing) *dest = TemplateLines(templ);
+  return true;
 }
 
 // Event files lose the editor's settings block at their end: from a line
@@ -23,35 +39,40 @@ void LoadOrTemplate(FileSystem& fs, const QString& path, const char16_t* templ, 
 // every save, so new handlers go in front of it; other comments the
 // developer wrote at the end stay. An empty line takes the block's place,
 // so an appended handler does not stick to the line before it.
-void LoadEventFile(FileSystem& fs, const QString& path, QStringList* dest) {
-  if (!ReadLines(fs, path, Decoding::Detected, dest)) return;
+bool LoadEventFile(RunHost& host, FileSystem& fs, const QString& path, QStringList* dest) {
+  if (!LoadLines(host, fs, path, dest)) return false;
   qsizetype block = -1;
   for (qsizetype i = dest->size() - 1; i >= 0; --i) {
     const QString& line = dest->at(i);
     if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) break;
     if (line.startsWith(QLatin1String("; IDE Options"))) block = i;
   }
-  if (block < 0) return;
+  if (block < 0) return true;
   dest->resize(block);
   if (!dest->isEmpty() && !dest->last().isEmpty()) dest->append(QString());
+  return true;
 }
 
-void LoadCatalog(Model& m, FileSystem& fs, const QString& path) {
+bool LoadCatalog(Model& m, RunHost& host, FileSystem& fs, const QString& path) {
   QStringList lines;
-  if (ReadLines(fs, path, Decoding::Detected, &lines)) ReadCatalogLines(lines, m.Language);
+  if (!LoadLines(host, fs, path, &lines)) return false;
+  ReadCatalogLines(lines, m.Language);
+  return true;
 }
 
 }  // namespace
 
-void LoadExistingCode(Model& m, FileSystem& fs) {
+bool LoadExistingCode(Model& m, RunHost& host, FileSystem& fs) {
   const QString folder = m.projectFolder();
-  LoadOrTemplate(fs, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
   m.EventMainCode = EventMainTemplate(m.sw(SwMacMenuEvents));
-  LoadOrTemplate(fs, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);
-  LoadEventFile(fs, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode);
-  LoadEventFile(fs, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode);
-  LoadEventFile(fs, folder + QStringLiteral("EventWindow.pb"), &m.EventWindowCode);
-  LoadCatalog(m, fs, folder + QStringLiteral("Catalog"));
+  // Every file is tried, so that the log names all that cannot be read.
+  bool ok = LoadOrTemplate(host, fs, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
+  ok &= LoadOrTemplate(host, fs, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);
+  ok &= LoadEventFile(host, fs, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode);
+  ok &= LoadEventFile(host, fs, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode);
+  ok &= LoadEventFile(host, fs, folder + QStringLiteral("EventWindow.pb"), &m.EventWindowCode);
+  ok &= LoadCatalog(m, host, fs, folder + QStringLiteral("Catalog"));
+  return ok;
 }
 
 }  // namespace hw

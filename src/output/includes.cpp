@@ -1,8 +1,10 @@
 // Finds the developer's own include files through Main.pb.
 
+#include <QDir>
 #include <optional>
 
 #include "core/filesystem.h"
+#include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
 #include "core/textops.h"
@@ -27,6 +29,16 @@ std::optional<QString> QuotedAfter(const QString& line, const QString& keyword) 
   return MidPart(line, q1, q2 - q1);
 }
 
+// A name relative to a folder (which ends with "/" or is empty) or an
+// absolute name, with "." and ".." steps taken.
+QString Resolve(const QString& folder, const QString& name) {
+  return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + name);
+}
+
+QString AsFolder(const QString& path) {
+  return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 bool IsGeneratedName(const QString& name) {
   static const QSet<QString> kGenerated = {QStringLiteral("COMMONFILE.PB"), QStringLiteral("EVENTMAIN.PB"),
                                            QStringLiteral("EVENTMENU.PB"), QStringLiteral("EVENTGADGET.PB"),
@@ -40,27 +52,46 @@ void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name) {
   if (name.isEmpty()) return;
   const QString folder = m.projectFolder();
   QStringList lines;
-  if (!ReadLines(fs, folder + name, Decoding::Detected, &lines)) return;
+  if (ReadLines(fs, folder + name, Decoding::Detected, &lines) != ReadStatus::Ok) return;
 
+  // As the compiler does: an IncludePath sets the folder of the relative
+  // include names that follow it, and is itself relative to the folder of
+  // the file that holds it; an absolute include name stands on its own.
   const QString kPath = QStringLiteral("IncludePath"), kFile = QStringLiteral("IncludeFile"),
                 kXFile = QStringLiteral("XIncludeFile");
-  QString includePath;
+  QString includeDir = folder;
   for (const QString& line : lines) {
-    if (auto path = QuotedAfter(line, kPath)) includePath = *path;
+    if (auto path = QuotedAfter(line, kPath)) includeDir = path->isEmpty() ? folder : AsFolder(Resolve(folder, *path));
     QString include = QuotedAfter(line, kFile).value_or(QString());
     if (auto x = QuotedAfter(line, kXFile)) include = *x;
     if (include.isEmpty() || IsGeneratedName(include)) continue;
-
-    const qsizetype slash = include.lastIndexOf(QLatin1Char('/'));
-    QString resolved;
-    if (slash < 0)
-      resolved = folder + include;
-    else if (include.startsWith(QLatin1Char('/')))
-      resolved = LeftPart(includePath, includePath.size() - 1) + include;
-    else  // a relative folder belongs to the project, not to the process
-      resolved = folder + include;
-    m.IncludeFiles.append(resolved);
+    m.IncludeFiles.append(Resolve(includeDir, include));
   }
+}
+
+bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
+  bool ok = true;
+  QStringList existing;
+  for (const QString& path : m.IncludeFiles) {
+    QByteArray bytes;
+    QString reason;
+    switch (fs.Read(path, &bytes, &reason)) {
+      case ReadStatus::Ok:
+        existing.append(path);
+        break;
+      case ReadStatus::Missing:
+        // Never created: the name may belong to another platform's branch
+        // of the program, or lie outside the project.
+        host.Log(QStringLiteral(" -> Warning: include file ") + path + QStringLiteral(" not found; left alone."));
+        break;
+      case ReadStatus::Unreadable:
+        host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
+        ok = false;
+        break;
+    }
+  }
+  m.IncludeFiles = existing;
+  return ok;
 }
 
 }  // namespace hw

@@ -54,8 +54,11 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
     QByteArray bytes;
-    if (!fs.CreateIfMissing(path, nullptr) || !fs.ReadFile(path, &bytes, nullptr)) {
-      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText());
+    QString reason;
+    const ReadStatus read = fs.Read(path, &bytes, &reason);
+    if (read == ReadStatus::Missing) continue;  // gone since Step 1: never created again
+    if (read != ReadStatus::Ok) {
+      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
       continue;
     }
     TextFormat format;

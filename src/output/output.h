@@ -16,12 +16,23 @@ class RunHost;
 struct WritePlan;
 
 // Fills MainCode, EventMainCode, LoadLanguageCode, the three event lists and
-// the language map from the project folder, or from the built-in templates.
-void LoadExistingCode(Model& m, FileSystem& fs);
+// the language map from the project folder; a missing file gives the
+// built-in template (or nothing). False, with an error line for each, when a
+// file is there but cannot be read.
+bool LoadExistingCode(Model& m, RunHost& host, FileSystem& fs);
+
+// False, with an error line for each, when a file the run writes into the
+// project folder (or the Backup folder) is a symbolic link.
+bool CheckOutputLinks(const Model& m, RunHost& host, FileSystem& fs);
 
 // Collects into IncludeFiles the developer's include files named in the
-// given file of the project folder (generated files excluded).
+// given file of the project folder (generated files excluded), relative
+// names resolved through the IncludePath lines before them.
 void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
+// Keeps in IncludeFiles only the files that exist (a missing one is named in
+// a warning and never created). False, with an error line, when one exists
+// but cannot be read.
+bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
 
 // Copies the project folder's "*.pb*" files into its Backup folder, as
 // temporary files that the plan's commit puts in place. False (logged, with

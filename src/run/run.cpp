@@ -45,13 +45,16 @@ bool RunStep1(RunContext& ctx) {
   host.Log(QStringLiteral("- Load Files..."));
   RunReset(m);
   m.CommonFiles = m.CommonFileList;
-  ConvertCommonFiles(m, host, ctx.fs);
-  LoadExistingCode(m, ctx.fs);
+  // Nothing the developer has may be read as missing or written through a
+  // link: such a file stops the run before anything is written.
+  if (!ConvertCommonFiles(m, host, ctx.fs)) return Fail(ctx);
+  if (!LoadExistingCode(m, host, ctx.fs) || !CheckOutputLinks(m, host, ctx.fs)) return Fail(ctx);
   if (m.CommonFiles.isEmpty()) {
     host.Log(QStringLiteral("None Files to Generate."));
     return Fail(ctx);
   }
   CheckMainIncludes(m, ctx.fs, QStringLiteral("Main.pb"));
+  if (!CheckIncludeFiles(m, host, ctx.fs)) return Fail(ctx);
 
   host.Log(QStringLiteral("- Interpret code..."));
   if (!ApplyWindowPrefixes(m, host)) return Fail(ctx);

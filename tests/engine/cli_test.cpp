@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
 
 #include "cli/cli.h"
 #include "cli/guidance.h"
@@ -222,6 +224,26 @@ TEST(CliNew, ReportsAProjectFileThatCannotBeWritten) {
   EXPECT_TRUE(out.isEmpty());
   EXPECT_TRUE(err.startsWith(QLatin1String("hookwright-cli: "))) << err.toStdString();
   EXPECT_FALSE(dir.exists(QStringLiteral("p.pbm")));
+}
+
+// A project path that is not a readable file says what it is; a named pipe
+// is never opened, so the command cannot hang on it.
+TEST(CliGenerate, ProjectPathThatIsNoFileSaysWhatItIs) {
+  TempProject dir;
+  QDir().mkdir(dir.path(QStringLiteral("folder.pbm")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path(QStringLiteral("pipe.pbm"))).constData(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"none.pbm", "No such file or directory"}, {"folder.pbm", "Is a directory"}, {"pipe.pbm", "Is a named pipe"}};
+  for (const auto& c : cases) {
+    const QString path = dir.path(QString::fromLatin1(c.name));
+    const CliResult r = RunCliBinary({QStringLiteral("generate"), path});
+    EXPECT_EQ(r.exitCode, 2) << c.name;
+    EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("hookwright-cli: cannot read project file ") + path +
+                                            QStringLiteral(": ") + QString::fromLatin1(c.reason) + QLatin1Char('\n'))
+        << c.name;
+  }
 }
 
 TEST(CliGenerate, PrintsExactlyTheRunLogAndExitsZero) {

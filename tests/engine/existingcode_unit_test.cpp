@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "generator/generators.h"
@@ -40,8 +42,9 @@ TEST(ExistingCode, EmptyFolderStartsFromTheTemplates) {
   for (bool mac : {true, false}) {
     TempProject tp;
     Model m = ProjectIn(tp, mac);
+    hwtest::CapturingHost host;
     RealFileSystem fs;
-    LoadExistingCode(m, fs);
+    LoadExistingCode(m, host, fs);
     EXPECT_FALSE(m.MainCode.isEmpty());
     EXPECT_EQ(m.MainCode, TemplateLines(kMainTemplate));
     EXPECT_EQ(m.EventMainCode, EventMainTemplate(mac)) << mac;
@@ -88,8 +91,9 @@ TEST(ExistingCode, EventFilesLoseOnlyTheEditorSettingsAtTheirEnd) {
     TempProject tp;
     tp.write(QStringLiteral("EventMenu.pb"), c.file);
     Model m = ProjectIn(tp);
+    hwtest::CapturingHost host;
     RealFileSystem fs;
-    LoadExistingCode(m, fs);
+    LoadExistingCode(m, host, fs);
     EXPECT_EQ(m.EventMenuCode, c.lines) << c.name << "\n" << Show(m.EventMenuCode);
   }
 }
@@ -101,8 +105,9 @@ TEST(ExistingCode, EveryEventFileIsTrimmedButMainAndLoaderAreNot) {
     tp.write(QString::fromLatin1(name), withSettings);
   tp.write(QStringLiteral("EventMain.pb"), "; the developer's edit\n");
   Model m = ProjectIn(tp);
+  hwtest::CapturingHost host;
   RealFileSystem fs;
-  LoadExistingCode(m, fs);
+  LoadExistingCode(m, host, fs);
   const QStringList whole = {"x", "; IDE Options = PureBasic", "; Folding = -"};
   EXPECT_EQ(m.MainCode, whole);
   EXPECT_EQ(m.LoadLanguageCode, whole);
@@ -121,26 +126,40 @@ TEST(ExistingCode, ExistingFilesAreDecodedByTheirMark) {
   wide.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   tp.write(QStringLiteral("EventWindow.pb"), wide);
   Model m = ProjectIn(tp);
+  hwtest::CapturingHost host;
   RealFileSystem fs;
-  LoadExistingCode(m, fs);
+  LoadExistingCode(m, host, fs);
   EXPECT_EQ(m.MainCode, QStringList{QStringLiteral("; \u00D6ffnen")});
   EXPECT_EQ(m.EventMenuCode, QStringList{QStringLiteral("x$ = \"\u00D6\"")});
   EXPECT_EQ(m.EventGadgetCode, QStringList{QStringLiteral("y$ = \"\u00D6\"")});
   EXPECT_EQ(m.EventWindowCode, QStringList{QStringLiteral("z$ = \"\u00D6\u20AC\"")});
 }
 
-TEST(ExistingCode, UnreadableFilesCountAsMissing) {
+// Only a file that is not there starts from the template; one that is there
+// but cannot be read fails the load and is named, whichever file it is.
+TEST(ExistingCode, UnreadableFileFailsTheLoadAndIsNamed) {
+  for (const char* name : {"Main.pb", "LoadLanguage.pb", "EventMenu.pb", "EventGadget.pb", "EventWindow.pb", "Catalog"}) {
+    TempProject tp;
+    tp.write(QString::fromLatin1(name), "mine\n");
+    const QString path = tp.path(QString::fromLatin1(name));
+    Model m = ProjectIn(tp);
+    hwtest::CapturingHost host;
+    hwtest::FaultyFileSystem fs;
+    fs.failRead = [&](const QString& p) { return p == path; };
+    EXPECT_FALSE(LoadExistingCode(m, host, fs)) << name;
+    EXPECT_EQ(host.lines, QStringList{QStringLiteral(" -> Error File ") + path +
+                                      QStringLiteral(" / Errorcode: 1 (Permission denied)")})
+        << name;
+  }
+}
+
+TEST(ExistingCode, MissingFilesLoadWithoutALogLine) {
   TempProject tp;
-  tp.write(QStringLiteral("Main.pb"), "mine\n");
-  tp.write(QStringLiteral("EventMenu.pb"), "mine\n");
-  tp.write(QStringLiteral("Catalog"), "Default;Language\nOpen;Auf\n");
   Model m = ProjectIn(tp);
-  hwtest::FaultyFileSystem fs;
-  fs.failRead = [](const QString&) { return true; };
-  LoadExistingCode(m, fs);
-  EXPECT_EQ(m.MainCode, TemplateLines(kMainTemplate));
-  EXPECT_TRUE(m.EventMenuCode.isEmpty());
-  EXPECT_EQ(m.Language.size(), 0);
+  hwtest::CapturingHost host;
+  RealFileSystem fs;
+  EXPECT_TRUE(LoadExistingCode(m, host, fs));
+  EXPECT_TRUE(host.lines.isEmpty()) << Show(host.lines);
 }
 
 // ---------------------------------------------------------------------------
@@ -164,8 +183,9 @@ TEST(ExistingCode, CatalogLinesBecomeLanguageEntries) {
            "\"a\"b\";x\n"
            "\"Open\";\"\xC3\x96" "ffnen\"\n");  // a later line overwrites
   Model m = ProjectIn(tp);
+  hwtest::CapturingHost host;
   RealFileSystem fs;
-  LoadExistingCode(m, fs);
+  LoadExistingCode(m, host, fs);
   EXPECT_EQ(MapEntries(m), (QStringList{
                                " Spaced  =>  Value ",
                                "\"Twice\" => x",
@@ -186,8 +206,9 @@ TEST(ExistingCode, CatalogWithOnlyItsHeaderIsEmpty) {
     TempProject tp;
     tp.write(QStringLiteral("Catalog"), content);
     Model m = ProjectIn(tp);
+    hwtest::CapturingHost host;
     RealFileSystem fs;
-    LoadExistingCode(m, fs);
+    LoadExistingCode(m, host, fs);
     EXPECT_EQ(m.Language.size(), 0) << content;
   }
 }
@@ -241,22 +262,31 @@ TEST(IncludeDiscovery, KeywordAndQuoteRules) {
   }
 }
 
-TEST(IncludeDiscovery, IncludePathAppliesToNamesStartingWithSlash) {
+// As the compiler reads them: an IncludePath sets the folder of the relative
+// names after it (itself relative to Main.pb's folder), an absolute name
+// ignores it, and "." and ".." steps are taken.
+TEST(IncludeDiscovery, IncludePathSetsTheFolderOfRelativeNames) {
   TempProject tp;
   const QString f = tp.folder();
+  const QString parent = QFileInfo(f + QStringLiteral("..")).canonicalFilePath() + QLatin1Char('/');
   const QStringList found = IncludesOf(tp, "IncludeFile \"/first.pb\"\n"
+                                           "IncludeFile \"../up.pb\"\n"
                                            "IncludePath \"/Users/dev/lib/\"\n"
                                            "XIncludeFile \"/tools.pb\"\n"
                                            "IncludeFile \"data.pb\"\n"
                                            "; IncludePath \"/ignored/\"\n"
-                                           "IncludeFile \"/tools.pb\"\n"
+                                           "IncludeFile \"sub/./x.pb\"\n"
                                            "IncludePath\"/tight/\"\n"
-                                           "IncludeFile \"/after.pb\"\n"
+                                           "IncludeFile \"after.pb\"\n"
                                            "IncludePath \"/other\"\n"
-                                           "IncludeFile \"/x.pb\"\n"
+                                           "IncludeFile \"x.pb\"\n"
+                                           "IncludePath \"lib/\"\n"
+                                           "IncludeFile \"tools.pbi\"\n"
+                                           "IncludePath \"\"\n"
                                            "IncludeFile \"data.pb\"\n");
-  EXPECT_EQ(found, (QStringList{"/first.pb", "/Users/dev/lib/tools.pb", f + "data.pb", "/Users/dev/lib/tools.pb",
-                                "/Users/dev/lib/after.pb", "/othe/x.pb", f + "data.pb"}))
+  EXPECT_EQ(found, (QStringList{"/first.pb", parent + "up.pb", "/tools.pb", "/Users/dev/lib/data.pb",
+                                "/Users/dev/lib/sub/x.pb", "/Users/dev/lib/after.pb", "/other/x.pb",
+                                f + "lib/tools.pbi", f + "data.pb"}))
       << Show(found);
 }
 

@@ -205,7 +205,7 @@ TEST(FormConvert, CollectsImagesAndFontsOutsideProcedures) {
       << Show(fonts);
 }
 
-TEST(FormConvert, UnreadableFileIsLoggedAndSkipped) {
+TEST(FormConvert, MissingOrUnreadableFilesAreLoggedAndFailTheConversion) {
   TempProject tp;
   tp.write(QStringLiteral("b.pb"), "Procedure B()\nEndProcedure\n");
   Converted c;
@@ -215,14 +215,13 @@ TEST(FormConvert, UnreadableFileIsLoggedAndSkipped) {
   tp.write(QStringLiteral("refused.pbf"), "Procedure R()\nEndProcedure\n");
   hwtest::FaultyFileSystem fs;
   fs.failRead = [](const QString& p) { return p.endsWith(QLatin1String("refused.pbf")); };
-  ConvertCommonFiles(c.m, c.host, fs);
-  ASSERT_EQ(c.host.lines.size(), 2) << Show(c.host.lines);
-  EXPECT_TRUE(c.host.lines[0].startsWith(QStringLiteral("Error ") + tp.path(QStringLiteral("missing.pbf")) +
-                                         QStringLiteral(": Errorcode: ")))
-      << c.host.lines[0].toStdString();
-  EXPECT_TRUE(c.host.lines[1].startsWith(QStringLiteral("Error ") + tp.path(QStringLiteral("refused.pbf")) +
-                                         QStringLiteral(": Errorcode: ")))
-      << c.host.lines[1].toStdString();
+  EXPECT_FALSE(ConvertCommonFiles(c.m, c.host, fs));
+  EXPECT_EQ(c.host.lines, (QStringList{
+                              QStringLiteral("Error ") + tp.path(QStringLiteral("missing.pbf")) +
+                                  QStringLiteral(": Errorcode: 1 (No such file or directory)"),
+                              QStringLiteral("Error ") + tp.path(QStringLiteral("refused.pbf")) +
+                                  QStringLiteral(": Errorcode: 1 (Permission denied)"),
+                          }));
   EXPECT_EQ(c.m.FormCode, QStringList({"Procedure B()", "EndProcedure"}) + kBlock);
 }
 

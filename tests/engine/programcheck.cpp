@@ -444,7 +444,7 @@ QStringList CheckProgram(const QString& mainPath) {
   hw::RealFileSystem fs;
   Checker checker([&](const QString& name, QStringList* lines) {
     const QString path = QDir::isAbsolutePath(name) ? name : root + name;
-    return hw::ReadLines(fs, path, hw::Decoding::Detected, lines);
+    return hw::ReadLines(fs, path, hw::Decoding::Detected, lines) == hw::ReadStatus::Ok;
   });
   return checker.Run(info.fileName());
 }

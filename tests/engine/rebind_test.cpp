@@ -438,9 +438,8 @@ TEST(IncludeUpdate, UnchangedAndMissingFilesAreNotWrittenOrLogged) {
     EXPECT_TRUE(r.fs.writeAttempts.isEmpty()) << r.fs.writeAttempts.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(r.dir.read(QStringLiteral("same.pbi")), untouched);
     EXPECT_EQ(QFileInfo(path).lastModified(), old);
-    // A listed file that does not exist is left behind empty.
-    EXPECT_TRUE(QFileInfo(missing).isFile());
-    EXPECT_EQ(QFileInfo(missing).size(), 0);
+    // A listed file that does not exist is never created.
+    EXPECT_FALSE(QFileInfo::exists(missing));
   }
 }
 

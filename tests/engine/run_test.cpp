@@ -186,7 +186,10 @@ TEST(RunWarnings, DuplicateMenuItemAndToolBarButtonOnlyWarn) {
 // ---------------------------------------------------------------------------
 // File errors
 
-TEST(RunFileErrors, UnreadableCommonFileIsLoggedAndNeverReplacesItsBackup) {
+// Without one of its common files the next form's window would become the
+// main window: every such file is named, and the run stops before writing
+// (the backup keeps its good copy).
+TEST(RunFileErrors, MissingOrUnreadableCommonFilesStopTheRunAndKeepTheBackup) {
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}, {QStringLiteral("Locked.pbf"), "Procedure X()\n"}});
   const QString missing = f.d() + QStringLiteral("Gone.pbf");
   const QString locked = f.d() + QStringLiteral("Locked.pbf");
@@ -196,12 +199,12 @@ TEST(RunFileErrors, UnreadableCommonFileIsLoggedAndNeverReplacesItsBackup) {
   fs.failRead = [&](const QString& p) { return p == locked; };
   EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
   const QStringList expected = Step1Head() + QStringList{
-      QStringLiteral("Error ") + missing + QStringLiteral(": Errorcode: 1"),
-      QStringLiteral("Error ") + locked + QStringLiteral(": Errorcode: 1"), QStringLiteral("- Interpret code...")};
-  EXPECT_EQ(f.host.lines.mid(0, expected.size()), expected);
-  EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Error File ") + locked + QStringLiteral(" > ") + f.d() +
-                                    QStringLiteral("Backup/Locked.pbf / Errorcode: 1 (refused by the test)")))
-      << f.host.logText().toStdString();
+      QStringLiteral("Error ") + missing + QStringLiteral(": Errorcode: 1 (No such file or directory)"),
+      QStringLiteral("Error ") + locked + QStringLiteral(": Errorcode: 1 (Permission denied)"),
+      QStringLiteral("Cancel."), QString()};
+  EXPECT_EQ(f.host.lines, expected) << f.host.logText().toStdString();
+  EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("Locked.pbf"),
+                                        QStringLiteral("project.pbm")}));
   EXPECT_EQ(f.dir.read(QStringLiteral("Backup/Locked.pbf")), "good copy\n");
   EXPECT_EQ(f.dir.read(QStringLiteral("project.pbm")), kProjectOnDisk);
 }
@@ -277,25 +280,19 @@ TEST(RealFileSystemWrite, ReplacesWholeAndFailsWithoutTouchingAnything) {
   EXPECT_TRUE(QFileInfo(dir.path(QStringLiteral("folder.pb"))).isDir());
 }
 
-TEST(RunFileErrors, MissingIncludeFileIsCreatedEmptyOrReported) {
+TEST(RunFileErrors, MissingIncludeFileIsNamedAndNeverCreated) {
   const QByteArray main = Lines({QStringLiteral("IncludeFile \"CommonFile.pb\""),
                                  QStringLiteral("IncludeFile \"Strings.pbi\""),
-                                 QStringLiteral("IncludeFile \"Locked.pbi\""),
                                  QStringLiteral("  Open_Window_0()"), QStringLiteral("  If WindowID(#Window_0)")});
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}}, {1, 1, 1, 0, 0, 1, 0});
   f.dir.write(QStringLiteral("Main.pb"), main);
-  const QString locked = f.d() + QStringLiteral("Locked.pbi");
-  hwtest::FaultyFileSystem fs;
-  fs.failCreate = [&](const QString& p) { return p == locked; };
-  fs.failRead = fs.failCreate;
-  EXPECT_EQ(f.run(fs), hw::RunResult::Ready);
-  EXPECT_TRUE(f.dir.exists(QStringLiteral("Strings.pbi")));
-  EXPECT_EQ(f.dir.read(QStringLiteral("Strings.pbi")), QByteArray());
-  EXPECT_FALSE(f.dir.exists(QStringLiteral("Locked.pbi")));
-  // Reported by the language-string collection of Step 1 and by the include
-  // update of Step 3; the run goes on.
-  EXPECT_EQ(f.host.lines.count(QStringLiteral(" -> Error OpenFile ") + locked + QStringLiteral(" / Errorcode: 1")), 2)
+  EXPECT_EQ(f.run(), hw::RunResult::Ready) << f.host.logText().toStdString();
+  EXPECT_FALSE(f.dir.exists(QStringLiteral("Strings.pbi")));
+  EXPECT_EQ(f.host.lines.count(QStringLiteral(" -> Warning: include file ") + f.d() +
+                               QStringLiteral("Strings.pbi not found; left alone.")),
+            1)
       << f.host.logText().toStdString();
+  EXPECT_TRUE(f.model.IncludeFiles.isEmpty());
 }
 
 // ---------------------------------------------------------------------------
@@ -678,10 +675,10 @@ TEST(RunLanguage, KeysComeFromTheIncludeFilesThatMainNames) {
   f.dir.write(QStringLiteral("data.pbi"), withKey("FromProjectFolder"));
   f.dir.write(QStringLiteral("sub/rel.pbi"), withKey("FromSubFolder"));
   f.dir.write(QStringLiteral("Main.pb"),
-              Lines({QStringLiteral("IncludePath \"%1lib/\"").arg(d),
-                     QStringLiteral("XIncludeFile \"/tools.pbi\""),        // include path + name
-                     QStringLiteral("IncludeFile \"data.pbi\""),           // project folder
+              Lines({QStringLiteral("IncludeFile \"data.pbi\""),           // project folder
                      QStringLiteral("IncludeFile \"sub/rel.pbi\""),        // project folder too
+                     QStringLiteral("IncludePath \"lib/\""),
+                     QStringLiteral("XIncludeFile \"tools.pbi\""),         // include path + name
                      QStringLiteral("IncludeFile \"EventGadget.pb\""),     // generated, skipped
                      QStringLiteral("; IncludeFile \"commented.pbi\""),    // behind a comment
                      QStringLiteral("includefile \"lower.pbi\""),          // keywords are case-sensitive
@@ -689,14 +686,14 @@ TEST(RunLanguage, KeysComeFromTheIncludeFilesThatMainNames) {
                      QStringLiteral("IncludeFile\"nospace.pbi\""),
                      QStringLiteral("  Open_Window_0()"), QStringLiteral("  If WindowID(#Window_0)")}));
   EXPECT_EQ(f.run(), hw::RunResult::Ready);
-  EXPECT_EQ(f.model.IncludeFiles, (QStringList{d + QStringLiteral("lib/tools.pbi"), d + QStringLiteral("data.pbi"),
-                                               d + QStringLiteral("sub/rel.pbi")}));
+  EXPECT_EQ(f.model.IncludeFiles, (QStringList{d + QStringLiteral("data.pbi"), d + QStringLiteral("sub/rel.pbi"),
+                                               d + QStringLiteral("lib/tools.pbi")}));
   EXPECT_EQ(f.dir.read(QStringLiteral("Catalog")),
-            QByteArray("Default;Language\n\"OK\";\"\"\n\"FromIncludePath\";\"\"\n\"FromProjectFolder\";\"\"\n"
-                       "\"FromSubFolder\";\"\"\n"));
-  // Names that are not include lines were not opened (opening creates them).
-  for (const char* name : {"commented.pbi", "lower.pbi", "quoted.pbi", "nospace.pbi", "/tools.pbi"})
-    EXPECT_FALSE(f.dir.exists(QString::fromLatin1(name))) << name;
+            QByteArray("Default;Language\n\"OK\";\"\"\n\"FromProjectFolder\";\"\"\n\"FromSubFolder\";\"\"\n"
+                       "\"FromIncludePath\";\"\"\n"));
+  // Names that are not include lines were not taken.
+  for (const char* name : {"commented.pbi", "lower.pbi", "quoted.pbi", "nospace.pbi"})
+    EXPECT_FALSE(f.host.logText().contains(QString::fromLatin1(name))) << name;
 }
 
 // ---------------------------------------------------------------------------

@@ -73,12 +73,12 @@ int PerKindHost::OpenBindingDialog(int kind, const QStringList& oldEntries, cons
 
 // ---------------------------------------------------------------------------
 
-bool FaultyFileSystem::ReadFile(const QString& path, QByteArray* contents, QString* err) {
+hw::ReadStatus FaultyFileSystem::Read(const QString& path, QByteArray* contents, QString* err) {
   if (failRead && failRead(path)) {
-    if (err) *err = QStringLiteral("read refused by test");
-    return false;
+    if (err) *err = readReason;
+    return hw::ReadStatus::Unreadable;
   }
-  return real_.ReadFile(path, contents, err);
+  return real_.Read(path, contents, err);
 }
 
 namespace {

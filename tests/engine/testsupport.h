@@ -92,11 +92,12 @@ class PerKindHost : public CapturingHost {
 class FaultyFileSystem : public hw::FileSystem {
  public:
   using Predicate = std::function<bool(const QString& path)>;
-  Predicate failRead;    // ReadFile (and CopyToTemp from there) returns false
+  Predicate failRead;    // Read finds the file unreadable (and CopyToTemp from there fails)
   Predicate failWrite;   // WriteFile, CreateTemp and CopyToTemp for that target fail, nothing is written
   Predicate failCreate;  // CreateIfMissing returns false
   Predicate failMkdir;   // MakeOwnerOnlyDir returns false
   Predicate failList;    // ListFiles returns false
+  QString readReason = QStringLiteral("Permission denied");  // the reason failRead gives
   QStringList writeAttempts;  // the targets of WriteFile, CreateTemp and CopyToTemp
 
   // The operations that change the disk, counted over a whole run: with
@@ -110,11 +111,12 @@ class FaultyFileSystem : public hw::FileSystem {
   QList<OpRecord> ops;
   static const char* OpName(Op op);
 
-  bool ReadFile(const QString& path, QByteArray* contents, QString* err) override;
+  hw::ReadStatus Read(const QString& path, QByteArray* contents, QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override { return real_.IsFile(path); }
   bool IsDir(const QString& path) override { return real_.IsDir(path); }
+  QString LinkTarget(const QString& path) override { return real_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
   std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;

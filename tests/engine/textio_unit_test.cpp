@@ -103,14 +103,17 @@ TEST(TextIO, ReadLinesAppendsAndLeavesTheListAloneOnFailure) {
   hwtest::FaultyFileSystem fs;
   QStringList dest{"kept"};
   int format = -1;
-  ASSERT_TRUE(ReadLines(fs, tp.path(QStringLiteral("a.pb")), Decoding::Detected, &dest, &format));
+  ASSERT_EQ(ReadLines(fs, tp.path(QStringLiteral("a.pb")), Decoding::Detected, &dest, &format), hw::ReadStatus::Ok);
   EXPECT_EQ(dest, (QStringList{"kept", "x", "y"}));
   EXPECT_EQ(format, FormatUtf16LE);
 
   QString err;
-  EXPECT_FALSE(ReadLines(fs, tp.path(QStringLiteral("missing.pb")), Decoding::Detected, &dest, nullptr, &err));
+  EXPECT_EQ(ReadLines(fs, tp.path(QStringLiteral("missing.pb")), Decoding::Detected, &dest, nullptr, &err),
+            hw::ReadStatus::Missing);
   fs.failRead = [](const QString&) { return true; };
-  EXPECT_FALSE(ReadLines(fs, tp.path(QStringLiteral("a.pb")), Decoding::Detected, &dest));
+  EXPECT_EQ(ReadLines(fs, tp.path(QStringLiteral("a.pb")), Decoding::Detected, &dest, nullptr, &err),
+            hw::ReadStatus::Unreadable);
+  EXPECT_EQ(err, QStringLiteral("Permission denied"));
   EXPECT_EQ(dest, (QStringList{"kept", "x", "y"}));
 }
 

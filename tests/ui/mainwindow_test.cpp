@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <memory>
+#include <sys/stat.h>
 
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -1011,16 +1014,24 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.model().ProjectSaved);
 
     // A project file that is gone (as named on the command line or in the
-    // settings): the box, an empty project, the old path in the status bar.
-    const QString missing = s.path(QStringLiteral("gone.pbm"));
-    {
+    // settings), or a path that is no file (a named pipe is never opened, so
+    // it cannot hang the window): the box with the reason, an empty project,
+    // the old path in the status bar.
+    QVERIFY(QDir().mkdir(s.path(QStringLiteral("folder.pbm"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(s.path(QStringLiteral("pipe.pbm"))).constData(), 0600), 0);
+    const struct {
+      const char* name;
+      const char* reason;
+    } unreadable[] = {{"gone.pbm", "No such file or directory"}, {"folder.pbm", "Is a directory"},
+                      {"pipe.pbm", "Is a named pipe"}};
+    for (const auto& u : unreadable) {
+      const QString path = s.path(QString::fromLatin1(u.name));
       Prompts prompts;
       prompts.box(QMessageBox::Ok);
-      QVERIFY(!w.LoadProjectFile(missing));
+      QVERIFY(!w.LoadProjectFile(path));
       QVERIFY(prompts.done());
       QCOMPARE(prompts.seen(0).text, QStringLiteral("Errorcode: 1"));
-      QVERIFY2(prompts.seen(0).informative.startsWith(missing + QLatin1Char('\n')),
-               qPrintable(prompts.seen(0).informative));
+      QCOMPARE(prompts.seen(0).informative, path + QLatin1Char('\n') + QString::fromLatin1(u.reason));
     }
     QCOMPARE(w.commonList()->count(), 0);
     QCOMPARE(w.projectPath()->text(), QStringLiteral("project.pbm"));
