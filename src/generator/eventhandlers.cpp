@@ -18,18 +18,32 @@ const QString kProcedure = QStringLiteral("Procedure ");
 const QString kParens = QStringLiteral("()");
 
 // Answers "does any line contain this signature?" in one lookup. A signature
-// is "Procedure " + name + "()", so a line contains it exactly when one of
-// its substrings that starts at a "Procedure " and ends with a "()" equals
-// it; all those substrings are kept in a hash set.
+// is "Procedure " + name + "()", and a handler name holds neither "(" nor
+// "Procedure ". So a line contains it exactly when, at some "Procedure " of
+// the line with no other one before the next "(", the text up to that "("
+// is the name and a ")" follows; those candidates are kept in a hash set.
+// They never overlap, so a long line of many procedures costs its length.
 class SignatureIndex {
  public:
   explicit SignatureIndex(const QStringList& lines) {
     for (const QString& l : lines) Add(l);
   }
   void Add(const QString& line) {
-    for (qsizetype p = FindText(line, kProcedure); p; p = FindText(line, kProcedure, p + 1))
-      for (qsizetype e = FindText(line, kParens, p + kProcedure.size()); e; e = FindText(line, kParens, e + 1))
-        found_.insert(line.mid(p - 1, e + 1 - p + 1));
+    const qsizetype n = line.size();
+    qsizetype open = 0;  // 1-based position of the "(" after the current name start; 0: none left
+    bool searched = false;
+    for (qsizetype p = FindText(line, kProcedure); p;) {
+      const qsizetype next = FindText(line, kProcedure, p + 1);
+      const qsizetype nameStart = p + kProcedure.size();
+      if (!searched || (open && open < nameStart)) {
+        open = FindText(line, QLatin1Char('('), nameStart);
+        searched = true;
+      }
+      if (!open) break;  // no "(" after here: no further signature on the line
+      if ((!next || next > open) && open < n && line[open] == u')')
+        found_.insert(line.mid(p - 1, open + 1 - p + 1));
+      p = next;
+    }
   }
   bool Contains(const QString& signature) const { return found_.contains(signature); }
 

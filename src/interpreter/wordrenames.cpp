@@ -20,15 +20,27 @@ class RenameIndex {
   explicit RenameIndex(const QList<WordRename>& renames) {
     for (int i = 0; i < renames.size(); ++i) {
       const QString& f = renames[i].find;
-      if (IsWord(f))
-        index_[UpperCase(f)].append(i);
-      else if (f.startsWith(QLatin1Char('#')) && IsWord(QStringView(f).mid(1)))
-        index_[UpperCase(f)].append(i);
-      else
+      const QString& r = renames[i].replacement;
+      const bool hash = f.startsWith(QLatin1Char('#'));
+      const QStringView word = QStringView(f).mid(hash ? 1 : 0);
+      if (!IsWord(word)) {
         usable_ = false;
+        words_.append(QString());
+        upperWords_.append(QString());
+        continue;
+      }
+      index_[UpperCase(f)].append(i);
+      (hash ? hashIndex_ : wordIndex_)[UpperCase(word)].append(i);
+      // A replacement of the same shape as its find (a word for a word,
+      // "#" + a word for "#" + a word) leaves every run a run.
+      const QStringView rword = QStringView(r).mid(hash ? 1 : 0);
+      if ((hash && !r.startsWith(QLatin1Char('#'))) || !IsWord(rword)) runsStay_ = false;
+      words_.append(rword.toString());
+      upperWords_.append(UpperCase(rword));
     }
   }
   bool usable() const { return usable_; }
+  bool runsStay() const { return usable_ && runsStay_; }
 
   // The first rename at or after `from` that could match the line; -1 if none.
   int Next(const QString& line, int from) const {
@@ -55,10 +67,69 @@ class RenameIndex {
     return best;
   }
 
+  // For runsStay(): the first rename at or after `from` whose find matches a
+  // run whose upper-case text is `upper` (after a lone "#" when `hash`).
+  int First(const QString& upper, bool hash, int from) const {
+    int best = -1;
+    auto consider = [&](const QHash<QString, QList<int>>& index) {
+      const auto it = index.constFind(upper);
+      if (it == index.constEnd()) return;
+      const auto pos = std::lower_bound(it->begin(), it->end(), from);
+      if (pos != it->end() && (best < 0 || *pos < best)) best = *pos;
+    };
+    consider(wordIndex_);
+    if (hash) consider(hashIndex_);
+    return best;
+  }
+  // The run a rename puts in place of the one it matched, and its upper case.
+  const QString& Word(int i) const { return words_[i]; }
+  const QString& UpperWord(int i) const { return upperWords_[i]; }
+
  private:
-  QHash<QString, QList<int>> index_;
+  QHash<QString, QList<int>> index_;      // by the upper-case find
+  QHash<QString, QList<int>> wordIndex_;  // word finds, by the upper-case word
+  QHash<QString, QList<int>> hashIndex_;  // "#" finds, by the upper-case word after the "#"
+  QStringList words_, upperWords_;
   bool usable_ = true;
+  bool runsStay_ = true;
 };
+
+// Applies all renames to one line in a single scan: each run goes through
+// the renames that match it, in record order, each seeing the run the ones
+// before it left. Adds the renames that changed a run to *changed.
+void RenameRuns(QString& line, const RenameIndex& index, std::vector<int>* changed) {
+  const qsizetype n = line.size();
+  QString out;
+  qsizetype copied = 0;  // characters of line already in out
+  for (qsizetype i = 0; i < n;) {
+    if (!IsWordChar(line[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype e = i;
+    while (e < n && IsWordChar(line[e])) ++e;
+    // The "#" before a run and what stands before it never change: runs are
+    // replaced by runs.
+    const bool hash = i >= 1 && line[i - 1] == u'#' && (i == 1 || !IsWordChar(line[i - 2]));
+    const QStringView run = QStringView(line).mid(i, e - i);
+    const QString* current = nullptr;  // null: still the line's own run
+    int k = index.First(UpperCase(run), hash, 0);
+    while (k >= 0) {
+      if (index.Word(k) != (current ? QStringView(*current) : run)) changed->push_back(k);
+      current = &index.Word(k);
+      k = index.First(index.UpperWord(k), hash, k + 1);
+    }
+    if (current && *current != run) {
+      out.append(QStringView(line).mid(copied, i - copied));
+      out.append(*current);
+      copied = e;
+    }
+    i = e;
+  }
+  if (copied == 0) return;
+  out.append(QStringView(line).mid(copied));
+  line = std::move(out);
+}
 
 }  // namespace
 
@@ -78,6 +149,16 @@ int ApplyWordRenames(QStringList& lines, const QList<WordRename>& renames) {
   };
   if (renames.isEmpty()) return 0;
   const RenameIndex index(renames);
+  if (index.runsStay()) {  // the usual case: linear in the length of each line
+    std::vector<int> changed;
+    for (QString& line : lines) {
+      changed.clear();
+      RenameRuns(line, index, &changed);
+      std::sort(changed.begin(), changed.end());
+      changes += int(std::unique(changed.begin(), changed.end()) - changed.begin());
+    }
+    return changes;
+  }
   if (!index.usable()) {  // unusual names: one pass per replacement
     for (qsizetype i = 0; i < renames.size(); ++i)
       for (qsizetype l = 0; l < lines.size(); ++l) apply(l, i);

@@ -85,3 +85,22 @@ TEST(WordRenames, AgreesWithOnePassPerReplacementOnRandomText) {
     ASSERT_EQ(actualChanges, expectedChanges) << "round " << round;
   }
 }
+
+// Many statements on one long line, every constant and handler renamed: the
+// same result as one pass per replacement.
+TEST(WordRenames, LongLineOfManyRenamedStatements) {
+  QString line;
+  QList<WordRename> renames;
+  for (int i = 0; i < 600; ++i) {
+    const QString old = QStringLiteral("W_Old_%1").arg(i), now = QStringLiteral("W_New_%1").arg(i);
+    line += QStringLiteral("Procedure EventGadget_%1() : SetGadgetText(#%1, \"x\") : EndProcedure : ").arg(old);
+    renames.append({QLatin1Char('#') + old, QLatin1Char('#') + now});
+    renames.append({QStringLiteral("EventGadget_") + old, QStringLiteral("EventGadget_") + now});
+  }
+  QStringList expected{line}, actual{line};
+  const int expectedChanges = Sequential(expected, renames);
+  EXPECT_EQ(ApplyWordRenames(actual, renames), expectedChanges);
+  EXPECT_EQ(expectedChanges, 1200);
+  EXPECT_EQ(actual, expected);
+  EXPECT_TRUE(actual.first().startsWith(QStringLiteral("Procedure EventGadget_W_New_0() : SetGadgetText(#W_New_0,")));
+}
