@@ -57,9 +57,9 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
     QString reason;
     const ReadStatus read = fs.Read(path, &bytes, &reason);
     if (read == ReadStatus::Missing) continue;  // gone since Step 1: never created again
-    if (read != ReadStatus::Ok) {
+    if (read != ReadStatus::Ok) {  // readable in Step 1: something changed it since
       host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
-      continue;
+      return false;
     }
     TextFormat format;
     LinesWithEnds text = SplitKeepingEnds(DecodeDetected(bytes, &format));

@@ -3,10 +3,11 @@
 // size limit) and a missing common file stop the run in Step 1, and a
 // generated file or the Backup folder that is a symbolic link is never
 // written through. Each case leaves the project folder, and whatever a link
-// points to, exactly as it was.
+// points to, exactly as it was. Include files are never created.
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -227,6 +228,53 @@ TEST(InputSafetyLinks, LanguageFileLinkWithoutMultilangIsLeftAlone) {
   p.Link(QStringLiteral("Catalog"), p.outside.path(QStringLiteral("target.pb")));
   EXPECT_EQ(hwtest::Run(p.model, p.host, p.fs), hw::RunResult::Ready) << p.host.logText().toStdString();
   EXPECT_EQ(p.outside.read(QStringLiteral("target.pb")), QByteArray("; not part of the project\n"));
+}
+
+// Include files are found as the compiler finds them, updated only when a
+// bound rename changes their text (inside the project folder or outside
+// it), and never created.
+TEST(IncludeSafety, BoundRenameReachesIncludesWhereverTheyAreAndCreatesNone) {
+  Project p;
+  p.model.ProjectGadgets = {QStringLiteral("Window_0_Old")};
+  p.host.bindingTodo = {QStringLiteral("Window_0_Old > Window_0_Button_0")};
+  const QString outside = p.outside.folder();
+  const QString outsideName = QFileInfo(outside.chopped(1)).fileName();
+  p.dir.write(QStringLiteral("lib/tools.pbi"), "SetGadgetText(#Window_0_Old, \"x\")\n");
+  p.outside.write(QStringLiteral("abs.pbi"), "DisableGadget(#Window_0_Old, 1)\n");
+  const QByteArray other = "; nothing renamed here\n";
+  p.outside.write(QStringLiteral("other.pbi"), other);
+  const QDateTime old = QDateTime::fromSecsSinceEpoch(978307200);  // 2001-01-01
+  {
+    QFile f(p.outside.path(QStringLiteral("other.pbi")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  p.dir.write(QStringLiteral("Main.pb"),
+              Lines({QStringLiteral("IncludeFile \"CommonFile.pb\""),
+                     QStringLiteral("XIncludeFile \"../%1/other.pbi\"").arg(outsideName),
+                     QStringLiteral("IncludeFile \"%1gone.pbi\"").arg(outside),
+                     QStringLiteral("IncludePath \"lib/\""),
+                     QStringLiteral("XIncludeFile \"tools.pbi\""),             // lib/tools.pbi
+                     QStringLiteral("IncludeFile \"%1abs.pbi\"").arg(outside),  // absolute: no include path
+                     QStringLiteral("IncludeFile \"new.pbi\""),                  // lib/new.pbi, missing
+                     QStringLiteral("  Open_Window_0()"), QStringLiteral("  If WindowID(#Window_0)")}));
+
+  EXPECT_EQ(hwtest::Run(p.model, p.host, p.fs), hw::RunResult::Ready) << p.host.logText().toStdString();
+  EXPECT_EQ(p.dir.read(QStringLiteral("lib/tools.pbi")), QByteArray("SetGadgetText(#Window_0_Button_0, \"x\")\n"));
+  EXPECT_EQ(p.outside.read(QStringLiteral("abs.pbi")), QByteArray("DisableGadget(#Window_0_Button_0, 1)\n"));
+  EXPECT_EQ(p.outside.read(QStringLiteral("other.pbi")), other);
+  EXPECT_EQ(QFileInfo(p.outside.path(QStringLiteral("other.pbi"))).lastModified(), old);
+  for (const QString& created : {p.outside.path(QStringLiteral("gone.pbi")), p.dir.path(QStringLiteral("tools.pbi")),
+                                 p.dir.path(QStringLiteral("lib/new.pbi")), p.dir.path(QStringLiteral("new.pbi"))})
+    EXPECT_FALSE(QFileInfo::exists(created)) << created.toStdString();
+  for (const QString& line :
+       {QStringLiteral(" -> Update Includefile ") + p.dir.path(QStringLiteral("lib/tools.pbi")) +
+            QStringLiteral(" / Count Change: 1"),
+        QStringLiteral(" -> Update Includefile ") + outside + QStringLiteral("abs.pbi / Count Change: 1"),
+        QStringLiteral(" -> Warning: include file ") + outside + QStringLiteral("gone.pbi not found; left alone."),
+        QStringLiteral(" -> Warning: include file ") + p.dir.path(QStringLiteral("lib/new.pbi")) +
+            QStringLiteral(" not found; left alone.")})
+    EXPECT_TRUE(p.host.lines.contains(line)) << line.toStdString() << "\n" << p.host.logText().toStdString();
 }
 
 }  // namespace
