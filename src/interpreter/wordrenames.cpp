@@ -26,7 +26,8 @@ class RenameIndex {
       if (!IsWord(word)) {
         usable_ = false;
         words_.append(QString());
-        upperWords_.append(QString());
+        kept_.append(-1);
+        ids_.append(-1 - i);
         continue;
       }
       index_[UpperCase(f)].append(i);
@@ -36,7 +37,11 @@ class RenameIndex {
       const QStringView rword = QStringView(r).mid(hash ? 1 : 0);
       if ((hash && !r.startsWith(QLatin1Char('#'))) || !IsWord(rword)) runsStay_ = false;
       words_.append(rword.toString());
-      upperWords_.append(UpperCase(rword));
+      if (hash && renames[i].replaceLength == 0) runsStay_ = false;  // would keep the "#" behind
+      // Characters of the matched run (after any "#") that give way to the
+      // replacement; the rest of the run stays behind it.
+      kept_.append(renames[i].replaceLength < 0 ? -1 : std::max<qsizetype>(0, renames[i].replaceLength - (hash ? 1 : 0)));
+      ids_.append(renames[i].group < 0 ? -1 - i : renames[i].group);
     }
   }
   bool usable() const { return usable_; }
@@ -81,23 +86,27 @@ class RenameIndex {
     if (hash) consider(hashIndex_);
     return best;
   }
-  // The run a rename puts in place of the one it matched, and its upper case.
-  const QString& Word(int i) const { return words_[i]; }
-  const QString& UpperWord(int i) const { return upperWords_[i]; }
+  // The run a rename puts in place of the run it matched.
+  QString Replace(int i, const QString& run) const {
+    return kept_[i] < 0 ? words_[i] : words_[i] + run.mid(kept_[i]);
+  }
+  // What a change by the rename counts as: its group, or itself.
+  qsizetype CountId(int i) const { return ids_[i]; }
 
  private:
   QHash<QString, QList<int>> index_;      // by the upper-case find
   QHash<QString, QList<int>> wordIndex_;  // word finds, by the upper-case word
   QHash<QString, QList<int>> hashIndex_;  // "#" finds, by the upper-case word after the "#"
-  QStringList words_, upperWords_;
+  QStringList words_;
+  QList<qsizetype> kept_, ids_;
   bool usable_ = true;
   bool runsStay_ = true;
 };
 
 // Applies all renames to one line in a single scan: each run goes through
 // the renames that match it, in record order, each seeing the run the ones
-// before it left. Adds the renames that changed a run to *changed.
-void RenameRuns(QString& line, const RenameIndex& index, std::vector<int>* changed) {
+// before it left. Adds what each change counts as (CountId) to *changed.
+void RenameRuns(QString& line, const RenameIndex& index, std::vector<qsizetype>* changed) {
   const qsizetype n = line.size();
   QString out;
   qsizetype copied = 0;  // characters of line already in out
@@ -112,16 +121,18 @@ void RenameRuns(QString& line, const RenameIndex& index, std::vector<int>* chang
     // replaced by runs.
     const bool hash = i >= 1 && line[i - 1] == u'#' && (i == 1 || !IsWordChar(line[i - 2]));
     const QStringView run = QStringView(line).mid(i, e - i);
-    const QString* current = nullptr;  // null: still the line's own run
-    int k = index.First(UpperCase(run), hash, 0);
-    while (k >= 0) {
-      if (index.Word(k) != (current ? QStringView(*current) : run)) changed->push_back(k);
-      current = &index.Word(k);
-      k = index.First(index.UpperWord(k), hash, k + 1);
+    QString current;
+    bool touched = false;
+    for (int k = index.First(UpperCase(run), hash, 0); k >= 0;) {
+      QString next = index.Replace(k, touched ? current : run.toString());
+      if (next != (touched ? QStringView(current) : run)) changed->push_back(index.CountId(k));
+      current = std::move(next);
+      touched = true;
+      k = index.First(UpperCase(current), hash, k + 1);
     }
-    if (current && *current != run) {
+    if (touched && current != run) {
       out.append(QStringView(line).mid(copied, i - copied));
-      out.append(*current);
+      out.append(current);
       copied = e;
     }
     i = e;
@@ -150,7 +161,7 @@ int ApplyWordRenames(QStringList& lines, const QList<WordRename>& renames) {
   if (renames.isEmpty()) return 0;
   const RenameIndex index(renames);
   if (index.runsStay()) {  // the usual case: linear in the length of each line
-    std::vector<int> changed;
+    std::vector<qsizetype> changed;
     for (QString& line : lines) {
       changed.clear();
       RenameRuns(line, index, &changed);
