@@ -58,8 +58,7 @@ class BenchHost : public hw::RunHost {
       problems.append(line);
   }
   int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<hw::Rename>& suggested, QStringList* todo) override {
-    Q_UNUSED(suggested);
+                        QStringList* todo) override {
     ++dialogs;
     bound += std::min(oldEntries.size(), newEntries.size());
     Q_UNUSED(kind);

@@ -21,10 +21,7 @@
 // cancel: decided(2), and the window stays open until the owner closes it.
 
 #include <QDialog>
-#include <QList>
 #include <QStringList>
-
-#include "core/model.h"
 
 class QCloseEvent;
 class QListWidget;
@@ -37,14 +34,7 @@ class BindingDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The suggested pairs open already bound: in the to-do list, marked as
-  // suggested (SuggestedRole, in italics), their names out of the two lists.
-  BindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries, QWidget* parent,
-                const QList<Rename>& suggested = {});
-
-  // Item data of a to-do entry that the run suggested and the user has not
-  // released: true.
-  static constexpr int SuggestedRole = Qt::UserRole + 1;
+  BindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries, QWidget* parent);
 
   // The to-do list's "old > new" pairs, in list order.
   QStringList todoEntries() const;
@@ -76,7 +66,6 @@ class BindingDialog : public QDialog {
   void release();
   void continueClicked();
   void decide(int result);
-  void addSuggestion(const Rename& r);
 
   QListWidget* oldList_ = nullptr;
   QListWidget* newList_ = nullptr;

@@ -47,12 +47,11 @@ void WorkerHost::EnableMainWindow() {
 }
 
 int WorkerHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                  const QList<Rename>& suggested, QStringList* todo) {
+                                  QStringList* todo) {
   GuiRequest r(OpenBindingDialogRequest);
   r.kind = kind;
   r.oldEntries = oldEntries;
   r.newEntries = newEntries;
-  r.suggested = suggested;
   const int result = static_cast<int>(Call(r));
   *todo = r.todo;
   return result;

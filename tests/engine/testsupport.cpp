@@ -58,14 +58,9 @@ QStringList TempProject::files() const {
 // ---------------------------------------------------------------------------
 
 int CapturingHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                     const QList<hw::Rename>& suggested, QStringList* todo) {
-  dialogCalls.append({kind, oldEntries, newEntries, suggested});
-  if (bindingResult == 0 && todo) {
-    todo->clear();
-    if (acceptSuggestions)
-      for (const hw::Rename& r : suggested) todo->append(r.OldName + QStringLiteral(" > ") + r.NewName);
-    *todo += bindingTodo;
-  }
+                                     QStringList* todo) {
+  dialogCalls.append({kind, oldEntries, newEntries});
+  if (bindingResult == 0 && todo) *todo = bindingTodo;
   return bindingResult;
 }
 
@@ -76,10 +71,10 @@ QString CapturingHost::logText() const {
 }
 
 int PerKindHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                   const QList<hw::Rename>& suggested, QStringList* todo) {
+                                   QStringList* todo) {
   bindingResult = cancelKinds.contains(kind) ? 2 : 0;
   bindingTodo = todoByKind.value(kind);
-  return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, suggested, todo);
+  return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, todo);
 }
 
 // ---------------------------------------------------------------------------
