@@ -32,7 +32,8 @@ class AcceptingHost : public hw::RunHost {
   void Log(const QString& line) override {
     if (line.startsWith(QLatin1String(" -> Error")) || line.startsWith(QLatin1String("Error "))) problems.append(line);
   }
-  int OpenBindingDialog(int, const QStringList& oldEntries, const QStringList& newEntries, QStringList* todo) override {
+  int OpenBindingDialog(int, const QStringList& oldEntries, const QStringList& newEntries, const QList<hw::Rename>&,
+                        QStringList* todo) override {
     for (qsizetype i = 0; i < oldEntries.size() && i < newEntries.size(); ++i)
       todo->append(oldEntries[i] + QStringLiteral(" > ") + newEntries[i]);
     return 0;

@@ -58,7 +58,8 @@ class BenchHost : public hw::RunHost {
       problems.append(line);
   }
   int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override {
+                        const QList<hw::Rename>& suggested, QStringList* todo) override {
+    Q_UNUSED(suggested);
     ++dialogs;
     bound += std::min(oldEntries.size(), newEntries.size());
     Q_UNUSED(kind);

@@ -59,8 +59,16 @@ QString ParserError(const QCommandLineParser& parser) {
   return QStringLiteral("unknown option \"%1%2\"").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
 }
 
-int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allowUnbound, bool dryRun,
-             QTextStream& out, QTextStream& err, FileSystem& fs) {
+// How 'generate' answers the binding dialogs.
+struct BindingOptions {
+  QList<BindPair> pairs;
+  bool allowUnbound = false;
+  bool acceptSuggestions = false;
+  QStringList commandLine;  // as given, for the command the stop message shows
+};
+
+int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
+             QTextStream& err, FileSystem& fs) {
   const QFileInfo info(projectArg);
   Model model;
   // The desktop application's user gadget list extends the command sets.
@@ -75,7 +83,9 @@ int Generate(const QString& projectArg, const QList<BindPair>& pairs, bool allow
   }
   if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
   model.ProjectFile = info.absoluteFilePath();
-  CliHost host(out, err, pairs, allowUnbound);
+  CliHost host(out, err, binding.pairs, binding.allowUnbound);
+  host.AcceptSuggestions(binding.acceptSuggestions);
+  host.SetCommandLine(binding.commandLine);
   WritePlan plan;
   const RunResult result = RunGeneration(RunContext{model, host, fs, dryRun ? &plan : nullptr});
   out.flush();
@@ -115,16 +125,15 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
   return ExitReady;
 }
 
-int GenerateWithBindings(const QString& project, const QStringList& bindTexts, bool allowUnbound, bool dryRun,
+int GenerateWithBindings(const QString& project, const QStringList& bindTexts, BindingOptions binding, bool dryRun,
                          QTextStream& out, QTextStream& err, FileSystem& fs) {
-  QList<BindPair> pairs;
   for (const QString& text : bindTexts) {
     BindPair pair;
-    if (!ParseBindPair(text, &pair))
-      return Usage(err, QStringLiteral("bad --bind '%1' (expected KIND:OLD=NEW)").arg(text));
-    pairs.append(pair);
+    QString error;
+    if (!ParseBindPair(text, &pair, &error)) return Usage(err, error);
+    binding.pairs.append(pair);
   }
-  return Generate(project, pairs, allowUnbound, dryRun, out, err, fs);
+  return Generate(project, binding, dryRun, out, err, fs);
 }
 
 }  // namespace
@@ -138,8 +147,10 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
   const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Overwrite."));
   const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW"));
   const QCommandLineOption allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound."));
+  const QCommandLineOption acceptSuggestions(QStringLiteral("accept-suggestions"),
+                                             QStringLiteral("Bind the suggested pairs."));
   const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes."));
-  parser.addOptions({help, version, set, force, bind, allowUnbound, dryRun});
+  parser.addOptions({help, version, set, force, bind, allowUnbound, dryRun, acceptSuggestions});
   parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate or new"));
 
   int code = ExitUsage;
@@ -157,12 +168,13 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
     if (command == QLatin1String("generate")) {
       if (args.size() != 1) code = Usage(err, QStringLiteral("'generate' takes exactly one project file"));
       else if (parser.isSet(set) || parser.isSet(force)) code = Usage(err, QStringLiteral("--set and --force belong to 'new'"));
-      else code = GenerateWithBindings(args[0], parser.values(bind), parser.isSet(allowUnbound), parser.isSet(dryRun),
+      else code = GenerateWithBindings(args[0], parser.values(bind),
+                                       BindingOptions{{}, parser.isSet(allowUnbound), parser.isSet(acceptSuggestions), arguments}, parser.isSet(dryRun),
                                        out, err, fs);
     } else if (command == QLatin1String("new")) {
       if (parser.isSet(dryRun)) code = Usage(err, QStringLiteral("--dry-run belongs to 'generate'"));
-      else if (parser.isSet(bind) || parser.isSet(allowUnbound))
-        code = Usage(err, QStringLiteral("--bind and --allow-unbound belong to 'generate'"));
+      else if (parser.isSet(bind) || parser.isSet(allowUnbound) || parser.isSet(acceptSuggestions))
+        code = Usage(err, QStringLiteral("--bind, --allow-unbound and --accept-suggestions belong to 'generate'"));
       else code = args.isEmpty() ? Usage(err, QStringLiteral("'new' needs a project file and common files"))
                             : NewProject(args, parser.values(set), parser.isSet(force), out, err, fs);
     } else {

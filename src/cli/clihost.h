@@ -1,33 +1,37 @@
 #pragma once
 // The command line's answer to a run's requests: log lines go to standard
-// output, one per line; the binding dialog is answered from --bind pairs.
+// output, one per line; the binding dialog is answered from --bind pairs
+// and, when asked for, from the run's suggestions.
 
 #include <QList>
 #include <QTextStream>
 
+#include "cli/bindoption.h"
+#include "cli/bindreport.h"
 #include "core/host.h"
 
 namespace hw {
-
-struct BindPair {
-  int kind = 0;
-  QString oldName;
-  QString newName;
-  bool bound = false;
-};
-
-// Parses "KIND:OLD=NEW" (KIND: window, menu, menuitem, statusbar, toolbar,
-// gadget or 1-6); false for anything else.
-bool ParseBindPair(const QString& text, BindPair* pair);
 
 class CliHost : public RunHost {
  public:
   CliHost(QTextStream& out, QTextStream& err, QList<BindPair> pairs = {}, bool allowUnbound = false)
       : out_(out), err_(err), pairs_(std::move(pairs)), allowUnbound_(allowUnbound) {}
+  // Binds the suggested pairs that no --bind pair overrides.
+  void AcceptSuggestions(bool accept) { acceptSuggestions_ = accept; }
+  // The command as given (program first), for the command to paste.
+  void SetCommandLine(const QStringList& arguments) { commandLine_ = arguments; }
+
   void Log(const QString& line) override { out_ << line << '\n'; }
-  // Binds the kind's pairs in the order given, as the user's Bind would.
+  // Binds the kind's pairs in the order given, as the user's Bind would,
+  // then (when accepted) the suggestions. Names left unbound are kept for
+  // the stop message; their suggestions are bound for now, so that the
+  // kinds after a window are compared as they will be once the pairs are
+  // given, but the run stops after the check.
   int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override;
+                        const QList<Rename>& suggested, QStringList* todo) override;
+  // False (after the stop message on standard error) when names stayed
+  // unbound without --allow-unbound.
+  bool BindingsComplete() override;
   // Warns on standard error about pairs that bound nothing.
   void ReportUnusedPairs();
 
@@ -36,6 +40,10 @@ class CliHost : public RunHost {
   QTextStream& err_;
   QList<BindPair> pairs_;
   bool allowUnbound_;
+  bool acceptSuggestions_ = false;
+  QStringList commandLine_;
+  QList<UnboundKind> unbound_;
+  QList<Rename> notTaken_;  // suggestions left aside by --allow-unbound
 };
 
 }  // namespace hw

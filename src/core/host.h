@@ -3,8 +3,11 @@
 // calls on its own thread while the worker waits; the CLI and the tests
 // answer them directly.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "core/model.h"
 
 namespace hw {
 
@@ -20,9 +23,15 @@ class RunHost {
   // Asks the user to pair missing old constants of one object kind with new
   // ones. Returns 0 to go on (with "old > new" entries in *todo, in order)
   // or 2 to cancel the run.
+  // suggested: the pairs the fingerprints propose, to be offered for
+  // confirmation, never applied unasked.
   virtual int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                QStringList* todo) = 0;
+                                const QList<Rename>& suggested, QStringList* todo) = 0;
   virtual void CloseBindingDialog() {}
+  // Step 2 has examined every kind. A front end that answers the binding
+  // dialogs without asking anyone returns false to cancel the run when it
+  // had to leave old names unbound.
+  virtual bool BindingsComplete() { return true; }
   // Names and saves a project that has no file yet; false when the user
   // gave no name or the save failed.
   virtual bool SaveProjectAs() { return false; }

@@ -57,10 +57,12 @@ bool CheckConstants(Model& m, RunHost& host, int kind) {
     m.ReplaceOldEntries = Missing(m.PreviousConstants, m.CurrentConstants);
     m.ReplaceNewEntries = Missing(m.CurrentConstants, m.PreviousConstants);
   }
+  m.SuggestedRenames.clear();
   if (m.ReplaceOldEntries.isEmpty()) return true;
 
+  m.SuggestedRenames = SuggestRenames(m, kind);
   QStringList todo;
-  const int result = host.OpenBindingDialog(kind, m.ReplaceOldEntries, m.ReplaceNewEntries, &todo);
+  const int result = host.OpenBindingDialog(kind, m.ReplaceOldEntries, m.ReplaceNewEntries, m.SuggestedRenames, &todo);
   if (result == 2) {
     host.CloseBindingDialog();
     return false;

@@ -6,6 +6,7 @@
 namespace hw {
 
 struct Model;
+struct Rename;
 class RunHost;
 
 // Prefixes every object constant with its window's name; false (after an
@@ -48,6 +49,9 @@ void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs);
 // previous run and has the user bind missing old names; false when the user
 // cancels.
 bool CheckConstants(Model& m, RunHost& host, int kind);
+// Pairs of the kind's ReplaceOldEntries and ReplaceNewEntries that the
+// fingerprints of both runs propose, in the order of the old entries.
+QList<Rename> SuggestRenames(const Model& m, int kind);
 // The kind's word in the binding dialog's title ("Window", "MenuBar", ...).
 QString KindWord(int kind);
 

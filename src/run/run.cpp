@@ -90,7 +90,7 @@ bool RunStep2(RunContext& ctx) {
   ctx.host.Log(QStringLiteral("- Check Constants..."));
   for (int kind = KindWindow; kind <= KindGadget; ++kind)
     if (!CheckConstants(ctx.model, ctx.host, kind)) return false;
-  return true;
+  return ctx.host.BindingsComplete();
 }
 
 bool RunStep3(RunContext& ctx) {

@@ -41,7 +41,8 @@ QListWidgetItem* SelectedItem(const QListWidget* list) {
 
 }  // namespace
 
-BindingDialog::BindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries, QWidget* parent)
+BindingDialog::BindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries, QWidget* parent,
+                             const QList<Rename>& suggested)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Search and Replace - ") + KindWord(kind));
   setFixedSize(770, 400);
@@ -63,6 +64,12 @@ BindingDialog::BindingDialog(int kind, const QStringList& oldEntries, const QStr
   releaseButton_ = MakeButton(this, QStringLiteral("Release"), QRect(150, 360, 120, 30));
   continueButton_ = MakeButton(this, QStringLiteral("Continue"), QRect(640, 360, 120, 30));
 
+  for (const Rename& r : suggested) addSuggestion(r);
+  if (todoList_->count() > 0) {
+    auto* hint = new QLabel(QStringLiteral("Suggested pairs are in italics; Release undoes one."), this);
+    hint->setGeometry(290, 365, 340, 20);
+  }
+
   connect(bindButton_, &QPushButton::clicked, this, &BindingDialog::bind);
   connect(releaseButton_, &QPushButton::clicked, this, &BindingDialog::release);
   connect(continueButton_, &QPushButton::clicked, this, &BindingDialog::continueClicked);
@@ -77,6 +84,21 @@ BindingDialog::BindingDialog(int kind, const QStringList& oldEntries, const QStr
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+void BindingDialog::addSuggestion(const Rename& r) {
+  const QList<QListWidgetItem*> olds = oldList_->findItems(r.OldName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const QList<QListWidgetItem*> news = newList_->findItems(r.NewName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (olds.isEmpty() || news.isEmpty()) return;  // not a pair of these lists
+  auto* item = new QListWidgetItem(r.OldName + QStringLiteral(" > ") + r.NewName);
+  item->setData(SuggestedRole, true);
+  QFont font = item->font();
+  font.setItalic(true);
+  item->setFont(font);
+  item->setToolTip(QStringLiteral("Suggested: same kind and window, and nothing else fits as well"));
+  todoList_->addItem(item);
+  delete oldList_->takeItem(oldList_->row(olds.first()));
+  delete newList_->takeItem(newList_->row(news.first()));
 }
 
 QStringList BindingDialog::todoEntries() const {

@@ -21,7 +21,10 @@
 // cancel: decided(2), and the window stays open until the owner closes it.
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
+
+#include "core/model.h"
 
 class QCloseEvent;
 class QListWidget;
@@ -34,7 +37,14 @@ class BindingDialog : public QDialog {
   Q_OBJECT
 
  public:
-  BindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries, QWidget* parent);
+  // The suggested pairs open already bound: in the to-do list, marked as
+  // suggested (SuggestedRole, in italics), their names out of the two lists.
+  BindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries, QWidget* parent,
+                const QList<Rename>& suggested = {});
+
+  // Item data of a to-do entry that the run suggested and the user has not
+  // released: true.
+  static constexpr int SuggestedRole = Qt::UserRole + 1;
 
   // The to-do list's "old > new" pairs, in list order.
   QStringList todoEntries() const;
@@ -66,6 +76,7 @@ class BindingDialog : public QDialog {
   void release();
   void continueClicked();
   void decide(int result);
+  void addSuggestion(const Rename& r);
 
   QListWidget* oldList_ = nullptr;
   QListWidget* newList_ = nullptr;

@@ -316,7 +316,7 @@ void MainWindow::Serve(GuiRequest* r) {
       r->Reply(0);
       break;
     case OpenBindingDialogRequest: {
-      binding_ = new BindingDialog(r->kind, r->oldEntries, r->newEntries, this);
+      binding_ = new BindingDialog(r->kind, r->oldEntries, r->newEntries, this, r->suggested);
       binding_->setWindowModality(Qt::WindowModal);
       BindingDialog* dialog = binding_;
       connect(dialog, &BindingDialog::decided, this, [r, dialog](int result) {

@@ -47,11 +47,12 @@ void WorkerHost::EnableMainWindow() {
 }
 
 int WorkerHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                  QStringList* todo) {
+                                  const QList<Rename>& suggested, QStringList* todo) {
   GuiRequest r(OpenBindingDialogRequest);
   r.kind = kind;
   r.oldEntries = oldEntries;
   r.newEntries = newEntries;
+  r.suggested = suggested;
   const int result = static_cast<int>(Call(r));
   *todo = r.todo;
   return result;

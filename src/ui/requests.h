@@ -29,6 +29,7 @@ struct GuiRequest {
   QString text;                          // AppendRunLog
   int kind = 0;                          // OpenBindingDialog
   QStringList oldEntries, newEntries;    // OpenBindingDialog
+  QList<Rename> suggested;               // OpenBindingDialog
   QStringList todo;                      // the dialog's pairs, set before the reply
   qint64 result = 0;
 
@@ -73,7 +74,7 @@ class WorkerHost : public RunHost {
   void CloseOptionsWindow() override;
   void EnableMainWindow() override;
   int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override;
+                        const QList<Rename>& suggested, QStringList* todo) override;
   void CloseBindingDialog() override;
   bool SaveProjectAs() override;
 

@@ -94,7 +94,7 @@ TEST(CliUsage, BadCommandLinesNameTheWrongPartAndPointToHelp) {
       {"new with an empty value", {QStringLiteral("new"), fresh, form, set, QStringLiteral("Parend=")},
        QStringLiteral("value \"\" of switch Parend: use 0 or 1")},
       {"new with --bind", {QStringLiteral("new"), fresh, form, QStringLiteral("--bind"), QStringLiteral("gadget:A=B")},
-       QStringLiteral("--bind and --allow-unbound belong to 'generate'")},
+       QStringLiteral("--bind, --allow-unbound and --accept-suggestions belong to 'generate'")},
   };
   for (const auto& c : cases) {
     const CliResult r = RunCliBinary(c.args);

@@ -229,7 +229,7 @@ TEST(RebindCli, BindOptionsGiveTheSameResultAsTheDialog) {
   const CliResult r = RunCliBinary(QStringList{QStringLiteral("generate"), s.pbm()} + kBindOptions);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(SameBytes(s.expected(QStringLiteral("log.txt")), r.out));
-  EXPECT_EQ(r.err, QByteArray());
+  EXPECT_EQ(r.err, QByteArray()) << r.err.toStdString();
   s.expectRenamedCode();
 }
 
@@ -260,7 +260,11 @@ TEST(RebindCli, AllowUnboundGoesOnAndKeepsTheUnboundHandlers) {
                                     QStringLiteral("window:Window_0=frmMain"), QStringLiteral("--allow-unbound")});
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.endsWith("\nReady.\n\n"));
-  EXPECT_EQ(r.err, QByteArray());
+  // The pairs the run would have suggested are named, not taken.
+  EXPECT_EQ(r.err, QByteArray("hookwright-cli: left unbound by --allow-unbound, suggested: --bind "
+                              "menuitem:frmMain_MenuItem_Open=frmMain_mnuOpen\n"
+                              "hookwright-cli: left unbound by --allow-unbound, suggested: --bind "
+                              "gadget:frmMain_Button_0=frmMain_btnOk\n"));
   // The old handlers followed the window only; the renamed objects get new,
   // empty handlers.
   const QByteArray menu = s.dir.read(QStringLiteral("EventMenu.pb"));

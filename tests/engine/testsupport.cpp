@@ -58,9 +58,14 @@ QStringList TempProject::files() const {
 // ---------------------------------------------------------------------------
 
 int CapturingHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                     QStringList* todo) {
-  dialogCalls.append({kind, oldEntries, newEntries});
-  if (bindingResult == 0 && todo) *todo = bindingTodo;
+                                     const QList<hw::Rename>& suggested, QStringList* todo) {
+  dialogCalls.append({kind, oldEntries, newEntries, suggested});
+  if (bindingResult == 0 && todo) {
+    todo->clear();
+    if (acceptSuggestions)
+      for (const hw::Rename& r : suggested) todo->append(r.OldName + QStringLiteral(" > ") + r.NewName);
+    *todo += bindingTodo;
+  }
   return bindingResult;
 }
 
@@ -71,10 +76,10 @@ QString CapturingHost::logText() const {
 }
 
 int PerKindHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                   QStringList* todo) {
+                                   const QList<hw::Rename>& suggested, QStringList* todo) {
   bindingResult = cancelKinds.contains(kind) ? 2 : 0;
   bindingTodo = todoByKind.value(kind);
-  return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, todo);
+  return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, suggested, todo);
 }
 
 // ---------------------------------------------------------------------------

@@ -61,7 +61,7 @@ class CapturingHost : public hw::RunHost {
  public:
   void Log(const QString& line) override { lines.append(line); }
   int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override;
+                        const QList<hw::Rename>& suggested, QStringList* todo) override;
   void CloseBindingDialog() override { ++closeBindingCalls; }
   void EnableMainWindow() override { ++enableCalls; }
 
@@ -75,11 +75,14 @@ class CapturingHost : public hw::RunHost {
     int kind;
     QStringList oldEntries;
     QStringList newEntries;
+    QList<hw::Rename> suggested;
   };
   QList<DialogCall> dialogCalls;
   // The answer of the next dialogs: result 0 with these to-do entries, or 2.
   int bindingResult = 0;
   QStringList bindingTodo;
+  // Takes the suggested pairs first, as a user who confirms them would.
+  bool acceptSuggestions = false;
 };
 
 // Answers each dialog with the to-do entries scripted for its kind, and
@@ -89,7 +92,7 @@ class PerKindHost : public CapturingHost {
   QMap<int, QStringList> todoByKind;
   QList<int> cancelKinds;
   int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        QStringList* todo) override;
+                        const QList<hw::Rename>& suggested, QStringList* todo) override;
 };
 
 // The real disk, except for the operations a test makes fail. Every

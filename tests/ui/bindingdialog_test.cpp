@@ -215,6 +215,55 @@ class BindingDialogTest : public QObject {
     QCOMPARE(Items(dialog->newList()), QStringList({"Z", "Y"}));
   }
 
+  void suggestedPairsOpenBoundAndMarked() {
+    const QList<hw::Rename> suggested = {{"B", "Y", 6}, {"Gone", "X", 6}, {"A", "Z", 6}};
+    auto dialog = std::make_unique<BindingDialog>(6, QStringList{"A", "B", "C"}, QStringList{"X", "Y", "Z"}, nullptr,
+                                                  suggested);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    // A suggestion whose names are not in the lists is left out.
+    QCOMPARE(dialog->todoEntries(), QStringList({"B > Y", "A > Z"}));
+    QCOMPARE(Items(dialog->oldList()), QStringList({"C"}));
+    QCOMPARE(Items(dialog->newList()), QStringList({"X"}));
+    for (int i = 0; i < 2; ++i) {
+      QListWidgetItem* item = dialog->todoList()->item(i);
+      QVERIFY(item->data(BindingDialog::SuggestedRole).toBool());
+      QVERIFY(item->font().italic());
+      QVERIFY(!item->toolTip().isEmpty());
+    }
+    bool hint = false;
+    for (QLabel* l : dialog->findChildren<QLabel*>()) hint = hint || (l->isVisible() && l->text().contains("Suggested"));
+    QVERIFY(hint);
+
+    // Release undoes one suggestion; a pair bound by hand is not marked.
+    ClickItem(dialog->todoList(), 0);
+    QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
+    QCOMPARE(dialog->todoEntries(), QStringList({"A > Z"}));
+    QCOMPARE(Items(dialog->oldList()), QStringList({"C", "B"}));
+    QCOMPARE(Items(dialog->newList()), QStringList({"X", "Y"}));
+    ClickItem(dialog->oldList(), 0);
+    ClickItem(dialog->newList(), 0);
+    QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
+    QCOMPARE(dialog->todoEntries(), QStringList({"A > Z", "C > X"}));
+    QVERIFY(!dialog->todoList()->item(1)->data(BindingDialog::SuggestedRole).toBool());
+    QVERIFY(!dialog->todoList()->item(1)->font().italic());
+
+    // Continue applies what is bound; B is left unbound after the question.
+    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
+    Prompts prompts;
+    prompts.box(QMessageBox::Yes);
+    QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
+    QTRY_COMPARE(decided.count(), 1);
+    QCOMPARE(decided.at(0).at(0).toInt(), 0);
+    QCOMPARE(dialog->todoEntries(), QStringList({"A > Z", "C > X"}));
+  }
+
+  void withoutSuggestionsNoHint() {
+    auto dialog = open({"A"}, {"X"});
+    QVERIFY(dialog);
+    for (QLabel* l : dialog->findChildren<QLabel*>()) QVERIFY(!l->text().contains("Suggested"));
+  }
+
   void releaseWithoutSelectionDoesNothing() {
     auto dialog = open({"A"}, {"X"});
     QVERIFY(dialog);

@@ -722,12 +722,21 @@ class MainWindowTest : public QObject {
     hw::BindingDialog* dialog = w.bindingDialog();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Search and Replace - Gadget"));
-    QCOMPARE(Items(dialog->oldList()), QStringList({"Window_0_Button_0"}));
-    QCOMPARE(Items(dialog->newList()), QStringList({"Window_0_Button_OK"}));
+    // The only pair of the window opens as a suggestion: bound, in italics.
+    QCOMPARE(Items(dialog->oldList()), QStringList());
+    QCOMPARE(Items(dialog->newList()), QStringList());
+    QCOMPARE(Items(dialog->todoList()), QStringList({"Window_0_Button_0 > Window_0_Button_OK"}));
+    QVERIFY(dialog->todoList()->item(0)->font().italic());
 
     // The worker waits for the user here.
     CHECKED(VerifyRunIsShielded(s));
 
+    // Released, the names go back to their lists; the user binds them again.
+    uitest::ClickItem(dialog->todoList(), 0);
+    QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
+    QCOMPARE(Items(dialog->todoList()), QStringList());
+    QCOMPARE(Items(dialog->oldList()), QStringList({"Window_0_Button_0"}));
+    QCOMPARE(Items(dialog->newList()), QStringList({"Window_0_Button_OK"}));
     uitest::ClickItem(dialog->oldList(), 0);
     uitest::ClickItem(dialog->newList(), 0);
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
