@@ -34,7 +34,7 @@ void ReportUnboundConstants(QTextStream& err, const QList<UnboundKind>& kinds, c
     err.flush();
     return;
   }
-  err << "Suggested pairs (same kind, window and look; check them, --accept-suggestions takes them all):\n";
+  err << "Suggested pairs (check them; --accept-suggestions takes them all):\n";
   QStringList command;
   for (const QString& a : commandLine) command.append(ShellQuoted(a));
   for (const Rename& r : suggestions) {
