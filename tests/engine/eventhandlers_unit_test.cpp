@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 #include "core/model.h"
 #include "generator/generators.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 #include "core/model.h"
 #include "generator/generators.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 #include "core/model.h"
 
 TEST(Model, DefaultSwitchesAreTheDocumentedOnes) {

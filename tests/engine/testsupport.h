@@ -20,6 +20,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "run/run.h"
+#include "qtprint.h"
 
 namespace hw {
 // Readable failure messages for fingerprint comparisons.

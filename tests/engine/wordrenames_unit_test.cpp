@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 #include <QPair>
 #include <QRandomGenerator>
 #include <QSet>
