@@ -145,7 +145,7 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
       ok = false;
       continue;
     }
-    EmbeddedImages embedded(m.Images);
+    EmbeddedImages embedded(m.Images, m.FormVariables);
     FormDeclarations declarations;
     const PBAnyObjects anyObjects = formFile ? PBAnyObjects(lines, m.GadgetCommands) : PBAnyObjects();
     int converted = 0;

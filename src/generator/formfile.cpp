@@ -36,6 +36,14 @@ QString DeclaredName(const QString& upper, qsizetype keywordLength) {
   return WordAt(upper, p);
 }
 
+// A plain variable: "Img_0", not "Global Img_0" or "*Img".
+bool IsVariableName(const QString& s) {
+  if (s.isEmpty() || s[0].isDigit()) return false;
+  for (QChar c : s)
+    if (!IsWordChar(c)) return false;
+  return true;
+}
+
 bool IsLabelLine(const QString& trimmed) {
   if (trimmed.size() < 2 || !trimmed.endsWith(QLatin1Char(':'))) return false;
   for (qsizetype i = 0; i + 1 < trimmed.size(); ++i)
@@ -73,14 +81,21 @@ void EmbeddedImages::Read(const QString& line) {
   while (end <= line.size() && IsWordChar(line[end - 1])) ++end;
   const QString label = UpperCase(MidPart(line, question + 1, end - question - 1));
   QString constant = MidPart(line, open + 1, comma - open - 1).trimmed();
+  QString var;
   if (UpperCase(constant) == QLatin1String("#PB_ANY")) {
     // "Img_0 = CatchImage(#PB_Any, ...": the variable names the constant.
     const qsizetype equals = FindReverse(line, QLatin1Char('='), p);
-    const QString var = equals ? LeftPart(line, equals - 1).trimmed() : QString();
-    constant = var.isEmpty() ? QString() : QLatin1Char('#') + var;
+    if (equals) var = LeftPart(line, equals - 1).trimmed();
+    if (!IsVariableName(var)) return;
+    constant = QLatin1Char('#') + var;
   }
   if (!constant.startsWith(QLatin1Char('#')) || label.isEmpty()) return;
-  catches_.append(Catch{images_.size(), label});
+  qsizetype variable = -1;
+  if (!var.isEmpty()) {
+    variable = variables_.size();
+    variables_.append(FormVariable{var, constant, -1, false});
+  }
+  catches_.append(Catch{images_.size(), variable, label});
   images_.append(Image{constant, QString()});
 }
 
@@ -89,10 +104,12 @@ void EmbeddedImages::Finish() {
   for (qsizetype i = catches_.size() - 1; i >= 0; --i) {
     const Catch& c = catches_[i];
     const auto file = fileByLabel_.constFind(c.label);
-    if (file == fileByLabel_.cend())
+    if (file == fileByLabel_.cend()) {
       images_.removeAt(c.index);
-    else
+      if (c.variable >= 0) variables_.removeAt(c.variable);
+    } else {
       images_[c.index].File = file.value();
+    }
   }
   catches_.clear();
 }

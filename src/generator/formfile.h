@@ -13,27 +13,33 @@
 
 namespace hw {
 
+struct FormVariable;
 struct Image;
 
 // "Img_0 = CatchImage(#PB_Any, ?Img_0)" (or "CatchImage(#Img_0, ?Img_0)")
 // names the image constant (#Img_0) and its data label; the DataSection line
 // "Img_0: : IncludeBinary "go.png"" (label and IncludeBinary may also stand
 // on two lines) names the file. Each caught image becomes one image record
-// at the place of its catch line, as a LoadImage line would give.
+// at the place of its catch line, as a LoadImage line would give; the
+// variable of a #PB_Any catch becomes a form variable there, as that of
+// "Img_0 = LoadImage(#PB_Any, ...)" does.
 class EmbeddedImages {
  public:
-  explicit EmbeddedImages(QList<Image>& images) : images_(images) {}
+  EmbeddedImages(QList<Image>& images, QList<FormVariable>& variables) : images_(images), variables_(variables) {}
   // A line outside the procedures.
   void Read(const QString& line);
-  // Fills in the files; a catch whose label has no IncludeBinary is dropped.
+  // Fills in the files; a catch whose label has no IncludeBinary is dropped,
+  // together with its variable.
   void Finish();
 
  private:
   struct Catch {
-    qsizetype index;  // its record in images_
-    QString label;    // upper case
+    qsizetype index;     // its record in images_
+    qsizetype variable;  // its record in variables_, or -1
+    QString label;       // upper case
   };
   QList<Image>& images_;
+  QList<FormVariable>& variables_;
   QList<Catch> catches_;
   QHash<QString, QString> fileByLabel_;  // upper-case label -> file
   QString pendingLabel_;                 // a "Label:" line waiting for its IncludeBinary

@@ -48,7 +48,8 @@ struct ImageCase {
   const char* name;
   const char* file;  // the common file's name
   QStringList lines;
-  QStringList records;  // "Name|File"
+  QStringList records;    // "Name|File"
+  QStringList variables;  // the form variables, "Name|Constant"
 };
 void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
 
@@ -56,22 +57,32 @@ const QStringList kData = {"DataSection", "  Img_0: : IncludeBinary \"icons\\go.
                            "  IncludeBinary \"icons\\stop.png\"", "EndDataSection"};
 
 const ImageCase kImageCases[] = {
-    {"PBAnyCatch", "Form.pbf", QStringList{"Img_0 = CatchImage(#PB_Any, ?Img_0)"} + kData, {"#Img_0|icons\\go.png"}},
+    {"PBAnyCatch", "Form.pbf", QStringList{"Img_0 = CatchImage(#PB_Any, ?Img_0)"} + kData, {"#Img_0|icons\\go.png"},
+     {"Img_0|#Img_0"}},
     {"ConstantCatchLabelOnOwnLine", "Form.pbf", QStringList{"CatchImage(#Img_1,?Img_1)"} + kData,
-     {"#Img_1|icons\\stop.png"}},
+     {"#Img_1|icons\\stop.png"}, {}},
     {"BothImagesInCatchOrder", "Form.pbf",
      QStringList{"img_1 = CatchImage(#PB_Any, ?Img_1)", "CatchImage(#Img_0,?Img_0)"} + kData,
-     {"#img_1|icons\\stop.png", "#Img_0|icons\\go.png"}},
+     {"#img_1|icons\\stop.png", "#Img_0|icons\\go.png"}, {"img_1|#img_1"}},
+    {"VariablesInFileOrderAmongLoadedImages", "Form.pbf",
+     QStringList{"Img_A = LoadImage(#PB_Any, \"a.png\")", "Img_0 = CatchImage(#PB_Any, ?Img_0)",
+                 "Img_C = LoadImage(#PB_Any, \"c.png\")"} + kData,
+     {"#Img_A|a.png", "#Img_0|icons\\go.png", "#Img_C|c.png"}, {"Img_A|#Img_A", "Img_0|#Img_0", "Img_C|#Img_C"}},
     {"InPlaceAmongLoadedImages", "Form.pbf",
      QStringList{"LoadImage(#A, \"a.png\")", "CatchImage(#B, ?img_0)", "LoadImage(#C, \"c.png\")"} + kData,
-     {"#A|a.png", "#B|icons\\go.png", "#C|c.png"}},
+     {"#A|a.png", "#B|icons\\go.png", "#C|c.png"}, {}},
     {"LabelWithoutDataIsDropped", "Form.pbf",
-     QStringList{"CatchImage(#A, ?Img_9)", "CatchImage(#B, ?Img_1)"} + kData, {"#B|icons\\stop.png"}},
-    {"CommentedCatchIsIgnored", "Form.pbf", QStringList{"; CatchImage(#A, ?Img_0)"} + kData, {}},
-    {"NumberedCatchIsIgnored", "Form.pbf", QStringList{"CatchImage(0, ?Img_0)"} + kData, {}},
+     QStringList{"CatchImage(#A, ?Img_9)", "CatchImage(#B, ?Img_1)"} + kData, {"#B|icons\\stop.png"}, {}},
+    {"PBAnyLabelWithoutDataDropsTheVariable", "Form.pbf",
+     QStringList{"Img_9 = CatchImage(#PB_Any, ?Img_9)", "Img_1 = CatchImage(#PB_Any, ?Img_1)"} + kData,
+     {"#Img_1|icons\\stop.png"}, {"Img_1|#Img_1"}},
+    {"AssignmentToMoreThanAVariableIsIgnored", "Form.pbf",
+     QStringList{"Global Img_0 = CatchImage(#PB_Any, ?Img_0)", "*Img = CatchImage(#PB_Any, ?Img_1)"} + kData, {}, {}},
+    {"CommentedCatchIsIgnored", "Form.pbf", QStringList{"; CatchImage(#A, ?Img_0)"} + kData, {}, {}},
+    {"NumberedCatchIsIgnored", "Form.pbf", QStringList{"CatchImage(0, ?Img_0)"} + kData, {}, {}},
     {"CatchInAProcedureIsNotCollected", "Form.pbf",
-     QStringList{"Procedure OpenWindow_0()", "  CatchImage(#A, ?Img_0)", "EndProcedure"} + kData, {}},
-    {"PlainSourceIsNotRead", "Tools.pb", QStringList{"CatchImage(#A, ?Img_0)"} + kData, {}},
+     QStringList{"Procedure OpenWindow_0()", "  CatchImage(#A, ?Img_0)", "EndProcedure"} + kData, {}, {}},
+    {"PlainSourceIsNotRead", "Tools.pb", QStringList{"CatchImage(#A, ?Img_0)"} + kData, {}, {}},
 };
 
 class EmbeddedImage : public ::testing::TestWithParam<ImageCase> {};
@@ -80,6 +91,9 @@ TEST_P(EmbeddedImage, OneRecordPerCatch) {
   const ImageCase& c = GetParam();
   const Model m = ConvertFiles({{QString::fromLatin1(c.file), c.lines}});
   EXPECT_EQ(ImageRecords(m), c.records) << Show(ImageRecords(m));
+  QStringList variables;
+  for (const FormVariable& v : m.FormVariables) variables.append(v.Name + QLatin1Char('|') + v.Constant);
+  EXPECT_EQ(variables, c.variables) << Show(variables);
   // The form's own DataSection is never copied.
   for (const QString& line : m.FormCode) EXPECT_FALSE(line.contains(QLatin1String("IncludeBinary"))) << line.toStdString();
 }

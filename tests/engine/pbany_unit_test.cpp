@@ -116,6 +116,7 @@ struct Converted {
 const QStringList kPBAnyForm = {
     "Global Window_0, Button_0",
     "Img_0 = LoadImage(#PB_Any, \"go.png\")",
+    "Img_1 = CatchImage(#PB_Any, ?Img_1)",
     "Procedure OpenWindow_0(x = 0, y = 0, width = 200, height = 100)",
     "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"T\")",
     "  txt = TextGadget(#PB_Any, 1, 1, 9, 9, \"a\")",
@@ -129,19 +130,22 @@ const QStringList kPBAnyForm = {
     "      ResizeGadgetsWindow_0()",
     "  EndSelect",
     "EndProcedure",
+    "DataSection",
+    "  Img_1: : IncludeBinary \"stop.png\"",
+    "EndDataSection",
 };
 
 TEST(PBAnyForms, ConversionRecordsTheVariablesAndLogsTheCount) {
   Converted c;
   c.run({{QStringLiteral("Form.pbf"), kPBAnyForm}, {QStringLiteral("Tools.pb"), kPBAnyForm}});
   EXPECT_EQ(c.host.lines, QStringList{" -> Note: Form.pbf: 2 #PB_Any objects converted to constants."});
-  // Form.pbf: the window, the kept label variable, the button; the image
-  // outside procedures comes first in the file.
+  // Form.pbf: the window, the kept label variable, the button; the loaded
+  // and the embedded image outside procedures come first in the file.
   QStringList vars;
   for (const FormVariable& v : c.m.FormVariables)
     vars.append(v.Name + QLatin1Char('|') + v.Constant + QLatin1Char('|') + QString::number(v.Line) +
                 (v.Kept ? QStringLiteral("|kept") : QString()));
-  EXPECT_EQ(vars, (QStringList{"Img_0|#Img_0|-1", "Window_0||1", "txt||-1|kept", "Txt||-1|kept", "Button_0||4"}));
+  EXPECT_EQ(vars, (QStringList{"Img_0|#Img_0|-1", "Img_1|#Img_1|-1", "Window_0||1", "txt||-1|kept", "Txt||-1|kept", "Button_0||4"}));
   EXPECT_EQ(c.m.FormCode[1].toStdString(), "  OpenWindow(#Window_0, x, y, width, height, \"T\")");
   EXPECT_EQ(c.m.FormCode[2].toStdString(), "  txt = TextGadget(#PB_Any, 1, 1, 9, 9, \"a\")");
   EXPECT_EQ(c.m.FormCode[4].toStdString(), "  ButtonGadget(#Button_0, 1, 1, 9, 9, \"OK\")");
@@ -151,8 +155,8 @@ TEST(PBAnyForms, ConversionRecordsTheVariablesAndLogsTheCount) {
   // Tools.pb, a plain source, stays as written; lines are marked by origin.
   const qsizetype plain = c.m.FormCode.indexOf(QStringLiteral("Procedure OpenWindow_0(x = 0, y = 0, width = 200, height = 100)"));
   ASSERT_GT(plain, 0);
-  EXPECT_EQ(c.m.FormCode[plain + 1].toStdString(), kPBAnyForm[3].toStdString());
-  EXPECT_EQ(c.m.FormCode[plain + 12].toStdString(), kPBAnyForm[11].toStdString());
+  EXPECT_EQ(c.m.FormCode[plain + 1].toStdString(), kPBAnyForm[4].toStdString());
+  EXPECT_EQ(c.m.FormCode[plain + 12].toStdString(), kPBAnyForm[12].toStdString());
   ASSERT_EQ(c.m.FormDesignerLines.size(), c.m.FormCode.size());
   EXPECT_TRUE(c.m.FormDesignerLines[1]);
   EXPECT_FALSE(c.m.FormDesignerLines[plain + 1]);
@@ -161,8 +165,10 @@ TEST(PBAnyForms, ConversionRecordsTheVariablesAndLogsTheCount) {
 TEST(PBAnyForms, FormWithOnlyPBAnyImagesHasNoBlockAndNoNote) {
   Converted c;
   c.run({{QStringLiteral("Form.pbf"),
-          {"Img_0 = LoadImage(#PB_Any, \"go.png\")", "Procedure OpenWindow_0()", "  OpenWindow(#W, 0, 0, 9, 9, \"\")",
-           "EndProcedure"}}});
+          {"Img_0 = LoadImage(#PB_Any, \"go.png\")", "Img_1 = CatchImage(#PB_Any, ?Img_1)", "Procedure OpenWindow_0()",
+           "  OpenWindow(#W, 0, 0, 9, 9, \"\")", "EndProcedure", "DataSection", "  Img_1: : IncludeBinary \"stop.png\"",
+           "EndDataSection"}}});
+  ASSERT_EQ(c.m.FormVariables.size(), 2);
   EXPECT_TRUE(c.host.lines.isEmpty());
   BuildFormVariablesSection(c.m);
   EXPECT_TRUE(c.m.FormVariablesCode.isEmpty());
