@@ -85,7 +85,9 @@ void CollectDesignerEventCode(Model& m) {
     if (first.isEmpty()) continue;
     if (const QString name = ProcedureName(t, first); !name.isEmpty()) {
       const QString upper = UpperCase(name);
-      events = upper.endsWith(QLatin1String("_EVENTS"));
+      // A plain source's procedure of that name is the developer's own code.
+      const bool designerLine = i < m.FormDesignerLines.size() && m.FormDesignerLines[i];
+      events = designerLine && upper.endsWith(QLatin1String("_EVENTS"));
       upperPrefix = upper.chopped(6);
       continue;
     }

@@ -56,7 +56,8 @@ QList<Rename> SuggestRenames(const Model& m, int kind);
 QString KindWord(int kind);
 
 // The statements of each "Case #<object>" in the designer's events
-// procedures, by gadget or menu item constant (DesignerEventCode).
+// procedures (those of form-designer files), by gadget or menu item
+// constant (DesignerEventCode).
 void CollectDesignerEventCode(Model& m);
 
 // Gives every distinct inline image file one constant and loads it there.

@@ -149,6 +149,7 @@ Model EventsForm(const QStringList& eventsProcedure) {
   m.Gadgets = {{QStringLiteral("Window_0_ButtonNew"), QStringLiteral("BUTTONGADGET")},
                {QStringLiteral("Window_0_Button_Go"), QStringLiteral("BUTTONGADGET")}};
   m.FormCode = QStringList{"Procedure Open_Window_0()", "EndProcedure"} + eventsProcedure;
+  m.FormDesignerLines = QList<bool>(m.FormCode.size(), true);
   return m;
 }
 
@@ -210,6 +211,13 @@ TEST_P(DesignerEvents, CaseStatementsByObject) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, DesignerEvents, ::testing::ValuesIn(kEventCases),
                          [](const ::testing::TestParamInfo<EventCase>& row) { return std::string(row.param.name); });
+
+TEST(DesignerEvents, PlainSourceProcedureIsNotRead) {
+  Model m = EventsForm(kEventCases[0].code);
+  m.FormDesignerLines.fill(false);
+  CollectDesignerEventCode(m);
+  EXPECT_TRUE(m.DesignerEventCode.isEmpty());
+}
 
 TEST(DesignerEvents, BodyOnlyForHandlersThatAreAppended) {
   Model m = EventsForm({});
