@@ -70,7 +70,7 @@ TEST(PBAnyFormRuns, SameProgramAsTheFormSavedWithConstants) {
   EXPECT_TRUE(SameBytes(constantsPbm.mid(constantsPbm.indexOf("[WINDOW]")), anyPbm.mid(anyPbm.indexOf("[WINDOW]"))));
   // The logs differ by the note alone.
   QStringList anyLog = anyHost.lines;
-  EXPECT_EQ(anyLog.removeAll(QStringLiteral(" -> Note: AddressBook.pbf: 9 #PB_Any objects converted to constants.")), 1);
+  EXPECT_EQ(anyLog.removeAll(QStringLiteral(" -> Note: AddressBook.pbf: 12 #PB_Any objects converted to constants.")), 1);
   for (QString& line : anyLog) line.replace(any.dir.folder(), constants.dir.folder());
   EXPECT_EQ(anyLog, constantsHost.lines);
 }

@@ -37,6 +37,9 @@ EndEnumeration
 Enumeration
   #Window_0_String_0
   #Window_0_Button_0
+  #Window_0_ButtonNew
+  #Window_0_Button_Go
+  #Window_0_Image_Logo
   #Window_0_Panel_0
   #Window_0_Container_0
   #Window_0_Check_0
@@ -61,6 +64,8 @@ EndEnumeration
 
 ;- Image Constants
 Enumeration
+  #Img_0
+  #Img_1
 EndEnumeration
 
 
@@ -70,21 +75,36 @@ EndEnumeration
 
 ;- Image Plugin
 
+UsePNGImageDecoder()
+
 ;- Load Images
+LoadImage(#Img_0, "icons\go.png")
+LoadImage(#Img_1, "icons\stop.png")
 
 
 ; ***************************************************************************************
 
 ; Form variables
+Global Img_0 = #Img_0
+Global Img_1 = #Img_1
 Global Window_0 = #Window_0
 Global String_0 = #Window_0_String_0
 Global Button_0 = #Window_0_Button_0
+Global ButtonNew = #Window_0_ButtonNew
+Global Button_Go = #Window_0_Button_Go
+Global Image_Logo = #Window_0_Image_Logo
 Global Panel_0 = #Window_0_Panel_0
 Global Container_0 = #Window_0_Container_0
 Global Check_0 = #Window_0_Check_0
 Global List_0 = #Window_0_List_0
 Global Editor_0 = #Window_0_Editor_0
 Global Splitter_0 = #Window_0_Splitter_0
+
+; ***************************************************************************************
+
+Declare ButtonNew(EventType)
+Declare ButtonGo(EventType)
+Declare FileOpen(Event)
 
 ; ***************************************************************************************
 
@@ -105,6 +125,9 @@ Procedure Open_Window_0(x = 0, y = 0, width = 600, height = 400)
   StringGadget(#Window_0_String_0, 100, 10, 200, 20, "")
   ButtonGadget(#Window_0_Button_0, 310, 10, 100, 25, "OK")
   GadgetToolTip(#Window_0_Button_0, "Save the entry")
+  ButtonGadget(#Window_0_ButtonNew, 420, 10, 80, 25, "New")
+  ButtonImageGadget(#Window_0_Button_Go, 510, 10, 32, 25, ImageID(#Img_0))
+  ImageGadget(#Window_0_Image_Logo, 550, 10, 32, 32, ImageID(#Img_1))
   PanelGadget(#Window_0_Panel_0, 10, 50, 580, 200)
   AddGadgetItem(#Window_0_Panel_0, -1, "Tab 1")
   ContainerGadget(#Window_0_Container_0, 10, 10, 300, 100, #PB_Container_Raised)
@@ -141,12 +164,19 @@ Procedure Window_0_Events(event)
     Case #PB_Event_Menu
       Select EventMenu()
         Case #Window_0_MenuItem_1
+          FileOpen(EventMenu())
         Case #Window_0_MenuItem_2
+        Case #Window_0_Toolbar_Open
+          FileOpen(EventMenu())
       EndSelect
 
     Case #PB_Event_Gadget
       Select EventGadget()
         Case #Window_0_Button_0
+        Case #Window_0_ButtonNew
+          ButtonNew(EventType())
+        Case #Window_0_Button_Go
+          ButtonGo(EventType())
       EndSelect
   EndSelect
   ProcedureReturn #True

@@ -26,6 +26,29 @@ EndProcedure
 
 ; ***************************************************************************************
 
+Procedure EventGadget_Window_0_ButtonNew()
+  ButtonNew(EventType())
+EndProcedure
+
+; ***************************************************************************************
+
+Procedure EventGadget_Window_0_Button_Go()
+  ButtonGo(EventType())
+EndProcedure
+
+; ***************************************************************************************
+
+Procedure EventGadget_Window_0_Image_Logo()
+  
+  Select EventType()
+    Case #PB_EventType_LeftClick
+      
+  EndSelect
+  
+EndProcedure
+
+; ***************************************************************************************
+
 Procedure EventGadget_Window_0_Panel_0()
   
   Select EventType()

@@ -18,7 +18,7 @@ Global *CallEventSize.udtCallEvent = ?CallEventSize
 Global *CallEventExit.udtCallEvent = ?CallEventExit
 
 #CallEventMenuCount = 3
-#CallEventGadgetCount = 8
+#CallEventGadgetCount = 11
 #CallEventWindowCount = 1
 
 ; *********************************************************************************************************
@@ -77,6 +77,9 @@ DataSection
   CallEventGadget:
     Data.i @EventGadget_Window_0_String_0()
     Data.i @EventGadget_Window_0_Button_0()
+    Data.i @EventGadget_Window_0_ButtonNew()
+    Data.i @EventGadget_Window_0_Button_Go()
+    Data.i @EventGadget_Window_0_Image_Logo()
     Data.i @EventGadget_Window_0_Panel_0()
     Data.i @EventGadget_Window_0_Container_0()
     Data.i @EventGadget_Window_0_Check_0()
