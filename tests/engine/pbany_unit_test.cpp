@@ -225,6 +225,20 @@ TEST(PBAnyForms, LaterPassesFinishTheForm) {
                          QStringLiteral("; ") + QString(87, QLatin1Char('*')), QString()}));
 }
 
+TEST(PBAnyForms, VariablesBlockInFormOrderEachNameOnce) {
+  Interpreted c;
+  c.run({{QStringLiteral("Form.pbf"), kPBAnyForm}});
+  ASSERT_TRUE(c.interpret()) << c.host.logText().toStdString();
+  // The loaded and the embedded image stand before the window: their lines
+  // come first in the file. "Txt" is "txt" to PureBasic.
+  EXPECT_EQ(c.m.FormVariablesCode,
+            (QStringList{"; Form variables", "Global Img_0 = #Img_0", "Global Img_1 = #Img_1", "Global Window_0 = #Window_0",
+                         "Global txt", "Global Button_0 = #Window_0_Button_0", QString(),
+                         QStringLiteral("; ") + QString(87, QLatin1Char('*')), QString()}));
+  // The form code refers to the images by their constants.
+  EXPECT_TRUE(c.m.FormCode.contains(QStringLiteral("  ButtonImageGadget(#PB_Any, 1, 1, 9, 9, ImageID(#Img_0))")));
+}
+
 TEST(PBAnyForms, WindowThatStaysPBAnyStopsTheRun) {
   for (const char* opening : {"  OpenWindow(#PB_Any, 0, 0, 9, 9, \"A\")", "  w = OpenWindow(#PB_Any, 0, 0, 9, 9, \"A\")"}) {
     Interpreted c;
