@@ -230,6 +230,27 @@ bool RealFileSystem::CopyToTemp(const QString& from, const QString& target, QStr
   return true;
 }
 
+bool RealFileSystem::LinkToTemp(const QString& target, QString* tempPath, QString* err) {
+#if defined(Q_OS_UNIX)
+  const QByteArray from = QFile::encodeName(target);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const QString temp = TempNameBeside(target);
+    if (::link(from.constData(), QFile::encodeName(temp).constData()) == 0) {
+      *tempPath = temp;
+      return true;
+    }
+    if (errno != EEXIST) break;  // a name taken since it was chosen: try another
+  }
+  if (err) *err = SystemReason(errno);
+  return false;
+#else
+  Q_UNUSED(target);
+  Q_UNUSED(tempPath);
+  if (err) *err = SystemReason(ENOSYS);
+  return false;
+#endif
+}
+
 bool RealFileSystem::Rename(const QString& from, const QString& to, QString* err) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -73,6 +73,11 @@ class FileSystem {
   // Copies from into a fresh temporary file beside target (checked as
   // CreateTemp does); its name goes to *tempPath.
   virtual bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) = 0;
+  // A second name for the existing file target: a hard link beside it under
+  // a fresh temporary name, which goes to *tempPath. It keeps the file's
+  // content when a rename replaces target, without copying a byte. False
+  // where the file system has no hard links.
+  virtual bool LinkToTemp(const QString& target, QString* tempPath, QString* err) = 0;
   // Moves from over to in one step, replacing to.
   virtual bool Rename(const QString& from, const QString& to, QString* err) = 0;
   virtual bool Remove(const QString& path, QString* err) = 0;
@@ -100,6 +105,7 @@ class RealFileSystem : public FileSystem {
   bool ListFiles(const QString& dir, QStringList* names) override;
   std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
+  bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override;
   std::unique_ptr<FolderLock> Lock(const QString& path, LockStatus* status, QString* err) override;

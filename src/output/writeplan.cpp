@@ -16,8 +16,12 @@ struct Pending {
   QString target;
   QString temp;
   bool existed = false;
-  QByteArray before;  // what the target held, for the way back
-  bool copy = false;  // a backup copy
+  // What the target held, for the way back: a second name of the old file
+  // (no copy at all), or where the file system has no hard links its bytes.
+  QString aside;
+  QByteArray before;
+  bool keepAside = false;  // putting it back failed
+  bool copy = false;       // a backup copy
 };
 
 void LogFileError(RunHost& host, const QString& path, const QString& reason) {
@@ -36,9 +40,22 @@ bool Stage(FileSystem& fs, const QString& target, const QByteArray& bytes, QStri
   return false;
 }
 
+// Keeps what the target holds now, so that it can be put back.
+bool KeepOld(FileSystem& fs, Pending& p, QString* err) {
+  p.existed = fs.IsFile(p.target);
+  if (!p.existed || fs.LinkToTemp(p.target, &p.aside, nullptr)) return true;
+  p.aside.clear();
+  return fs.ReadFile(p.target, &p.before, err);
+}
+
 // Puts back what a replaced target held before the run.
-bool Restore(FileSystem& fs, const Pending& p, QString* err) {
+bool Restore(FileSystem& fs, Pending& p, QString* err) {
   if (!p.existed) return fs.Remove(p.target, err);
+  if (!p.aside.isEmpty()) {
+    if (!fs.Rename(p.aside, p.target, err)) return false;
+    p.aside.clear();
+    return true;
+  }
   QString temp;
   if (!Stage(fs, p.target, p.before, &temp, err)) return false;
   if (fs.Rename(temp, p.target, err)) return true;
@@ -104,15 +121,12 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
     }
     pending.append(p);
   }
-  // The old bytes of every target, in case a rename fails half-way.
-  for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i) {
-    Pending& p = pending[i];
-    p.existed = fs.IsFile(p.target);
-    if (p.existed && !fs.ReadFile(p.target, &p.before, &reason)) failed = p.target;
-  }
+  // The old content of every target, in case a rename fails half-way.
+  for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i)
+    if (!KeepOld(fs, pending[i], &reason)) failed = pending[i].target;
   qsizetype renamed = 0;
   while (failed.isEmpty() && renamed < pending.size()) {
-    const Pending& p = pending[renamed];
+    Pending& p = pending[renamed];
     // An old backup copy goes first: replacing a file by rename makes some
     // file systems force the new one to disk, which a copy does not need.
     const bool removed = p.copy && p.existed && fs.Remove(p.target, nullptr);
@@ -122,10 +136,19 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
     }
     failed = p.target;
     QString err;
-    if (removed && !Restore(fs, p, &err))
+    if (removed && !Restore(fs, p, &err)) {
+      p.keepAside = true;
       host.Log(QStringLiteral(" -> Error File ") + p.target + QStringLiteral(" / ") + ErrorText(err));
+    }
   }
+  // The second names have served. Restore clears the name it put back; one
+  // that could not be put back is left on disk rather than lose the bytes.
+  auto dropAsides = [&] {
+    for (const Pending& p : pending)
+      if (!p.aside.isEmpty() && !p.keepAside) fs.Remove(p.aside, nullptr);
+  };
   if (failed.isEmpty()) {
+    dropAsides();
     for (const PlannedWrite& w : plan.files) {
       if (!w.announce) continue;
       host.Log(QStringLiteral(" -> Write File ") + w.path);
@@ -139,10 +162,12 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
     if (!pending[i].temp.isEmpty()) fs.Remove(pending[i].temp, nullptr);
   for (qsizetype i = renamed - 1; i >= 0; --i) {
     QString err;
-    if (!Restore(fs, pending[i], &err))
-      host.Log(QStringLiteral(" -> Error File ") + pending[i].target + QStringLiteral(" / ") + ErrorText(err) +
+    if (Restore(fs, pending[i], &err)) continue;
+    pending[i].keepAside = true;
+    host.Log(QStringLiteral(" -> Error File ") + pending[i].target + QStringLiteral(" / ") + ErrorText(err) +
                QStringLiteral(" - cannot be put back; its previous content is in the Backup folder."));
   }
+  dropAsides();
   return false;
 }
 

@@ -122,21 +122,28 @@ TEST(CommitFaults, EveryFailedOperationOfARenameRunLeavesEveryFileAsItWas) {
         << FaultyFileSystem::OpName(op);
   }
 
-  for (qsizetype k = 1; k <= ops.size(); ++k) {
-    const FaultyFileSystem::OpRecord& op = ops[k - 1];
-    SCOPED_TRACE(std::to_string(k) + ": " + FaultyFileSystem::OpName(op.op) + " " + op.path.toStdString());
-    Restore(dir.folder(), before);
-    FaultyFileSystem fs;
-    fs.failAt = int(k);
-    PerKindHost host;
-    EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
-    EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
-    EXPECT_TRUE(EndsCancelled(host.lines)) << host.logText().toStdString();
-    const QString reason = QStringLiteral(" / Errorcode: 1 (simulated %1 failure)").arg(QLatin1String(FaultyFileSystem::OpName(op.op)));
-    EXPECT_TRUE(std::any_of(host.lines.begin(), host.lines.end(), [&](const QString& l) {
-      return l.startsWith(QLatin1String(" -> Error File ")) && l.contains(op.path + reason);
-    })) << host.logText().toStdString();
-    EXPECT_FALSE(host.lines.contains(QStringLiteral("Ready.")));
+  // Every operation fails in turn, with and without hard links for the
+  // way back.
+  for (const bool hardLinks : {true, false}) {
+    for (qsizetype k = 1; k <= ops.size(); ++k) {
+      const FaultyFileSystem::OpRecord& op = ops[k - 1];
+      SCOPED_TRACE(std::string(hardLinks ? "" : "no hard links, ") + std::to_string(k) + ": " +
+                   FaultyFileSystem::OpName(op.op) + " " + op.path.toStdString());
+      Restore(dir.folder(), before);
+      FaultyFileSystem fs;
+      fs.failAt = int(k);
+      fs.noHardLinks = !hardLinks;
+      PerKindHost host;
+      EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
+      EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+      EXPECT_TRUE(EndsCancelled(host.lines)) << host.logText().toStdString();
+      const QString reason =
+          QStringLiteral(" / Errorcode: 1 (simulated %1 failure)").arg(QLatin1String(FaultyFileSystem::OpName(op.op)));
+      EXPECT_TRUE(std::any_of(host.lines.begin(), host.lines.end(), [&](const QString& l) {
+        return l.startsWith(QLatin1String(" -> Error File ")) && l.contains(op.path + reason);
+      })) << host.logText().toStdString();
+      EXPECT_FALSE(host.lines.contains(QStringLiteral("Ready.")));
+    }
   }
 }
 
@@ -153,14 +160,33 @@ TEST(CommitFaults, FailedRenameHalfWayPutsTheReplacedFilesBack) {
   for (qsizetype i = 0; i < counting.ops.size(); ++i)
     if (counting.ops[i].op == FaultyFileSystem::Op::Rename) last = i + 1;
   ASSERT_GT(last, 0);
-  Restore(dir.folder(), before);
+  // The replaced files come back from their second names, or where the
+  // file system has none, from the bytes read before the first rename.
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+    Restore(dir.folder(), before);
+    FaultyFileSystem fs;
+    fs.noHardLinks = !hardLinks;
+    fs.failAt = int(last);
+    PerKindHost host;
+    EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
+    EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+    EXPECT_EQ(fs.links.isEmpty(), !hardLinks);
+    // The undo put the replaced files back: more operations than the commit.
+    EXPECT_GT(fs.ops.size(), last);
+  }
+}
+
+TEST(CommitFaults, ACompletedRunLeavesNoSecondNamesBehind) {
+  TempProject dir;
+  const RenameProject project(dir.folder());
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
   FaultyFileSystem fs;
-  fs.failAt = int(last);
   PerKindHost host;
-  EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
-  EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
-  // The undo rewrote the replaced files: more operations than the commit.
-  EXPECT_GT(fs.ops.size(), last);
+  ASSERT_EQ(project.run(fs, host), hw::RunResult::Ready) << host.logText().toStdString();
+  ASSERT_FALSE(fs.links.isEmpty());
+  for (const QString& link : fs.links) EXPECT_FALSE(QFileInfo::exists(link)) << link.toStdString();
+  for (const QString& name : FilesBelow(dir.folder()).keys()) EXPECT_FALSE(name.contains(QLatin1String(".hookwright-")));
 }
 
 // A really full disk: a small tmpfs, filled up, then given back a little

@@ -29,8 +29,6 @@ struct SuggestCase {
   QList<Rename> windowRenames = {};
 };
 
-void PrintTo(const SuggestCase& c, std::ostream* os) { *os << c.name; }
-
 const char* const kOk = "ButtonGadget(10, 10, 80, 25, \"OK\")";
 const char* const kCancel = "ButtonGadget(100, 10, 80, 25, \"Cancel\")";
 

@@ -172,6 +172,16 @@ bool FaultyFileSystem::CopyToTemp(const QString& from, const QString& target, QS
   return real_.CopyToTemp(from, target, tempPath, err);
 }
 
+bool FaultyFileSystem::LinkToTemp(const QString& target, QString* tempPath, QString* err) {
+  if (noHardLinks) {
+    if (err) *err = QStringLiteral("no hard links here");
+    return false;
+  }
+  if (!real_.LinkToTemp(target, tempPath, err)) return false;
+  links.append(*tempPath);
+  return true;
+}
+
 bool FaultyFileSystem::Rename(const QString& from, const QString& to, QString* err) {
   if (Fails(Op::Rename, to, err)) return false;
   return real_.Rename(from, to, err);

@@ -107,6 +107,8 @@ class FaultyFileSystem : public hw::FileSystem {
   Predicate failMkdir;   // MakeOwnerOnlyDir returns false
   Predicate failList;    // ListFiles returns false
   QString readReason = QStringLiteral("Permission denied");  // the reason failRead gives
+  bool noHardLinks = false;   // LinkToTemp fails, as on a file system without hard links
+  QStringList links;          // the second names LinkToTemp made
   QStringList writeAttempts;  // the targets of WriteFile, CreateTemp and CopyToTemp
 
   // The operations that change the disk, counted over a whole run: with
@@ -130,6 +132,9 @@ class FaultyFileSystem : public hw::FileSystem {
   bool ListFiles(const QString& dir, QStringList* names) override;
   std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
+  // Not counted among the operations: a run that gets no second name
+  // reads the old bytes instead.
+  bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override { return real_.Remove(path, err); }
   std::unique_ptr<hw::FolderLock> Lock(const QString& path, hw::LockStatus* status, QString* err) override {
