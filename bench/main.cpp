@@ -219,6 +219,13 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
          }},
         {"s1_prefixes", [&] { return hw::ApplyWindowPrefixes(m, host); }},
         {"s1_constants", [&] { return hw::CollectObjectConstants(m, host) && !m.Windows.isEmpty(); }},
+        {"s1_references",
+         [&] {
+           hw::PrefixObjectReferences(m);
+           hw::BuildFormVariablesSection(m);
+           hw::CollectDesignerEventCode(m);
+           return true;
+         }},
         {"s1_switch_passes",
          [&] {
            if (m.sw(hw::SwParend)) hw::SetParentWindows(m);
@@ -260,11 +267,13 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
            hw::AppendSizeHandlers(m);
            hw::AppendExitHandlers(m);
            hw::AppendGadgetHandlers(m);
+           hw::NoteOrphanedHandlers(m, host);
            return true;
          }},
         {"s4_write",
          [&] {
            hw::PlanOutputFiles(m, ctx.plan);
+           hw::KeepFilesThatDoNotMatchTheirMark(m, host, fs, ctx.plan);
            ctx.plan.Add(m.ProjectFile, hw::ProjectFileBytes(m, true));
            if (!hw::CommitPlan(ctx.plan, fs, host)) return false;
            hw::RunCommit(m);

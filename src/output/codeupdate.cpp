@@ -4,6 +4,7 @@
 // turns A into C.
 
 #include <QHash>
+#include <algorithm>
 #include <QSet>
 
 #include "core/model.h"
@@ -25,6 +26,8 @@ QString Str(const char* s) { return QString::fromLatin1(s); }
 }  // namespace
 
 QList<WordRename> WindowObjectRenames(const Model& m, QStringView lead) {
+  if (std::none_of(m.Renames.begin(), m.Renames.end(), [](const Rename& r) { return r.Kind <= KindWindow; }))
+    return {};
   // Which window each name of the previous run belongs to: the longest
   // window name it starts with, followed by "_". A window is nobody's
   // object, even when its name starts with another window's name. Kept as
