@@ -728,6 +728,9 @@ int main(int argc, char** argv) {
                     Ms(wholeMed[0]))
                .arg(ratio, 0, 'f', 2)
                .arg(kScalingGoal, 0, 'f', 1);
+    if (cpuMed[0] > 0 && cpuMed[1] > 0)
+      out << "         (CPU time only: " << Ms(cpuMed[1]) << " / " << Ms(cpuMed[0]) << " = "
+          << QString::number(cpuMed[1] / cpuMed[0], 'f', 2) << "x; the larger input also misses the caches more)\n";
   }
   if (!sizes[0].ok || !sizes[1].ok) out << "  Note: not every run ended with \"Ready.\"; see above.\n";
   out.flush();

@@ -250,8 +250,9 @@ QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format)
   QStringDecoder decoder(QStringConverter::Utf8,
                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   auto utf8 = [&decoder](QByteArrayView line) { return QString(decoder.decode(line)); };
-  if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || (!IsAscii(body) && body.isValidUtf8()))
-    return SplitBytes(body, utf8);
+  // Plain ASCII reads the same in every encoding, and fastest as Latin-1.
+  if (IsAscii(body)) return SplitBytes(body, [](QByteArrayView line) { return QString::fromLatin1(line); });
+  if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || body.isValidUtf8()) return SplitBytes(body, utf8);
   return SplitBytes(body, [](QByteArrayView line) { return DecodeEightBit(line); });
 }
 

@@ -21,7 +21,8 @@ QString DeclaredProcedure(const QString& line) {
   const qsizetype n = line.size();
   while (i < n && IsBlank(line[i])) ++i;
   static const QString kKeyword = QStringLiteral("PROCEDURE");
-  if (n - i <= kKeyword.size() || QStringView(line).mid(i, kKeyword.size()).compare(kKeyword, Qt::CaseInsensitive) != 0)
+  if (n - i <= kKeyword.size() || (line[i] != u'P' && line[i] != u'p') ||
+      QStringView(line).mid(i, kKeyword.size()).compare(kKeyword, Qt::CaseInsensitive) != 0)
     return QString();
   i += kKeyword.size();
   if (line[i] == u'.') {  // a return type

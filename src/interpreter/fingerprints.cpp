@@ -18,27 +18,22 @@ QString CommandWord(QStringView line) {
   return line.mid(start, end - start).toString();
 }
 
-// "Command(a, b)" from the arguments after the constant.
-QString CallText(const QString& line, const QStringList& args) {
-  return CommandWord(line) + QLatin1Char('(') + args.mid(1).join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-QString TrimBlanks(QStringView text) {
+QStringView TrimBlanks(QStringView text) {
   qsizetype b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
-  return text.mid(b, e - b).toString();
+  return text.mid(b, e - b);
 }
 
-}  // namespace
-
-QStringList CallArguments(QStringView line) {
-  QStringList args;
+// Calls f with each argument of the line's first call (see CallArguments),
+// trimmed, in order.
+template <typename F>
+void ForEachArgument(QStringView line, F&& f) {
   qsizetype i = line.indexOf(u'(');
-  if (i < 0) return args;
+  if (i < 0) return;
   int depth = 0;
   qsizetype start = ++i;
-  QChar quote;          // the open literal's quote, or null
+  QChar quote;           // the open literal's quote, or null
   bool escapes = false;  // a ~"..." literal, where "\" escapes the next character
   for (; i < line.size(); ++i) {
     const QChar c = line[i];
@@ -55,12 +50,43 @@ QStringList CallArguments(QStringView line) {
     } else if (c == u')' && depth > 0) {
       --depth;
     } else if (c == u')' || (c == u',' && depth == 0)) {
-      args.append(TrimBlanks(line.mid(start, i - start)));
-      if (c == u')') return args;
+      f(TrimBlanks(line.mid(start, i - start)));
+      if (c == u')') return;
       start = i + 1;
     }
   }
-  args.append(TrimBlanks(line.mid(start)));
+  f(TrimBlanks(line.mid(start)));
+}
+
+// "Command(a, b)" from the arguments after the constant.
+QString CallText(QStringView line) {
+  QString text = CommandWord(line);
+  text.reserve(text.size() + line.size());
+  text += u'(';
+  int index = 0;
+  ForEachArgument(line, [&](QStringView arg) {
+    if (index > 1) text += QLatin1String(", ");
+    if (index++ > 0) text += arg;
+  });
+  text += u')';
+  return text;
+}
+
+// The argument at index, or an empty text.
+QString ArgumentAt(QStringView line, int index) {
+  QString out;
+  int i = 0;
+  ForEachArgument(line, [&](QStringView arg) {
+    if (i++ == index) out = arg.toString();
+  });
+  return out;
+}
+
+}  // namespace
+
+QStringList CallArguments(QStringView line) {
+  QStringList args;
+  ForEachArgument(line, [&](QStringView arg) { args.append(arg.toString()); });
   return args;
 }
 
@@ -75,14 +101,13 @@ QString PrefixWindow(const QString& name, const QSet<QString>& windows) {
 
 void FingerprintCollector::AddObject(int kind, const QString& name, const QString& line) {
   Fingerprint f{kind, name, QString(), QString()};
-  const QStringList args = CallArguments(line);
   switch (kind) {
-    case KindWindow: f.Text = args.value(5); break;  // #W, x, y, width, height, title
+    case KindWindow: f.Text = ArgumentAt(line, 5); break;  // #W, x, y, width, height, title
     case KindMenuItem:
-    case KindGadget: f.Text = CallText(line, args); break;
+    case KindGadget: f.Text = CallText(line); break;
     default: break;  // a menu, status bar or toolbar is told apart by its window only
   }
-  prints_.append(f);
+  prints_.append(std::move(f));
 }
 
 void FingerprintCollector::AddToolTip(const QString& line) {
