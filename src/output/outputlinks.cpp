@@ -26,6 +26,15 @@ bool CheckOutputLinks(const Model& m, RunHost& host, FileSystem& fs) {
              QStringLiteral("; Hookwright does not write through links. Remove the link and generate again."));
     ok = false;
   }
+  // The project file is saved with the run: replacing a link by a file
+  // would quietly part it from the file it points to.
+  const QString projectTarget = m.ProjectFile.isEmpty() ? QString() : fs.LinkTarget(m.ProjectFile);
+  if (!projectTarget.isEmpty()) {
+    host.Log(QStringLiteral(" -> Error: ") + m.ProjectFile + QStringLiteral(" is a symbolic link to ") + projectTarget +
+             QStringLiteral("; Hookwright does not write through links. Open the project file it points to, or "
+                            "replace the link by a copy."));
+    ok = false;
+  }
   return ok;
 }
 

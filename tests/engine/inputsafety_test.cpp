@@ -214,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  " -> Error: @Backup is a symbolic link to %old; Hookwright does not write through "
                  "links. Remove the link and generate again."},
+        StopCase{"ProjectFile",
+                 [](Project& p) {
+                   p.outside.write(QStringLiteral("project.pbm"), "[FILES]\nkept as it was\n\n");
+                   p.Link(QStringLiteral("project.pbm"), p.outside.path(QStringLiteral("project.pbm")));
+                 },
+                 " -> Error: @project.pbm is a symbolic link to %project.pbm; Hookwright does not write through "
+                 "links. Open the project file it points to, or replace the link by a copy."},
         StopCase{"CatalogWithMultilang",
                  [](Project& p) { p.Link(QStringLiteral("Catalog"), p.outside.path(QStringLiteral("target.pb"))); },
                  " -> Error: @Catalog is a symbolic link to %target.pb; Hookwright does not write through "
