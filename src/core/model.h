@@ -65,6 +65,7 @@ enum ObjectKind { KindWindow = 1, KindMenu, KindMenuItem, KindStatusBar, KindToo
 // the Main.pb probe.
 enum FormatCode {
   FormatNotFound = 0,
+  FormatUnreadable = -1,  // the probe only: something is there but cannot be read
   FormatAscii = 24,
   FormatUtf8 = 2,
   FormatUtf16LE = 25,

@@ -266,7 +266,11 @@ ReadStatus ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QSt
 
 int ProbeFormat(FileSystem& fs, const QString& path) {
   QByteArray bytes;
-  if (!fs.ReadFile(path, &bytes, nullptr)) return FormatNotFound;
+  switch (fs.Read(path, &bytes, nullptr)) {
+    case ReadStatus::Missing: return FormatNotFound;
+    case ReadStatus::Unreadable: return FormatUnreadable;
+    case ReadStatus::Ok: break;
+  }
   return DetectFormat(bytes);
 }
 

@@ -72,7 +72,8 @@ QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format 
 ReadStatus ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format = nullptr,
                QString* err = nullptr);
 
-// The Main.pb probe: the mark's format code, or 0 when the file cannot be read.
+// The Main.pb probe: the mark's format code; FormatNotFound when there is no
+// file, FormatUnreadable when one is there that cannot be read.
 int ProbeFormat(FileSystem& fs, const QString& path);
 
 // Encodes lines, each followed by one LF. Utf8 adds the mark EF BB BF; 8-bit

@@ -16,6 +16,7 @@ namespace {
 QString ProbeText(int code) {
   switch (code) {
     case FormatNotFound: return QStringLiteral(" -> Main.pb not found.");
+    case FormatUnreadable: return QStringLiteral(" -> Main.pb cannot be read.");
     case FormatUtf8: return QStringLiteral(" -> UTF-8 BOM found.");
     case FormatUtf16LE: return QStringLiteral(" -> UTF-16 (Little Endian) BOM found.");
     case FormatUtf16BE: return QStringLiteral(" -> UTF-16 (Big Endian) BOM found.");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "core/model.h"
 #include "core/textio.h"
 #include "testsupport.h"
@@ -129,6 +131,9 @@ TEST(TextIO, ProbeFormatReportsTheMarkOrNotFound) {
   EXPECT_EQ(ProbeFormat(fs, tp.path(QStringLiteral("plain.pb"))), FormatAscii);
   EXPECT_EQ(ProbeFormat(fs, tp.path(QStringLiteral("empty.pb"))), FormatAscii);
   EXPECT_EQ(ProbeFormat(fs, tp.path(QStringLiteral("missing.pb"))), FormatNotFound);
+  // There, but not a file that can be read: not "not found".
+  ASSERT_TRUE(QDir().mkdir(tp.path(QStringLiteral("folder.pb"))));
+  EXPECT_EQ(ProbeFormat(fs, tp.path(QStringLiteral("folder.pb"))), FormatUnreadable);
 }
 
 TEST(TextIO, EncodeLinesEndsEveryLineWithOneLf) {
