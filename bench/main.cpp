@@ -273,7 +273,7 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
         {"s4_write",
          [&] {
            hw::PlanOutputFiles(m, ctx.plan);
-           hw::KeepFilesThatDoNotMatchTheirMark(m, host, fs, ctx.plan);
+           hw::KeepFilesThatDoNotMatchTheirMark(m, host, ctx.plan);
            ctx.plan.Add(m.ProjectFile, hw::ProjectFileBytes(m, true));
            if (!hw::CommitPlan(ctx.plan, fs, host)) return false;
            hw::RunCommit(m);

@@ -151,6 +151,9 @@ struct Model {
   QStringList EventMenuCode;
   QStringList EventGadgetCode;
   QStringList LoadLanguageCode;
+  // Files of the project loaded above whose bytes do not match their
+  // byte-order mark: they are left as they are.
+  QStringList MarkMismatches;
   QStringList IncludeCode;
   LanguageMap Language;
   QList<Fingerprint> Fingerprints;  // of this run's objects, in collection order

@@ -14,21 +14,35 @@
 namespace hw {
 namespace {
 
+// What loading reads and where it notes trouble.
+struct Loader {
+  RunHost& host;
+  FileSystem& fs;
+  QStringList* mismatches;  // files whose bytes do not match their mark
+};
+
 // Reads a file of the project folder. A missing file leaves *dest empty; a
 // file that is there but cannot be read is logged and fails the load, so
 // that nothing the developer has is replaced by a fresh start.
-bool LoadLines(RunHost& host, FileSystem& fs, const QString& path, QStringList* dest, bool* missing = nullptr) {
+bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* missing = nullptr) {
   QString reason;
-  const ReadStatus status = ReadLines(fs, path, Decoding::Detected, dest, nullptr, &reason);
+  QByteArray bytes;
+  const ReadStatus status = l.fs.Read(path, &bytes, &reason);
   if (missing) *missing = status == ReadStatus::Missing;
-  if (status != ReadStatus::Unreadable) return true;
-  host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
-  return false;
+  if (status == ReadStatus::Unreadable) {
+    l.host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
+    return false;
+  }
+  if (status == ReadStatus::Ok) {
+    dest->append(DecodeLines(bytes, Decoding::Detected));
+    if (!BytesMatchMark(bytes)) l.mismatches->append(path);
+  }
+  return true;
 }
 
-bool LoadOrTemplate(RunHost& host, FileSystem& fs, const QString& path, const char16_t* templ, QStringList* dest) {
+bool LoadOrTemplate(const Loader& l, const QString& path, const char16_t* templ, QStringList* dest) {
   bool missing = false;
-  if (!LoadLines(host, fs, path, dest, &missing)) return false;
+  if (!LoadLines(l, path, dest, &missing)) return false;
   if (missing) *dest = TemplateLines(templ);
   return true;
 }
@@ -39,8 +53,8 @@ bool LoadOrTemplate(RunHost& host, FileSystem& fs, const QString& path, const ch
 // every save, so new handlers go in front of it; other comments the
 // developer wrote at the end stay. An empty line takes the block's place,
 // so an appended handler does not stick to the line before it.
-bool LoadEventFile(RunHost& host, FileSystem& fs, const QString& path, QStringList* dest) {
-  if (!LoadLines(host, fs, path, dest)) return false;
+bool LoadEventFile(const Loader& l, const QString& path, QStringList* dest) {
+  if (!LoadLines(l, path, dest)) return false;
   qsizetype block = -1;
   for (qsizetype i = dest->size() - 1; i >= 0; --i) {
     const QString& line = dest->at(i);
@@ -53,9 +67,9 @@ bool LoadEventFile(RunHost& host, FileSystem& fs, const QString& path, QStringLi
   return true;
 }
 
-bool LoadCatalog(Model& m, RunHost& host, FileSystem& fs, const QString& path) {
+bool LoadCatalog(Model& m, const Loader& l, const QString& path) {
   QStringList lines;
-  if (!LoadLines(host, fs, path, &lines)) return false;
+  if (!LoadLines(l, path, &lines)) return false;
   ReadCatalogLines(lines, m.Language);
   return true;
 }
@@ -65,13 +79,15 @@ bool LoadCatalog(Model& m, RunHost& host, FileSystem& fs, const QString& path) {
 bool LoadExistingCode(Model& m, RunHost& host, FileSystem& fs) {
   const QString folder = m.projectFolder();
   m.EventMainCode = EventMainTemplate(m.sw(SwMacMenuEvents));
+  m.MarkMismatches.clear();
+  const Loader l{host, fs, &m.MarkMismatches};
   // Every file is tried, so that the log names all that cannot be read.
-  bool ok = LoadOrTemplate(host, fs, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
-  ok &= LoadOrTemplate(host, fs, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);
-  ok &= LoadEventFile(host, fs, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode);
-  ok &= LoadEventFile(host, fs, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode);
-  ok &= LoadEventFile(host, fs, folder + QStringLiteral("EventWindow.pb"), &m.EventWindowCode);
-  ok &= LoadCatalog(m, host, fs, folder + QStringLiteral("Catalog"));
+  bool ok = LoadOrTemplate(l, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
+  ok &= LoadOrTemplate(l, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);
+  ok &= LoadEventFile(l, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode);
+  ok &= LoadEventFile(l, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode);
+  ok &= LoadEventFile(l, folder + QStringLiteral("EventWindow.pb"), &m.EventWindowCode);
+  ok &= LoadCatalog(m, l, folder + QStringLiteral("Catalog"));
   return ok;
 }
 

@@ -40,13 +40,9 @@ void PlanOutputFiles(Model& m, WritePlan& plan) {
   }
 }
 
-void KeepFilesThatDoNotMatchTheirMark(const Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
-  const QString folder = m.projectFolder();
-  for (const char* name : {"Main.pb", "EventMenu.pb", "EventGadget.pb", "EventWindow.pb", "LoadLanguage.pb", "Catalog"}) {
-    const QString path = folder + QString::fromLatin1(name);
+void KeepFilesThatDoNotMatchTheirMark(const Model& m, RunHost& host, WritePlan& plan) {
+  for (const QString& path : m.MarkMismatches) {
     if (!plan.find(path)) continue;
-    QByteArray bytes;
-    if (!fs.ReadFile(path, &bytes, nullptr) || BytesMatchMark(bytes)) continue;
     plan.files.removeIf([&](const PlannedWrite& w) { return w.path == path; });
     host.Log(QStringLiteral(" -> Warning: ") + path +
              QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged."));

@@ -62,9 +62,10 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
 // Catalog) of the project folder.
 void PlanOutputFiles(Model& m, WritePlan& plan);
 // Takes out of the plan, with a warning, every existing Main.pb, event file,
-// LoadLanguage.pb and Catalog whose bytes do not match its byte-order mark:
+// LoadLanguage.pb and Catalog whose bytes did not match its byte-order mark
+// when the run loaded it (Model::MarkMismatches):
 // they cannot be read and written back as they are, so they stay unchanged
 // (an event file then gets none of its new handlers).
-void KeepFilesThatDoNotMatchTheirMark(const Model& m, RunHost& host, FileSystem& fs, WritePlan& plan);
+void KeepFilesThatDoNotMatchTheirMark(const Model& m, RunHost& host, WritePlan& plan);
 
 }  // namespace hw

@@ -139,7 +139,7 @@ bool RunStep4(RunContext& ctx) {
 
   host.Log(QStringLiteral("- Write Files..."));
   PlanOutputFiles(m, ctx.plan);
-  KeepFilesThatDoNotMatchTheirMark(m, host, ctx.fs, ctx.plan);
+  KeepFilesThatDoNotMatchTheirMark(m, host, ctx.plan);
   // The project file is part of the same commit: the new names are saved
   // only together with the code that uses them.
   const bool saveProject = !m.CommonFileList.isEmpty();
