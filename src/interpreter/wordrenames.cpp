@@ -11,6 +11,24 @@ namespace {
 
 bool IsWord(QStringView s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), IsWordChar); }
 
+// Calls f(begin, end, hash) for each maximal run of word characters in the
+// line, in order; hash is true when the run follows a "#" that itself
+// follows no word character.
+template <typename F>
+void ForEachRun(QStringView line, F&& f) {
+  const qsizetype n = line.size();
+  for (qsizetype i = 0; i < n;) {
+    if (!IsWordChar(line[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype e = i;
+    while (e < n && IsWordChar(line[e])) ++e;
+    f(i, e, i >= 1 && line[i - 1] == u'#' && (i == 1 || !IsWordChar(line[i - 2])));
+    i = e;
+  }
+}
+
 // A whole-word match of a word W is a maximal run of word characters equal
 // to W (letter case ignored); a match of "#" + W is such a run right after a
 // "#" that itself follows no word character. So each candidate in a line is
@@ -56,19 +74,11 @@ class RenameIndex {
       const auto pos = std::lower_bound(it->begin(), it->end(), from);
       if (pos != it->end() && (best < 0 || *pos < best)) best = *pos;
     };
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n;) {
-      if (!IsWordChar(line[i])) {
-        ++i;
-        continue;
-      }
-      qsizetype e = i;
-      while (e < n && IsWordChar(line[e])) ++e;
-      const QString run = UpperCase(QStringView(line).mid(i, e - i));
+    ForEachRun(line, [&](qsizetype b, qsizetype e, bool hash) {
+      const QString run = UpperCase(QStringView(line).mid(b, e - b));
       consider(run);
-      if (i >= 1 && line[i - 1] == u'#' && (i == 1 || !IsWordChar(line[i - 2]))) consider(QLatin1Char('#') + run);
-      i = e;
-    }
+      if (hash) consider(QLatin1Char('#') + run);
+    });
     return best;
   }
 
@@ -107,19 +117,11 @@ class RenameIndex {
 // the renames that match it, in record order, each seeing the run the ones
 // before it left. Adds what each change counts as (CountId) to *changed.
 void RenameRuns(QString& line, const RenameIndex& index, std::vector<qsizetype>* changed) {
-  const qsizetype n = line.size();
   QString out;
   qsizetype copied = 0;  // characters of line already in out
-  for (qsizetype i = 0; i < n;) {
-    if (!IsWordChar(line[i])) {
-      ++i;
-      continue;
-    }
-    qsizetype e = i;
-    while (e < n && IsWordChar(line[e])) ++e;
-    // The "#" before a run and what stands before it never change: runs are
-    // replaced by runs.
-    const bool hash = i >= 1 && line[i - 1] == u'#' && (i == 1 || !IsWordChar(line[i - 2]));
+  // The "#" before a run and what stands before it never change: runs are
+  // replaced by runs.
+  ForEachRun(line, [&](qsizetype i, qsizetype e, bool hash) {
     const QStringView run = QStringView(line).mid(i, e - i);
     QString current;
     bool touched = false;
@@ -135,8 +137,7 @@ void RenameRuns(QString& line, const RenameIndex& index, std::vector<qsizetype>*
       out.append(current);
       copied = e;
     }
-    i = e;
-  }
+  });
   if (copied == 0) return;
   out.append(QStringView(line).mid(copied));
   line = std::move(out);
