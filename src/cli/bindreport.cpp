@@ -1,5 +1,8 @@
 #include "cli/bindreport.h"
 
+#include <QSet>
+#include <algorithm>
+
 #include "cli/bindoption.h"
 #include "interpreter/passes.h"
 
@@ -17,14 +20,31 @@ QString ShellQuoted(const QString& arg) {
 
 void ReportUnboundConstants(QTextStream& err, const QList<UnboundKind>& kinds, const QStringList& commandLine) {
   QList<Rename> suggestions;
-  bool leftWithout = false;  // a name that no suggestion covers
+  bool needsBind = false;     // a name that only the user can pair
+  bool needsUnbound = false;  // a name with no new name left to pair with
   for (const UnboundKind& k : kinds) {
     err << "hookwright-cli: " << KindWord(k.kind) << " constants of the previous run are missing and not bound: "
         << k.oldNames.join(QStringLiteral(", ")) << '\n';
     if (!k.newNames.isEmpty())
       err << "  new " << KindWord(k.kind) << " constants: " << k.newNames.join(QStringLiteral(", ")) << '\n';
-    if (k.suggestions.size() < k.oldNames.size()) {
-      leftWithout = true;
+    QSet<QString> pairedOld, pairedNew;
+    for (const Rename& r : k.suggestions) {
+      pairedOld.insert(r.OldName);
+      pairedNew.insert(r.NewName);
+    }
+    QStringList leftOld;
+    for (const QString& o : k.oldNames)
+      if (!pairedOld.contains(o)) leftOld.append(o);
+    const bool newLeft = std::any_of(k.newNames.begin(), k.newNames.end(),
+                                     [&](const QString& n) { return !pairedNew.contains(n); });
+    if (!leftOld.isEmpty() && !newLeft) {
+      // Nothing is left to pair them with: most likely deleted in the designer.
+      needsUnbound = true;
+      err << "  no new name is left for " << leftOld.join(QStringLiteral(", "))
+          << " (deleted from the form?): --allow-unbound leaves "
+          << (leftOld.size() == 1 ? "it unbound; its handler stays" : "them unbound; their handlers stay") << '\n';
+    } else if (!leftOld.isEmpty()) {
+      needsBind = true;
       err << "  bind " << (k.suggestions.isEmpty() ? "each" : "the others") << " with --bind " << BindKindWord(k.kind)
           << ":OLD=NEW, or pass --allow-unbound to leave them unbound\n";
     }
@@ -41,8 +61,17 @@ void ReportUnboundConstants(QTextStream& err, const QList<UnboundKind>& kinds, c
     err << "  --bind " << BindOptionValue(r) << '\n';
     command << QStringLiteral("--bind") << ShellQuoted(BindOptionValue(r));
   }
-  err << (leftWithout ? "The command with them (the other names still need a --bind):\n" : "The command with them:\n")
-      << "  " << command.join(QLatin1Char(' ')) << '\n';
+  if (needsBind) {
+    err << "The command with them (the other names still need a --bind):\n";
+  } else if (needsUnbound) {
+    // The rest can only be left unbound: the command says so, for the user
+    // to read before pasting it.
+    if (!commandLine.contains(QStringLiteral("--allow-unbound"))) command << QStringLiteral("--allow-unbound");
+    err << "The command with them, leaving the names without a new one unbound:\n";
+  } else {
+    err << "The command with them:\n";
+  }
+  err << "  " << command.join(QLatin1Char(' ')) << '\n';
   err.flush();
 }
 

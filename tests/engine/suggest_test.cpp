@@ -192,3 +192,48 @@ TEST(BindOption, ShellQuotingKeepsPastedArgumentsIntact) {
   EXPECT_EQ(hw::ShellQuoted(QStringLiteral("it's")), QStringLiteral("'it'\\''s'"));
   EXPECT_EQ(hw::ShellQuoted(QString()), QStringLiteral("''"));
 }
+
+// ---------------------------------------------------------------------------
+// Deleted objects: nothing new is left to pair them with.
+
+TEST(SuggestCli, ADeletedObjectIsNamedAndThePastedCommandLeavesItUnbound) {
+  SettingsProject p;
+  ASSERT_NO_FATAL_FAILURE(Prepare(p));
+  ASSERT_NO_FATAL_FAILURE(p.removeLineFromForm("ButtonGadget(#Button_Cancel"));
+  ASSERT_NO_FATAL_FAILURE(p.replace(QStringLiteral("Settings.pbf"), "  #Button_Cancel\n", "", 1));
+  const CliResult stop = RunCliBinary({QStringLiteral("generate"), p.pbm()});
+  EXPECT_EQ(stop.exitCode, 1);
+  EXPECT_TRUE(stop.err.contains("  no new name is left for Window_Settings_Button_Cancel (deleted from the form?): "
+                                "--allow-unbound leaves it unbound; its handler stays\n"))
+      << stop.err.toStdString();
+  EXPECT_FALSE(stop.err.contains("OLD=NEW")) << stop.err.toStdString();
+  // The command to paste: both suggestions, then --allow-unbound for the rest.
+  const QByteArray marker = "leaving the names without a new one unbound:\n  ";
+  const qsizetype at = stop.err.indexOf(marker);
+  ASSERT_GE(at, 0) << stop.err.toStdString();
+  const QByteArray line = stop.err.mid(at + marker.size()).split('\n').first();
+  EXPECT_TRUE(line.endsWith(" " + kSaveOption + " " + kOkOption + " --allow-unbound")) << line.toStdString();
+
+  // Pasted (as a shell would split it: the test folder has no blanks).
+  QStringList args = QString::fromUtf8(line).split(QLatin1Char(' '));
+  args.removeFirst();  // the program
+  const CliResult pasted = RunCliBinary(args);
+  EXPECT_EQ(pasted.exitCode, 0) << pasted.err.toStdString();
+  ExpectCodeMoved(p);
+  EXPECT_TRUE(pasted.out.contains(" -> Note: EventGadget_Window_Settings_Button_Cancel() in EventGadget.pb has no "
+                                  "object any more.\n"))
+      << pasted.out.toStdString();
+}
+
+TEST(SuggestCli, OnlyDeletedObjectsAskForAllowUnboundNotForBind) {
+  SettingsProject p;
+  ASSERT_NO_FATAL_FAILURE(p.firstRun());
+  ASSERT_NO_FATAL_FAILURE(p.removeLineFromForm("ButtonGadget(#Button_Cancel"));
+  ASSERT_NO_FATAL_FAILURE(p.replace(QStringLiteral("Settings.pbf"), "  #Button_Cancel\n", "", 1));
+  const CliResult r = RunCliBinary({QStringLiteral("generate"), p.pbm()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, QByteArray("hookwright-cli: Gadget constants of the previous run are missing and not bound: "
+                              "Window_Settings_Button_Cancel\n"
+                              "  no new name is left for Window_Settings_Button_Cancel (deleted from the form?): "
+                              "--allow-unbound leaves it unbound; its handler stays\n"));
+}
