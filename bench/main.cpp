@@ -254,6 +254,7 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
            hw::UpdatePrefixes(m);
            hw::UpdateProcedureNames(m);
            hw::UpdateConstantNames(m);
+           hw::UpdateVariableNames(m, fs);
            hw::UpdateOpenWindowCalls(m);
            return hw::UpdateIncludeFiles(m, host, fs, ctx.plan);
          }},

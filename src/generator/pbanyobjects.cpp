@@ -1,6 +1,7 @@
 #include "generator/pbanyobjects.h"
 
 #include <QHash>
+#include <optional>
 
 #include "core/textops.h"
 
@@ -81,6 +82,40 @@ void ForEachCodeWord(QStringView s, F f) {
   }
 }
 
+// The shared walk of MarkReferences and RenameVariables over the references
+// to variables in a line: whole words outside strings and comments, not
+// after "#", "@", "*", "." or "\", not followed (after blanks) by "(".
+// replacement(upper-case word) says what to do with each: nothing, or a
+// text. With markOnly, "#" is put in front of the word; otherwise the word
+// gives way to the text.
+template <typename F>
+QString ReplaceReferences(const QString& line, F replacement, bool markOnly) {
+  const QStringView s(line);
+  QString out;
+  qsizetype copied = 0;
+  bool changed = false;
+  ForEachCodeWord(s, [&](qsizetype b, qsizetype e) {
+    if (s[b].isDigit()) return;
+    if (b > 0 && QStringView(u"#@*.\\").contains(s[b - 1])) return;
+    const qsizetype next = SkipBlanks(s, e);
+    if (next < s.size() && s[next] == u'(') return;
+    const std::optional<QString> text = replacement(QStringView(UpperCase(s.mid(b, e - b))));
+    if (!text) return;
+    out.append(s.mid(copied, b - copied));
+    if (markOnly) {
+      out.append(QLatin1Char('#'));
+      copied = b;
+    } else {
+      out.append(*text);
+      copied = e;
+    }
+    changed = true;
+  });
+  if (!changed) return line;
+  out.append(s.mid(copied));
+  return out;
+}
+
 }  // namespace
 
 QString PBAnyVariable(const QString& line, QStringView upperCommand) {
@@ -141,23 +176,19 @@ PBAnyObjects::Assignment PBAnyObjects::Convert(QString& line, QString* var) cons
 
 QString PBAnyObjects::MarkReferences(const QString& line) const {
   if (converted_.isEmpty()) return line;
-  const QStringView s(line);
-  QString out;
-  qsizetype copied = 0;
-  bool changed = false;
-  ForEachCodeWord(s, [&](qsizetype b, qsizetype e) {
-    if (s[b].isDigit() || !converted_.contains(UpperCase(s.mid(b, e - b)))) return;
-    if (b > 0 && QStringView(u"#@*.\\").contains(s[b - 1])) return;
-    const qsizetype next = SkipBlanks(s, e);
-    if (next < s.size() && s[next] == u'(') return;
-    out.append(s.mid(copied, b - copied));
-    out.append(QLatin1Char('#'));
-    copied = b;
-    changed = true;
-  });
-  if (!changed) return line;
-  out.append(s.mid(copied));
-  return out;
+  return ReplaceReferences(line, [&](QStringView upper) -> std::optional<QString> {
+    if (!converted_.contains(upper.toString())) return std::nullopt;
+    return QString();  // the "#" alone goes in front
+  }, true);
+}
+
+QString RenameVariables(const QString& line, const QHash<QString, QString>& upperToNew) {
+  if (upperToNew.isEmpty()) return line;
+  return ReplaceReferences(line, [&](QStringView upper) -> std::optional<QString> {
+    const auto it = upperToNew.constFind(upper.toString());
+    if (it == upperToNew.cend()) return std::nullopt;
+    return it.value();
+  }, false);
 }
 
 }  // namespace hw

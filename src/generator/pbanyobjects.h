@@ -4,6 +4,7 @@
 // variable's name becomes the object's constant, and every reference to the
 // variable in the file's procedures becomes a reference to the constant.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,11 @@ class PBAnyObjects {
   QSet<QString> gadgetCommands_;
   QSet<QString> converted_;  // upper-cased variable names
 };
+
+// Renames references to form variables in a line of the developer's code:
+// each whole word whose upper-case text is a key of upperToNew, by the rules
+// of MarkReferences, becomes the key's value.
+QString RenameVariables(const QString& line, const QHash<QString, QString>& upperToNew);
 
 // The variable of "<indent><Var> = <Command>(#PB_Any..." when the command,
 // upper-cased, is upperCommand; empty otherwise.

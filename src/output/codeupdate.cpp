@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <QSet>
 
+#include "core/filesystem.h"
 #include "core/model.h"
+#include "core/textio.h"
 #include "core/textops.h"
+#include "generator/pbanyobjects.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
 
@@ -102,6 +105,58 @@ void UpdateConstantNames(Model& m) {
   const QList<WordRename> renames = ConstantRenames(m.Renames);
   for (QStringList* list : {&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
     ApplyWordRenames(*list, renames);
+}
+
+namespace {
+
+// The "Global <Var> = #<Constant>" lines of a "; Form variables" block, as
+// upper-case constant (without "#") -> variable.
+QHash<QString, QString> BlockVariables(const QStringList& lines) {
+  QHash<QString, QString> out;
+  const qsizetype start = lines.indexOf(QStringLiteral("; Form variables"));
+  if (start < 0) return out;
+  static const QString kGlobal = QStringLiteral("Global ");
+  for (qsizetype i = start + 1; i < lines.size() && lines[i].startsWith(kGlobal); ++i) {
+    const QStringView rest = QStringView(lines[i]).mid(kGlobal.size());
+    const qsizetype eq = rest.indexOf(QStringLiteral(" = #"));
+    if (eq > 0) out.insert(UpperCase(rest.mid(eq + 4)), rest.left(eq).toString());
+  }
+  return out;
+}
+
+}  // namespace
+
+void UpdateVariableNames(Model& m, FileSystem& fs) {
+  auto objectRename = [](const Rename& r) { return r.Kind == KindWindow || r.Kind == KindGadget; };
+  if (std::none_of(m.Renames.begin(), m.Renames.end(), objectRename)) return;
+  const QHash<QString, QString> now = BlockVariables(m.FormVariablesCode);
+  if (now.isEmpty()) return;
+  QStringList previousCommon;
+  if (ReadLines(fs, m.projectFolder() + QStringLiteral("CommonFile.pb"), Decoding::Detected, &previousCommon) !=
+      ReadStatus::Ok)
+    return;
+  const QHash<QString, QString> before = BlockVariables(previousCommon);
+  // A gadget's old name as this run binds it carries its window's new name
+  // when the window was renamed too; the previous run knew the old one.
+  auto previousName = [&](const Rename& gadget) {
+    QString name = UpperCase(gadget.OldName);
+    for (qsizetype i = m.Renames.size() - 1; i >= 0; --i) {
+      const Rename& w = m.Renames[i];
+      if (w.Kind != KindWindow) continue;
+      const QString prefix = UpperCase(w.NewName) + QLatin1Char('_');
+      if (name.startsWith(prefix)) name = UpperCase(w.OldName) + name.mid(prefix.size() - 1);
+    }
+    return name;
+  };
+  QHash<QString, QString> renames;  // upper-case old variable -> new variable
+  for (const Rename& r : m.Renames) {
+    if (!objectRename(r)) continue;
+    const QString from = before.value(r.Kind == KindWindow ? UpperCase(r.OldName) : previousName(r));
+    const QString to = now.value(UpperCase(r.NewName));
+    if (!from.isEmpty() && !to.isEmpty() && UpperCase(from) != UpperCase(to)) renames.insert(UpperCase(from), to);
+  }
+  ForEachLine({&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode},
+              [&](QString& line) { line = RenameVariables(line, renames); });
 }
 
 void UpdateOpenWindowCalls(Model& m) {

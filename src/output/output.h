@@ -46,6 +46,10 @@ void UpdatePrefixes(Model& m);
 void UpdateProcedureNames(Model& m);
 void UpdateConstantNames(Model& m);
 void UpdateOpenWindowCalls(Model& m);
+// A bound rename of a window or gadget that the previous run (its
+// CommonFile.pb) and this one both keep in a form variable renames that
+// variable too, where the developer's Main.pb and event files use it.
+void UpdateVariableNames(Model& m, FileSystem& fs);
 // The "#" constant replacements of the bindings, in record order.
 QList<WordRename> ConstantRenames(const QList<Rename>& renames);
 // The window bindings as replacements of lead + each name that belonged to

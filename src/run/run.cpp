@@ -107,6 +107,7 @@ bool RunStep3(RunContext& ctx) {
   UpdateProcedureNames(m);
   host.Log(QStringLiteral("- Update Constants"));
   UpdateConstantNames(m);
+  UpdateVariableNames(m, ctx.fs);
   host.Log(QStringLiteral("- Update Open Window"));
   UpdateOpenWindowCalls(m);
   host.Log(QStringLiteral("- Update IncludeFiles"));

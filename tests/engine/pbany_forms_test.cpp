@@ -117,3 +117,49 @@ TEST(PBAnyFormRuns, RenamedVariableIsBoundAndTheHandlerMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The developer's code uses the form's variables; the designer renames the
+// variables of a gadget and of the window.
+TEST(PBAnyFormRuns, RenamedVariablesFollowInTheDevelopersCode) {
+  Project p(QStringLiteral("pbany_form"));
+  hwtest::CapturingHost first;
+  ASSERT_EQ(p.run(first), hw::RunResult::Ready) << first.logText().toStdString();
+
+  QByteArray handlers = p.dir.read(QStringLiteral("EventGadget.pb"));
+  const QByteArray stub = "Procedure EventGadget_Window_0_String_0()\n  \n  Select EventType()\n"
+                          "    Case #PB_EventType_LeftClick\n      \n";
+  ASSERT_EQ(handlers.count(stub), 1);
+  const QByteArray code = "      DisableGadget(Button_0, #False) ; Button_0 may save now\n"
+                          "      Debug \"Button_0 enabled in \" + Str(window_0)\n"
+                          "      *Gadget\\Button_0 = Button_0_Count(Button_0)\n";
+  handlers.replace(stub, stub + code);
+  p.dir.write(QStringLiteral("EventGadget.pb"), handlers);
+  QByteArray form = p.dir.read(QStringLiteral("AddressBook.pbf"));
+  p.dir.write(QStringLiteral("AddressBook.pbf"),
+              form.replace("Button_0", "Button_Save").replace("Window_0", "Window_Book"));
+
+  PerKindHost second;
+  second.todoByKind[hw::KindWindow] = {QStringLiteral("Window_0 > Window_Book")};
+  second.todoByKind[hw::KindGadget] = {QStringLiteral("Window_Book_Button_0 > Window_Book_Button_Save")};
+  ASSERT_EQ(p.run(second), hw::RunResult::Ready) << second.logText().toStdString();
+
+  // Code words follow, in any letter case; strings, comments, structure
+  // fields and calls of a procedure that happens to share a name stay.
+  const QByteArray expected = "      DisableGadget(Button_Save, #False) ; Button_0 may save now\n"
+                              "      Debug \"Button_0 enabled in \" + Str(Window_Book)\n"
+                              "      *Gadget\\Button_0 = Button_0_Count(Button_Save)\n";
+  const QByteArray after = p.dir.read(QStringLiteral("EventGadget.pb"));
+  EXPECT_TRUE(after.contains(expected)) << after.toStdString();
+  const QByteArray common = p.dir.read(QStringLiteral("CommonFile.pb"));
+  EXPECT_TRUE(common.contains("\nGlobal Button_Save = #Window_Book_Button_Save\n")) << common.toStdString();
+  EXPECT_TRUE(common.contains("\nGlobal Window_Book = #Window_Book\n")) << common.toStdString();
+
+  // A run without renames leaves the code as it is.
+  hwtest::CapturingHost third;
+  ASSERT_EQ(p.run(third), hw::RunResult::Ready) << third.logText().toStdString();
+  EXPECT_EQ(p.dir.read(QStringLiteral("EventGadget.pb")), after);
+}
+
+}  // namespace
