@@ -173,6 +173,9 @@ struct Model {
   QStringList ReplaceOldEntries;
   QStringList ReplaceNewEntries;
   QList<Rename> Renames;
+  // Form variables that follow this run's bindings: upper-case old name ->
+  // new name (set in Step 3).
+  QHash<QString, QString> VariableRenames;
   // Pairs of ReplaceOldEntries and ReplaceNewEntries that the fingerprints
   // propose for the kind being checked; offered, never applied unasked.
   QList<Rename> SuggestedRenames;

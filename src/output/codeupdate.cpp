@@ -127,6 +127,7 @@ QHash<QString, QString> BlockVariables(const QStringList& lines) {
 }  // namespace
 
 void UpdateVariableNames(Model& m, FileSystem& fs) {
+  m.VariableRenames.clear();
   auto objectRename = [](const Rename& r) { return r.Kind == KindWindow || r.Kind == KindGadget; };
   if (std::none_of(m.Renames.begin(), m.Renames.end(), objectRename)) return;
   const QHash<QString, QString> now = BlockVariables(m.FormVariablesCode);
@@ -148,7 +149,7 @@ void UpdateVariableNames(Model& m, FileSystem& fs) {
     }
     return name;
   };
-  QHash<QString, QString> renames;  // upper-case old variable -> new variable
+  QHash<QString, QString>& renames = m.VariableRenames;
   for (const Rename& r : m.Renames) {
     if (!objectRename(r)) continue;
     const QString from = before.value(r.Kind == KindWindow ? UpperCase(r.OldName) : previousName(r));

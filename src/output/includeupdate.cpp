@@ -8,6 +8,7 @@
 #include "core/model.h"
 #include "core/textio.h"
 #include "core/textops.h"
+#include "generator/pbanyobjects.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
 #include "output/writeplan.h"
@@ -29,15 +30,19 @@ int ChangeLines(QStringList& lines, F&& change) {
   return count;
 }
 
-// The window-prefix and the constant replacements of the bindings.
+// The window-prefix, constant and form-variable replacements of the
+// bindings.
 struct IncludeRenames {
   QList<WordRename> prefixes;
   QList<WordRename> constants;
+  const QHash<QString, QString>& variables;
 };
 
 int ApplyRenames(const QList<Rename>& renames, const IncludeRenames& words, QStringList& lines) {
   int changes = ApplyWordRenames(lines, words.prefixes);
   changes += ApplyWordRenames(lines, words.constants);
+  if (!words.variables.isEmpty())
+    changes += ChangeLines(lines, [&](const QString& l) { return RenameVariables(l, words.variables); });
   for (const Rename& r : renames) {
     if (r.Kind > KindWindow) continue;
     const QString from = QStringLiteral("Open_") + r.OldName + QStringLiteral("()");
@@ -50,7 +55,7 @@ int ApplyRenames(const QList<Rename>& renames, const IncludeRenames& words, QStr
 }  // namespace
 
 bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
-  const IncludeRenames words{WindowObjectRenames(m, u"#"), ConstantRenames(m.Renames)};
+  const IncludeRenames words{WindowObjectRenames(m, u"#"), ConstantRenames(m.Renames), m.VariableRenames};
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
     QByteArray bytes;

@@ -48,7 +48,8 @@ void UpdateConstantNames(Model& m);
 void UpdateOpenWindowCalls(Model& m);
 // A bound rename of a window or gadget that the previous run (its
 // CommonFile.pb) and this one both keep in a form variable renames that
-// variable too, where the developer's Main.pb and event files use it.
+// variable too, where the developer's Main.pb and event files use it (and,
+// through Model::VariableRenames, in the include files).
 void UpdateVariableNames(Model& m, FileSystem& fs);
 // The "#" constant replacements of the bindings, in record order.
 QList<WordRename> ConstantRenames(const QList<Rename>& renames);

@@ -136,6 +136,10 @@ TEST(PBAnyFormRuns, RenamedVariablesFollowInTheDevelopersCode) {
                           "      *Gadget\\Button_0 = Button_0_Count(Button_0)\n";
   handlers.replace(stub, stub + code);
   p.dir.write(QStringLiteral("EventGadget.pb"), handlers);
+  QByteArray main = p.dir.read(QStringLiteral("Main.pb"));
+  ASSERT_EQ(main.count(";IncludeFile \"???.pb\"\n"), 1);
+  p.dir.write(QStringLiteral("Main.pb"), main.replace(";IncludeFile \"???.pb\"\n", "IncludeFile \"tools.pbi\"\n"));
+  p.dir.write(QStringLiteral("tools.pbi"), "Procedure LockAll()\n  DisableGadget(button_0, #True)\nEndProcedure\n");
   QByteArray form = p.dir.read(QStringLiteral("AddressBook.pbf"));
   p.dir.write(QStringLiteral("AddressBook.pbf"),
               form.replace("Button_0", "Button_Save").replace("Window_0", "Window_Book"));
@@ -152,6 +156,8 @@ TEST(PBAnyFormRuns, RenamedVariablesFollowInTheDevelopersCode) {
                               "      *Gadget\\Button_0 = Button_0_Count(Button_Save)\n";
   const QByteArray after = p.dir.read(QStringLiteral("EventGadget.pb"));
   EXPECT_TRUE(after.contains(expected)) << after.toStdString();
+  EXPECT_EQ(p.dir.read(QStringLiteral("tools.pbi")),
+            QByteArray("Procedure LockAll()\n  DisableGadget(Button_Save, #True)\nEndProcedure\n"));
   const QByteArray common = p.dir.read(QStringLiteral("CommonFile.pb"));
   EXPECT_TRUE(common.contains("\nGlobal Button_Save = #Window_Book_Button_Save\n")) << common.toStdString();
   EXPECT_TRUE(common.contains("\nGlobal Window_Book = #Window_Book\n")) << common.toStdString();
