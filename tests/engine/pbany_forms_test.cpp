@@ -31,6 +31,15 @@ struct Project {
     EXPECT_TRUE(hwtest::LoadModel(m, dir.path(QStringLiteral("project.pbm"))));
     return hwtest::Run(m, host);
   }
+  // The developer's code, written into the left-click case of a gadget's
+  // new handler in EventGadget.pb.
+  void writeIntoHandler(const QByteArray& gadget, const QByteArray& code) const {
+    QByteArray handlers = dir.read(QStringLiteral("EventGadget.pb"));
+    const QByteArray stub = "Procedure EventGadget_" + gadget + "()\n  \n  Select EventType()\n"
+                            "    Case #PB_EventType_LeftClick\n      \n";
+    ASSERT_EQ(handlers.count(stub), 1) << gadget.toStdString();
+    dir.write(QStringLiteral("EventGadget.pb"), handlers.replace(stub, stub.chopped(7) + code));
+  }
 };
 
 // CommonFile.pb without its "; Form variables" block (up to and including
@@ -82,14 +91,8 @@ TEST(PBAnyFormRuns, RenamedVariableIsBoundAndTheHandlerMoves) {
 
   // The developer writes the button's handler, using the form's variables
   // as well as the constants, then renames the button in the designer.
-  QByteArray handlers = p.dir.read(QStringLiteral("EventGadget.pb"));
-  const QByteArray stub = "Procedure EventGadget_Window_0_Button_0()\n  \n  Select EventType()\n"
-                          "    Case #PB_EventType_LeftClick\n      \n";
-  ASSERT_EQ(handlers.count(stub), 1);
-  handlers.replace(stub, "Procedure EventGadget_Window_0_Button_0()\n  \n  Select EventType()\n"
-                         "    Case #PB_EventType_LeftClick\n      SetGadgetText(String_0, \"saved\")\n"
-                         "      DisableGadget(#Window_0_Button_0, #True)\n");
-  p.dir.write(QStringLiteral("EventGadget.pb"), handlers);
+  ASSERT_NO_FATAL_FAILURE(p.writeIntoHandler("Window_0_Button_0", "      SetGadgetText(String_0, \"saved\")\n"
+                                                                  "      DisableGadget(#Window_0_Button_0, #True)\n"));
   QByteArray form = p.dir.read(QStringLiteral("AddressBook.pbf"));
   ASSERT_EQ(form.count("Button_0"), 4);  // Global, creation, tooltip, Case
   p.dir.write(QStringLiteral("AddressBook.pbf"), form.replace("Button_0", "Button_Save"));
@@ -116,10 +119,6 @@ TEST(PBAnyFormRuns, RenamedVariableIsBoundAndTheHandlerMoves) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-}  // namespace
-
-namespace {
-
 // The developer's code uses the form's variables; the designer renames the
 // variables of a gadget and of the window.
 TEST(PBAnyFormRuns, RenamedVariablesFollowInTheDevelopersCode) {
@@ -127,15 +126,11 @@ TEST(PBAnyFormRuns, RenamedVariablesFollowInTheDevelopersCode) {
   hwtest::CapturingHost first;
   ASSERT_EQ(p.run(first), hw::RunResult::Ready) << first.logText().toStdString();
 
-  QByteArray handlers = p.dir.read(QStringLiteral("EventGadget.pb"));
-  const QByteArray stub = "Procedure EventGadget_Window_0_String_0()\n  \n  Select EventType()\n"
-                          "    Case #PB_EventType_LeftClick\n      \n";
-  ASSERT_EQ(handlers.count(stub), 1);
-  const QByteArray code = "      DisableGadget(Button_0, #False) ; Button_0 may save now\n"
-                          "      Debug \"Button_0 enabled in \" + Str(window_0)\n"
-                          "      *Gadget\\Button_0 = Button_0_Count(Button_0)\n";
-  handlers.replace(stub, stub + code);
-  p.dir.write(QStringLiteral("EventGadget.pb"), handlers);
+  ASSERT_NO_FATAL_FAILURE(p.writeIntoHandler("Window_0_String_0",
+                                             "      \n"
+                                             "      DisableGadget(Button_0, #False) ; Button_0 may save now\n"
+                                             "      Debug \"Button_0 enabled in \" + Str(window_0)\n"
+                                             "      *Gadget\\Button_0 = Button_0_Count(Button_0)\n"));
   QByteArray main = p.dir.read(QStringLiteral("Main.pb"));
   ASSERT_EQ(main.count(";IncludeFile \"???.pb\"\n"), 1);
   p.dir.write(QStringLiteral("Main.pb"), main.replace(";IncludeFile \"???.pb\"\n", "IncludeFile \"tools.pbi\"\n"));
