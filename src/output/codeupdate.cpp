@@ -4,8 +4,8 @@
 // turns A into C.
 
 #include <QHash>
-#include <algorithm>
 #include <QSet>
+#include <algorithm>
 
 #include "core/filesystem.h"
 #include "core/model.h"
