@@ -292,11 +292,20 @@ std::unique_ptr<FolderLock> RealFileSystem::Lock(const QString& path, LockStatus
                  : QStringLiteral("another process");
   } else {
     *status = LockStatus::Failed;
-    // The lock file gives no reason of its own; a lock that cannot be
-    // written is most often a full disk.
-    if (err)
+    // The lock file gives no reason of its own: the folder may say why (a
+    // read-only file system, no permission); otherwise it is most often a
+    // full disk.
+    if (err) {
+#if defined(Q_OS_UNIX)
+      const QString folder = QFileInfo(path).absolutePath();
+      if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+        *err = SystemReason(errno);
+        return nullptr;
+      }
+#endif
       *err = held->lock.error() == QLockFile::PermissionError ? SystemReason(EACCES)
                                                               : QStringLiteral("the lock file cannot be written");
+    }
   }
   return nullptr;
 }

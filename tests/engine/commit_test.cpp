@@ -254,6 +254,43 @@ TEST(CommitFullDisk, ARunThatDoesNotFitChangesNothing) {
   EXPECT_GT(cancelledInCommit, 0);
 }
 
+// A file system mounted read-only: even root cannot write there, so the run
+// stops at once and says why.
+TEST(CommitReadOnlyMount, ARunOnAReadOnlyFileSystemChangesNothingAndSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+  QTemporaryDir mountPoint;
+  ASSERT_TRUE(mountPoint.isValid());
+  const QString mnt = mountPoint.path();
+  auto mountTmpfs = [&](const QString& options) {
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                          QStringLiteral("tmpfs"), mnt});
+    return mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+  };
+  if (!mountTmpfs(QStringLiteral("size=2m"))) GTEST_SKIP() << "cannot mount a tmpfs here";
+  struct Unmount {
+    QString path;
+    ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+  } unmount{mnt};
+
+  const QString folder = mnt + QStringLiteral("/project/");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const RenameProject project(folder);
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  const Snapshot before = FilesBelow(folder);
+  ASSERT_TRUE(mountTmpfs(QStringLiteral("remount,ro")));
+
+  hw::RealFileSystem fs;
+  PerKindHost host;
+  EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
+  EXPECT_TRUE(SameFolder(before, FilesBelow(folder)));
+  EXPECT_TRUE(EndsCancelled(host.lines)) << host.logText().toStdString();
+  const QString reason = QString::fromLocal8Bit(strerror(EROFS));
+  EXPECT_TRUE(host.lines.contains(QStringLiteral("Error File ") + folder + QLatin1String(hw::kLockFileName) +
+                                  QStringLiteral(": Errorcode: 1 (") + reason + QLatin1Char(')')))
+      << host.logText().toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // One run per project
 
