@@ -246,12 +246,12 @@ QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format)
   }
   if (format) *format = code;
   const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
+  // Plain ASCII reads the same in every encoding, and fastest as Latin-1.
+  if (IsAscii(body)) return SplitBytes(body, [](QByteArrayView line) { return QString::fromLatin1(line); });
   // A U+FEFF at the start of a line is text, not a mark to drop.
   QStringDecoder decoder(QStringConverter::Utf8,
                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   auto utf8 = [&decoder](QByteArrayView line) { return QString(decoder.decode(line)); };
-  // Plain ASCII reads the same in every encoding, and fastest as Latin-1.
-  if (IsAscii(body)) return SplitBytes(body, [](QByteArrayView line) { return QString::fromLatin1(line); });
   if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || body.isValidUtf8()) return SplitBytes(body, utf8);
   return SplitBytes(body, [](QByteArrayView line) { return DecodeEightBit(line); });
 }

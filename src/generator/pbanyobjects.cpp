@@ -85,33 +85,26 @@ void ForEachCodeWord(QStringView s, F f) {
 // The shared walk of MarkReferences and RenameVariables over the references
 // to variables in a line: whole words outside strings and comments, not
 // after "#", "@", "*", "." or "\", not followed (after blanks) by "(".
-// replacement(upper-case word) says what to do with each: nothing, or a
-// text. With markOnly, "#" is put in front of the word; otherwise the word
-// gives way to the text.
+// replacement(word, its upper-case text) gives the text that takes the
+// word's place, or nothing to leave it.
 template <typename F>
-QString ReplaceReferences(const QString& line, F replacement, bool markOnly) {
+QString ReplaceReferences(const QString& line, F replacement) {
   const QStringView s(line);
   QString out;
   qsizetype copied = 0;
-  bool changed = false;
   ForEachCodeWord(s, [&](qsizetype b, qsizetype e) {
     if (s[b].isDigit()) return;
     if (b > 0 && QStringView(u"#@*.\\").contains(s[b - 1])) return;
     const qsizetype next = SkipBlanks(s, e);
     if (next < s.size() && s[next] == u'(') return;
-    const std::optional<QString> text = replacement(QStringView(UpperCase(s.mid(b, e - b))));
+    const QStringView word = s.mid(b, e - b);
+    const std::optional<QString> text = replacement(word, UpperCase(word));
     if (!text) return;
     out.append(s.mid(copied, b - copied));
-    if (markOnly) {
-      out.append(QLatin1Char('#'));
-      copied = b;
-    } else {
-      out.append(*text);
-      copied = e;
-    }
-    changed = true;
+    out.append(*text);
+    copied = e;
   });
-  if (!changed) return line;
+  if (copied == 0) return line;
   out.append(s.mid(copied));
   return out;
 }
@@ -176,19 +169,19 @@ PBAnyObjects::Assignment PBAnyObjects::Convert(QString& line, QString* var) cons
 
 QString PBAnyObjects::MarkReferences(const QString& line) const {
   if (converted_.isEmpty()) return line;
-  return ReplaceReferences(line, [&](QStringView upper) -> std::optional<QString> {
-    if (!converted_.contains(upper.toString())) return std::nullopt;
-    return QString();  // the "#" alone goes in front
-  }, true);
+  return ReplaceReferences(line, [&](QStringView word, const QString& upper) -> std::optional<QString> {
+    if (!converted_.contains(upper)) return std::nullopt;
+    return QLatin1Char('#') + word.toString();
+  });
 }
 
 QString RenameVariables(const QString& line, const QHash<QString, QString>& upperToNew) {
   if (upperToNew.isEmpty()) return line;
-  return ReplaceReferences(line, [&](QStringView upper) -> std::optional<QString> {
-    const auto it = upperToNew.constFind(upper.toString());
+  return ReplaceReferences(line, [&](QStringView, const QString& upper) -> std::optional<QString> {
+    const auto it = upperToNew.constFind(upper);
     if (it == upperToNew.cend()) return std::nullopt;
     return it.value();
-  }, false);
+  });
 }
 
 }  // namespace hw

@@ -171,7 +171,9 @@ TEST(CommitFaults, FailedRenameHalfWayPutsTheReplacedFilesBack) {
     PerKindHost host;
     EXPECT_EQ(project.run(fs, host), hw::RunResult::Cancelled);
     EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
-    if (!hardLinks) EXPECT_TRUE(fs.links.isEmpty());
+    if (!hardLinks) {
+      EXPECT_TRUE(fs.links.isEmpty());
+    }
     // The undo put the replaced files back: more operations than the commit.
     EXPECT_GT(fs.ops.size(), last);
   }
@@ -192,29 +194,57 @@ TEST(CommitFaults, ACompletedRunLeavesNoSecondNamesBehind) {
 // A really full disk: a small tmpfs, filled up, then given back a little
 // more room on every round until the run fits. Every run that does not fit
 // must leave the project as it was and name the disk's reason.
-TEST(CommitFullDisk, ARunThatDoesNotFitChangesNothing) {
-  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
-  QTemporaryDir mountPoint;
-  ASSERT_TRUE(mountPoint.isValid());
-  const QString mnt = mountPoint.path();
-  QProcess mount;
-  mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                        QStringLiteral("size=512k"), QStringLiteral("tmpfs"), mnt});
-  if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
-    GTEST_SKIP() << "cannot mount a tmpfs here: " << mount.readAllStandardError().toStdString();
-  struct Unmount {
-    QString path;
-    ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
-  } unmount{mnt};
+namespace {
 
-  const QString folder = mnt + QStringLiteral("/project/");
-  ASSERT_TRUE(QDir().mkpath(folder));
+// A small tmpfs on a fresh temporary folder, unmounted when it goes.
+// Mounting needs root and a system that permits it.
+class TmpfsMount {
+ public:
+  explicit TmpfsMount(const QString& size) {
+    if (::geteuid() != 0 || !dir_.isValid()) {
+      error_ = "mounting a file system needs root";
+      return;
+    }
+    mounted_ = mount(QStringLiteral("size=") + size);
+    if (mounted_) QDir().mkpath(folder());
+  }
+  ~TmpfsMount() {
+    if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& error() const { return error_; }
+  QString path() const { return dir_.path(); }
+  // The project folder on it, with its trailing "/".
+  QString folder() const { return dir_.path() + QStringLiteral("/project/"); }
+  bool remountReadOnly() { return mount(QStringLiteral("remount,ro")); }
+
+ private:
+  bool mount(const QString& options) {
+    QProcess p;
+    p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                      QStringLiteral("tmpfs"), dir_.path()});
+    if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
+    error_ = "cannot mount a tmpfs here: " + p.readAllStandardError().toStdString();
+    return false;
+  }
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+TEST(CommitFullDisk, ARunThatDoesNotFitChangesNothing) {
+  TmpfsMount mnt(QStringLiteral("512k"));
+  if (!mnt.mounted()) GTEST_SKIP() << mnt.error();
+  const QString folder = mnt.folder();
+  ASSERT_TRUE(QFileInfo(folder).isDir());
   const RenameProject project(folder);
   ASSERT_NO_FATAL_FAILURE(project.prepare());
   const Snapshot before = FilesBelow(folder);
 
   // Fill the disk to the last byte.
-  QFile fill(mnt + QStringLiteral("/fill"));
+  QFile fill(mnt.path() + QStringLiteral("/fill"));
   ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
   const QByteArray chunk(4096, 'x');
   while (fill.write(chunk) == chunk.size()) {
@@ -257,28 +287,14 @@ TEST(CommitFullDisk, ARunThatDoesNotFitChangesNothing) {
 // A file system mounted read-only: even root cannot write there, so the run
 // stops at once and says why.
 TEST(CommitReadOnlyMount, ARunOnAReadOnlyFileSystemChangesNothingAndSaysWhy) {
-  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
-  QTemporaryDir mountPoint;
-  ASSERT_TRUE(mountPoint.isValid());
-  const QString mnt = mountPoint.path();
-  auto mountTmpfs = [&](const QString& options) {
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
-                                          QStringLiteral("tmpfs"), mnt});
-    return mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
-  };
-  if (!mountTmpfs(QStringLiteral("size=2m"))) GTEST_SKIP() << "cannot mount a tmpfs here";
-  struct Unmount {
-    QString path;
-    ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
-  } unmount{mnt};
-
-  const QString folder = mnt + QStringLiteral("/project/");
-  ASSERT_TRUE(QDir().mkpath(folder));
+  TmpfsMount mnt(QStringLiteral("2m"));
+  if (!mnt.mounted()) GTEST_SKIP() << mnt.error();
+  const QString folder = mnt.folder();
+  ASSERT_TRUE(QFileInfo(folder).isDir());
   const RenameProject project(folder);
   ASSERT_NO_FATAL_FAILURE(project.prepare());
   const Snapshot before = FilesBelow(folder);
-  ASSERT_TRUE(mountTmpfs(QStringLiteral("remount,ro")));
+  ASSERT_TRUE(mnt.remountReadOnly()) << mnt.error();
 
   hw::RealFileSystem fs;
   PerKindHost host;
