@@ -276,7 +276,7 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
            hw::PlanOutputFiles(m, ctx.plan);
            hw::KeepFilesThatDoNotMatchTheirMark(m, host, ctx.plan);
            ctx.plan.Add(m.ProjectFile, hw::ProjectFileBytes(m, true));
-           if (!hw::CommitPlan(ctx.plan, fs, host)) return false;
+           if (!hw::CommitPlan(ctx.plan, fs, host, m.projectFolder())) return false;
            hw::RunCommit(m);
            return true;
          }},

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake g++ make qt6-base-dev libpng-dev libgtest-dev googletest patch xvfb xauth imagemagick fonts-dejavu-core xdotool desktop-file-utils)
+PACKAGES=(cmake g++ make qt6-base-dev libpng-dev libgtest-dev googletest patch xvfb xauth imagemagick fonts-dejavu-core xdotool desktop-file-utils strace)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

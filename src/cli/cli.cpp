@@ -87,7 +87,9 @@ int Generate(const QString& projectArg, const BindingOptions& binding, bool dryR
   host.AcceptSuggestions(binding.acceptSuggestions);
   host.SetCommandLine(binding.commandLine);
   WritePlan plan;
-  const RunResult result = RunGeneration(RunContext{model, host, fs, dryRun ? &plan : nullptr});
+  RunContext ctx{model, host, fs, dryRun ? &plan : nullptr};
+  ctx.readPreviousRun = true;
+  const RunResult result = RunGeneration(ctx);
   out.flush();
   host.ReportUnusedPairs();
   if (result == RunResult::Locked) return ExitUsage;

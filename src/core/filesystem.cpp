@@ -214,13 +214,20 @@ bool RealFileSystem::CopyToTemp(const QString& from, const QString& target, QStr
     if (err) *err = refusal;
     return false;
   }
-  // The kernel copies the bytes; the copy is not forced to disk (a backup
-  // needs no more).
+  // The kernel copies the bytes; the copy is forced to disk like every
+  // other staged file, since a commit cut short completes with it.
   namespace fs = std::filesystem;
   const QString temp = TempNameBeside(target);
   const fs::path tempName = QFile::encodeName(temp).toStdString();
   std::error_code ec;
   fs::copy_file(fs::path(QFile::encodeName(from).toStdString()), tempName, ec);
+  if (!ec) {
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(tempName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) ec = std::error_code(errno, std::generic_category());
+    if (fd >= 0) ::close(fd);
+#endif
+  }
   if (ec) {
     if (err) *err = QString::fromStdString(ec.message());
     fs::remove(tempName, ec);
@@ -270,6 +277,24 @@ bool RealFileSystem::Remove(const QString& path, QString* err) {
     if (err) *err = ec ? QString::fromStdString(ec.message()) : SystemReason(ENOENT);
     return false;
   }
+  return true;
+}
+
+bool RealFileSystem::SyncFolder(const QString& dir, QString* err) {
+#if defined(Q_OS_UNIX)
+  const int fd = ::open(QFile::encodeName(dir.isEmpty() ? QStringLiteral(".") : dir).constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    if (err) *err = SystemReason(errno);
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  ::close(fd);
+#else
+  // Renames are durable once they return on Windows' file systems.
+  Q_UNUSED(dir);
+  Q_UNUSED(err);
+#endif
   return true;
 }
 

@@ -71,7 +71,8 @@ class FileSystem {
   // behind the user's back.
   virtual std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) = 0;
   // Copies from into a fresh temporary file beside target (checked as
-  // CreateTemp does); its name goes to *tempPath.
+  // CreateTemp does) and forces the copy to disk; its name goes to
+  // *tempPath.
   virtual bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) = 0;
   // A second name for the existing file target: a hard link beside it under
   // a fresh temporary name, which goes to *tempPath. It keeps the file's
@@ -81,6 +82,9 @@ class FileSystem {
   // Moves from over to in one step, replacing to.
   virtual bool Rename(const QString& from, const QString& to, QString* err) = 0;
   virtual bool Remove(const QString& path, QString* err) = 0;
+  // Forces a folder's entries (names created, renamed or removed in it) to
+  // disk.
+  virtual bool SyncFolder(const QString& dir, QString* err) = 0;
 
   // Takes the lock file at path. With HeldByOther, *err names the holder;
   // a lock left by a process that no longer runs is taken over.
@@ -108,6 +112,7 @@ class RealFileSystem : public FileSystem {
   bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override;
+  bool SyncFolder(const QString& dir, QString* err) override;
   std::unique_ptr<FolderLock> Lock(const QString& path, LockStatus* status, QString* err) override;
 };
 

@@ -4,10 +4,14 @@
 
 #include "output/writeplan.h"
 
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <memory>
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "output/commitrecord.h"
 
 namespace hw {
 namespace {
@@ -99,7 +103,49 @@ void RemoveLeftoverTemps(const QString& folder, FileSystem& fs) {
   }
 }
 
-bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
+namespace {
+
+// Marks the planned files whose target already holds exactly their bytes;
+// true when at least one file would change.
+bool MarkUnchanged(WritePlan& plan, FileSystem& fs) {
+  bool changes = false;
+  for (PlannedWrite& w : plan.files) {
+    QByteArray current;
+    w.unchanged = fs.Read(w.path, &current, nullptr) == ReadStatus::Ok && current == w.bytes;
+    changes = changes || !w.unchanged;
+  }
+  return changes;
+}
+
+void LogWritten(const WritePlan& plan, RunHost& host) {
+  for (const PlannedWrite& w : plan.files) {
+    if (!w.announce) continue;
+    host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Write File ")) + w.path);
+    if (!w.note.isEmpty() && !w.unchanged) host.Log(w.note);
+  }
+}
+
+QString RecordPath(const QString& folder) {
+  return (folder.isEmpty() ? QStringLiteral("./") : folder) + QLatin1String(kCommitRecordName);
+}
+
+// The record is written whole beside its name and renamed into place, so it
+// is either complete or absent; its folder is forced to disk with it.
+bool WriteRecord(FileSystem& fs, const QString& path, const QList<RecordStep>& steps, QString* err) {
+  return fs.WriteFile(path, CommitRecordBytes(steps), err) && fs.SyncFolder(QFileInfo(path).path(), err);
+}
+
+}  // namespace
+
+bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& recordFolder) {
+  // A run that changes nothing writes nothing, the backup included: Backup/
+  // keeps the files as they were before the last run that changed some.
+  if (!MarkUnchanged(plan, fs)) {
+    DiscardPlan(plan, fs);
+    LogWritten(plan, host);
+    return true;
+  }
+
   QList<Pending> pending;
   pending.reserve(plan.copies.size() + plan.files.size());
   for (const StagedCopy& c : plan.copies) {
@@ -113,6 +159,7 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
 
   QString failed, reason;
   for (const PlannedWrite& w : plan.files) {
+    if (w.unchanged) continue;
     Pending p;
     p.target = w.path;
     if (!Stage(fs, w.path, w.bytes, &p.temp, &reason)) {
@@ -124,22 +171,30 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
   // The old content of every target, in case a rename fails half-way.
   for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i)
     if (!KeepOld(fs, pending[i], &reason)) failed = pending[i].target;
+
+  // From here on a run that is cut short is completed by the next one.
+  const QString record = RecordPath(recordFolder);
+  if (failed.isEmpty()) {
+    QList<RecordStep> forward;
+    for (const Pending& p : pending) forward.append({RecordStep::Move, p.temp, p.target});
+    for (const Pending& p : pending)
+      if (!p.aside.isEmpty()) forward.append({RecordStep::Remove, QString(), p.aside});
+    if (!WriteRecord(fs, record, forward, &reason)) {
+      failed = record;
+      fs.Remove(record, nullptr);
+    }
+  }
+
   qsizetype renamed = 0;
   while (failed.isEmpty() && renamed < pending.size()) {
     Pending& p = pending[renamed];
-    // An old backup copy goes first: replacing a file by rename makes some
-    // file systems force the new one to disk, which a copy does not need.
-    const bool removed = p.copy && p.existed && fs.Remove(p.target, nullptr);
+    // Each target, a backup copy too, is replaced in one step: at every
+    // moment it is the old file or the new one.
     if (fs.Rename(p.temp, p.target, &reason)) {
       ++renamed;
       continue;
     }
     failed = p.target;
-    QString err;
-    if (removed && !Restore(fs, p, &err)) {
-      p.keepAside = true;
-      host.Log(QStringLiteral(" -> Error File ") + p.target + QStringLiteral(" / ") + ErrorText(err));
-    }
   }
   // The second names have served. Restore clears the name it put back; one
   // that could not be put back is left on disk rather than lose the bytes.
@@ -148,16 +203,41 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
       if (!p.aside.isEmpty() && !p.keepAside) fs.Remove(p.aside, nullptr);
   };
   if (failed.isEmpty()) {
+    // The new names reach the disk before the record that completes them
+    // goes; a folder that cannot be forced leaves the record, which the
+    // next run finds already carried out.
+    bool synced = true;
+    QSet<QString> folders;
+    for (const Pending& p : pending) folders.insert(QFileInfo(p.target).path());
+    for (const QString& folder : folders) synced = fs.SyncFolder(folder, nullptr) && synced;
     dropAsides();
-    for (const PlannedWrite& w : plan.files) {
-      if (!w.announce) continue;
-      host.Log(QStringLiteral(" -> Write File ") + w.path);
-      if (!w.note.isEmpty()) host.Log(w.note);
-    }
+    if (synced) fs.Remove(record, nullptr);
+    LogWritten(plan, host);
     return true;
   }
 
   LogFileError(host, failed, reason);
+  if (renamed > 0) {
+    // The way back replaces the record before anything is undone, so that a
+    // run cut short while it puts the old files back finishes putting them
+    // back. Old bytes held only in memory are staged first.
+    QList<RecordStep> back;
+    for (qsizetype i = renamed; i < pending.size(); ++i)
+      if (!pending[i].temp.isEmpty()) back.append({RecordStep::Remove, QString(), pending[i].temp});
+    for (qsizetype i = renamed - 1; i >= 0; --i) {
+      Pending& p = pending[i];
+      if (p.existed && p.aside.isEmpty()) {
+        QString temp, err;
+        if (Stage(fs, p.target, p.before, &temp, &err)) p.aside = temp;
+      }
+      if (!p.existed) back.append({RecordStep::Remove, QString(), p.target});
+      else if (!p.aside.isEmpty()) back.append({RecordStep::Move, p.aside, p.target});
+    }
+    if (!WriteRecord(fs, record, back, nullptr)) fs.Remove(record, nullptr);
+  } else {
+    // Nothing was replaced: the record must not put in place what is left.
+    fs.Remove(record, nullptr);
+  }
   for (qsizetype i = renamed; i < pending.size(); ++i)
     if (!pending[i].temp.isEmpty()) fs.Remove(pending[i].temp, nullptr);
   for (qsizetype i = renamed - 1; i >= 0; --i) {
@@ -168,6 +248,8 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host) {
                QStringLiteral(" - cannot be put back; its previous content is in the Backup folder."));
   }
   dropAsides();
+  if (!std::any_of(pending.begin(), pending.end(), [](const Pending& p) { return p.keepAside; }))
+    fs.Remove(record, nullptr);
   return false;
 }
 

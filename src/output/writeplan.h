@@ -18,6 +18,9 @@ struct PlannedWrite {
   // note when there is one.
   bool announce = false;
   QString note;
+  // The target holds these bytes already: the commit leaves it alone and
+  // logs " -> Unchanged File <path>" instead.
+  bool unchanged = false;
 };
 
 // A copy already on disk as a temporary file beside its target, waiting for
@@ -37,12 +40,15 @@ struct WritePlan {
   const PlannedWrite* find(const QString& path) const;
 };
 
-// Writes every planned file in full beside its target, then renames the
-// backup copies and the files into place. On any failure the log names the
-// file and the system's reason, the temporary files are removed, a target
-// already replaced gets its old bytes back, and the result is false. The
-// plan's copies are used up either way.
-bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host);
+// Writes every planned file whose bytes differ from its target in full
+// beside the target, records the moves in recordFolder (see
+// commitrecord.h), then renames the backup copies and the files into place.
+// When no file would change, nothing is written and the backup copies are
+// dropped. On any failure the log names the file and the system's reason,
+// the temporary files are removed, a target already replaced gets its old
+// bytes back, and the result is false. The plan's copies are used up either
+// way.
+bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& recordFolder);
 
 // Removes the temporary files of a plan that will not be committed.
 void DiscardPlan(WritePlan& plan, FileSystem& fs);

@@ -7,6 +7,7 @@
 #include "core/textio.h"
 #include "generator/generators.h"
 #include "interpreter/passes.h"
+#include "output/commitrecord.h"
 #include "output/output.h"
 #include "output/writeplan.h"
 
@@ -150,7 +151,7 @@ bool RunStep4(RunContext& ctx) {
     ctx.plan = WritePlan();
     host.Log(QStringLiteral(" -> Dry run: nothing written."));
   } else {
-    if (!CommitPlan(ctx.plan, ctx.fs, host)) return false;
+    if (!CommitPlan(ctx.plan, ctx.fs, host, m.projectFolder())) return false;
     if (saveProject) m.ProjectSaved = m.ProjectNamed = true;
     RunCommit(m);
   }
@@ -158,6 +159,38 @@ bool RunStep4(RunContext& ctx) {
   host.Log(QString());
   host.EnableMainWindow();
   return true;
+}
+
+bool CompleteInterruptedRun(const QString& folder, FileSystem& fs, RunHost& host, bool* completed) {
+  QString failed, reason;
+  switch (CompleteInterruptedCommit(folder, fs, &failed, &reason)) {
+    case RecordStatus::None: return true;
+    case RecordStatus::Completed:
+      host.Log(QStringLiteral(" -> Note: an interrupted run was completed."));
+      if (completed) *completed = true;
+      return true;
+    case RecordStatus::Failed: break;
+  }
+  host.Log(QStringLiteral(" -> Error File ") + failed + QStringLiteral(" / ") + ErrorText(reason));
+  host.Log(QStringLiteral(" -> Error: an interrupted run cannot be completed. Stop!"));
+  return false;
+}
+
+void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host) {
+  LockStatus status = LockStatus::Failed;
+  QString reason;
+  const std::unique_ptr<FolderLock> lock =
+      fs.Lock(folder + QLatin1String(kLockFileName), &status, &reason);
+  // A run that holds the lock completes the record itself.
+  if (lock) CompleteInterruptedRun(folder, fs, host);
+}
+
+void ReadPreviousRun(Model& m, FileSystem& fs) {
+  if (!m.ProjectNamed) return;
+  Model onDisk;
+  if (!LoadProject(onDisk, fs, m.ProjectFile) || !onDisk.ProjectLines.contains(QStringLiteral("[FILES]"))) return;
+  for (int kind = KindWindow; kind <= KindGadget; ++kind) m.ProjectList(kind) = onDisk.ProjectList(kind);
+  m.ProjectFingerprints = onDisk.ProjectFingerprints;
 }
 
 RunResult RunGeneration(RunContext ctx) {
@@ -188,7 +221,19 @@ RunResult RunGeneration(RunContext ctx) {
     host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
     return cancel(RunResult::Cancelled);
   }
-  if (!ctx.dryRun && lock) RemoveLeftoverTemps(ctx.model.projectFolder(), ctx.fs);
+  if (lock) {
+    // A run cut short (killed, a power cut) is finished before anything is
+    // read, so the project is wholly as after it; even a dry run must see
+    // that state.
+    bool completed = false;
+    if (!CompleteInterruptedRun(ctx.model.projectFolder(), ctx.fs, host, &completed))
+      return cancel(RunResult::Cancelled);
+    if (!ctx.dryRun) RemoveLeftoverTemps(ctx.model.projectFolder(), ctx.fs);
+    // What the previous run left is read under the lock: a run that ended
+    // since the front end loaded the project, or the one just completed,
+    // has changed it.
+    if (completed || ctx.readPreviousRun) ReadPreviousRun(ctx.model, ctx.fs);
+  }
   if (!RunStep1(ctx) || !RunStep2(ctx) || !RunStep3(ctx) || !RunStep4(ctx)) return cancel(RunResult::Cancelled);
   return RunResult::Ready;
 }

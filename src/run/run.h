@@ -4,6 +4,8 @@
 // updated include files, the project file, the backup copies) is committed
 // together, or nothing changes and the run ends with "Cancel.".
 
+#include <QString>
+
 #include "output/writeplan.h"
 
 namespace hw {
@@ -23,6 +25,11 @@ struct RunContext {
   // project file, no include file, no lock left behind) and hands the plan
   // of what it would write back here.
   WritePlan* dryRun = nullptr;
+  // Reads the previous run's lists from the project file once the lock is
+  // held, for front ends whose project may have been run by another
+  // process since they loaded it. (They are read anyway after an
+  // interrupted run was completed.)
+  bool readPreviousRun = false;
   // The files this run will write, filled by Steps 3 and 4.
   WritePlan plan = {};
 };
@@ -34,6 +41,21 @@ inline constexpr char kLockFileName[] = ".hookwright.lock";
 // lock, runs the steps, and ends with "Ready." or "Cancel." and an empty
 // line in the log.
 RunResult RunGeneration(RunContext ctx);
+
+// Carries out the commit record that a run cut short left in folder (with
+// its trailing "/"), logging " -> Note: an interrupted run was completed.";
+// false, with the reason logged, when it cannot be carried out. Only for the
+// holder of the project's lock.
+bool CompleteInterruptedRun(const QString& folder, FileSystem& fs, RunHost& host, bool* completed = nullptr);
+
+// The same for a front end that opens a project: takes the project's lock
+// for the moment it needs; does nothing while another run holds it.
+void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host);
+
+// Reads the object lists and fingerprints of the previous run from the
+// project file on disk, when there is one; the common files and switches
+// stay as the front end holds them.
+void ReadPreviousRun(Model& m, FileSystem& fs);
 
 // The single steps, for callers that time or test them one by one (without
 // the lock).

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -210,10 +211,30 @@ bool MainWindow::LoadProjectDialog() {
   return true;
 }
 
+namespace {
+
+// Log lines of work done on the GUI thread, outside a run.
+class ListLogHost : public RunHost {
+ public:
+  explicit ListLogHost(QListWidget* log) : log_(log) {}
+  void Log(const QString& line) override { log_->addItem(line); }
+  int OpenBindingDialog(int, const QStringList&, const QStringList&, const QList<Rename>&, QStringList*) override {
+    return 2;
+  }
+
+ private:
+  QListWidget* log_;
+};
+
+}  // namespace
+
 bool MainWindow::LoadProjectFile(const QString& path) {
   QString reason;
-  const bool ok = LoadProject(model_, fs_, path, &reason);
   runLog_->clear();
+  // A run cut short on this project is completed before the project is read.
+  ListLogHost logHost(runLog_);
+  RecoverProject(FolderPart(path), fs_, logHost);
+  const bool ok = LoadProject(model_, fs_, path, &reason);
   RefreshCommonFiles();
   if (!ok) ShowFileError(path, reason);
   return ok;
@@ -281,7 +302,11 @@ void MainWindow::StartRun() {
   SetRunActive(true);
   if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
   host_ = std::make_unique<WorkerHost>(receiver_);
-  worker_ = QThread::create([this] { lastResult_ = RunGeneration(RunContext{model_, *host_, fs_}); });
+  worker_ = QThread::create([this] {
+    RunContext ctx{model_, *host_, fs_};
+    ctx.readPreviousRun = true;
+    lastResult_ = RunGeneration(ctx);
+  });
   connect(worker_, &QThread::finished, this, [this] {
     worker_->deleteLater();
     worker_ = nullptr;

@@ -18,6 +18,7 @@
 #include "core/model.h"
 #include "core/projectfile.h"
 #include "run/run.h"
+#include "renameproject.h"
 #include "testsupport.h"
 
 namespace {
@@ -27,76 +28,15 @@ using hwtest::FilesBelow;
 using hwtest::PerKindHost;
 using hwtest::ReadBytes;
 using hwtest::TempProject;
-using Snapshot = QMap<QString, QByteArray>;
 
 QString DataPath(const QString& name) { return hwtest::TestDataDir() + QStringLiteral("/rebind/") + name; }
 
-// Names the files that differ, are missing or are new.
-::testing::AssertionResult SameFolder(const Snapshot& expected, const Snapshot& actual) {
-  QStringList differ;
-  for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-    if (!actual.contains(it.key())) differ.append(it.key() + QStringLiteral(" (gone)"));
-    else if (actual.value(it.key()) != it.value()) differ.append(it.key() + QStringLiteral(" (changed)"));
-  }
-  for (auto it = actual.cbegin(); it != actual.cend(); ++it)
-    if (!expected.contains(it.key())) differ.append(it.key() + QStringLiteral(" (new)"));
-  if (differ.isEmpty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differ.join(QStringLiteral(", ")).toStdString();
-}
+using hwtest::EndsCancelled;
+using hwtest::RenameProject;
+using hwtest::SameFolder;
+using hwtest::Snapshot;
 
-// Puts every file below root back as in the snapshot, removing the others.
-void Restore(const QString& root, const Snapshot& snapshot) {
-  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!snapshot.contains(QDir(root).relativeFilePath(path))) QFile::remove(path);
-  }
-  for (auto s = snapshot.cbegin(); s != snapshot.cend(); ++s) hwtest::WriteBytes(root + s.key(), s.value());
-}
-
-// A project after its first run, with the developer's include file, and the
-// form's window, a menu item and a gadget renamed in the designer: the
-// second run renames code in Main.pb, the event files and tools.pbi, and
-// saves the new names in the project file.
-class RenameProject {
- public:
-  explicit RenameProject(const QString& folder) : folder_(folder) {}
-
-  void prepare() const {
-    const QByteArray dirText = folder_.chopped(1).toUtf8();
-    hwtest::WriteBytes(folder_ + QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form.pbf"))));
-    hwtest::WriteBytes(pbm(), ReadBytes(DataPath(QStringLiteral("project.pbm"))).replace("@DIR@", dirText));
-    hw::RealFileSystem fs;
-    PerKindHost first;
-    ASSERT_EQ(run(fs, first), hw::RunResult::Ready) << first.logText().toStdString();
-    QByteArray main = ReadBytes(folder_ + QStringLiteral("Main.pb"));
-    ASSERT_TRUE(main.contains(";IncludeFile \"???.pb\"\n"));
-    hwtest::WriteBytes(folder_ + QStringLiteral("Main.pb"),
-                       main.replace(";IncludeFile \"???.pb\"\n", "IncludeFile \"tools.pbi\"\n"));
-    hwtest::WriteBytes(folder_ + QStringLiteral("tools.pbi"), ReadBytes(DataPath(QStringLiteral("tools.pbi"))));
-    hwtest::WriteBytes(folder_ + QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form_renamed.pbf"))));
-  }
-
-  hw::RunResult run(hw::FileSystem& fs, PerKindHost& host) const {
-    hw::Model m;
-    hw::BuildCommandSets(m);
-    EXPECT_TRUE(hw::LoadProject(m, fs, pbm()));
-    m.ProjectFile = pbm();
-    host.todoByKind[hw::KindWindow] = {QStringLiteral("Window_0 > frmMain")};
-    host.todoByKind[hw::KindMenuItem] = {QStringLiteral("frmMain_MenuItem_Open > frmMain_mnuOpen")};
-    host.todoByKind[hw::KindGadget] = {QStringLiteral("frmMain_Button_0 > frmMain_btnOk")};
-    return hwtest::Run(m, host, fs);
-  }
-
-  QString pbm() const { return folder_ + QStringLiteral("project.pbm"); }
-
- private:
-  QString folder_;
-};
-
-bool EndsCancelled(const QStringList& log) {
-  return log.size() >= 2 && log.mid(log.size() - 2) == QStringList{QStringLiteral("Cancel."), QString()};
-}
+void Restore(const QString& root, const Snapshot& snapshot) { hwtest::RestoreFolder(root, snapshot); }
 
 }  // namespace
 
@@ -394,9 +334,7 @@ hwtest::CliResult RunCliAsNobody(const QStringList& args) {
 TEST(CommitReadOnly, AReadOnlyFileOrFolderCancelsTheWholeRun) {
   if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
     GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
-  const QStringList binds = {QStringLiteral("--bind"), QStringLiteral("window:Window_0=frmMain"),
-                             QStringLiteral("--bind"), QStringLiteral("menuitem:frmMain_MenuItem_Open=frmMain_mnuOpen"),
-                             QStringLiteral("--bind"), QStringLiteral("gadget:frmMain_Button_0=frmMain_btnOk")};
+  const QStringList binds = RenameProject::bindOptions();
   for (bool wholeFolder : {false, true}) {
     SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only EventGadget.pb");
     TempProject dir;

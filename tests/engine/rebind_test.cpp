@@ -348,7 +348,7 @@ struct IncludeRun {
   // The update, then the commit a run makes of what it planned.
   void run() {
     hw::WritePlan plan;
-    if (hw::UpdateIncludeFiles(model, host, fs, plan)) hw::CommitPlan(plan, fs, host);
+    if (hw::UpdateIncludeFiles(model, host, fs, plan)) hw::CommitPlan(plan, fs, host, dir.folder());
   }
 };
 

@@ -756,6 +756,12 @@ QMap<QString, QByteArray> TopLevelFiles(const TempProject& dir) {
 
 class RunTwice : public ::testing::TestWithParam<std::string> {};
 
+QMap<QString, QByteArray> BackupFiles(const TempProject& dir) {
+  QMap<QString, QByteArray> files = hwtest::FilesBelow(dir.folder());
+  files.removeIf([](const auto& f) { return !f.key().startsWith(QLatin1String("Backup/")); });
+  return files;
+}
+
 TEST_P(RunTwice, SecondRunChangesNothing) {
   const QString input = hwtest::TestDataDir() + QStringLiteral("/golden/") + QString::fromStdString(GetParam()) +
                         QStringLiteral("/input");
@@ -769,6 +775,7 @@ TEST_P(RunTwice, SecondRunChangesNothing) {
   CapturingHost first;
   ASSERT_EQ(hwtest::Run(model, first), hw::RunResult::Ready) << first.logText().toStdString();
   const QMap<QString, QByteArray> afterFirst = TopLevelFiles(dir);
+  const QMap<QString, QByteArray> backupAfterFirst = BackupFiles(dir);
 
   // The second run starts from the saved project, as after a restart.
   hw::Model again;
@@ -781,12 +788,14 @@ TEST_P(RunTwice, SecondRunChangesNothing) {
   EXPECT_EQ(afterSecond.keys(), afterFirst.keys());
   for (auto f = afterFirst.cbegin(); f != afterFirst.cend(); ++f)
     EXPECT_TRUE(hwtest::SameBytes(f.value(), afterSecond.value(f.key()))) << f.key().toStdString();
-  // The backup now holds the first run's files.
-  EXPECT_EQ(hwtest::ReadBytes(dir.path(QStringLiteral("Backup/Main.pb"))), afterFirst.value(QStringLiteral("Main.pb")));
-  // Same log, except that Main.pb now exists with a mark of its own.
+  // A run that changes nothing leaves the backup of the first run alone.
+  EXPECT_EQ(BackupFiles(dir), backupAfterFirst);
+  // Same log, except that Main.pb now exists with a mark of its own and
+  // every file is unchanged.
   QStringList a = first.lines, b = second.lines;
   a.removeAt(2);
   b.removeAt(2);
+  a.replaceInStrings(QStringLiteral(" -> Write File "), QStringLiteral(" -> Unchanged File "));
   EXPECT_EQ(a, b);
 }
 

@@ -137,6 +137,7 @@ class FaultyFileSystem : public hw::FileSystem {
   bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override { return real_.Remove(path, err); }
+  bool SyncFolder(const QString& dir, QString* err) override { return real_.SyncFolder(dir, err); }
   std::unique_ptr<hw::FolderLock> Lock(const QString& path, hw::LockStatus* status, QString* err) override {
     return real_.Lock(path, status, err);
   }
