@@ -19,6 +19,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "output/commitrecord.h"
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/icons.h"
@@ -923,6 +924,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(uitest::ReadBytes(file),
              ProjectFileBytes({two, one, s.path(QStringLiteral("forms/Three.pbf"))}, switches));
     QVERIFY(w.model().ProjectSaved);
+  }
+
+  // A run that was killed half-way on this project is completed when the
+  // project is opened, before anything of it is read.
+  void loadCompletesAnInterruptedRun() {
+    Session s;
+    MainWindow& w = s.w();
+    const QString form = s.touch(QStringLiteral("p/Form.pbf"));
+    const QString file = s.path(QStringLiteral("p/p.pbm"));
+    uitest::WriteBytes(file, ProjectFileBytes({form}, hw::DefaultSwitches()));
+    const QString staged = s.path(QStringLiteral("p/.hookwright-0a1b2c3d.tmp"));
+    uitest::WriteBytes(staged, "; the new Main.pb\n");
+    uitest::WriteBytes(s.path(QStringLiteral("p/Main.pb")), "; the old Main.pb\n");
+    uitest::WriteBytes(s.path(QLatin1String("p/") + QLatin1String(hw::kCommitRecordName)),
+                       hw::CommitRecordBytes({{hw::RecordStep::Move, staged, s.path(QStringLiteral("p/Main.pb"))}}));
+    {
+      Prompts prompts;
+      prompts.file(file);
+      CHECKED(ClickToolButton(w, hw::ItemLoad));
+      QCOMPARE(prompts.unexpected(), QStringList());
+    }
+    QCOMPARE(uitest::ReadBytes(s.path(QStringLiteral("p/Main.pb"))), QByteArray("; the new Main.pb\n"));
+    QVERIFY(!QFileInfo::exists(staged));
+    QVERIFY(!QFileInfo::exists(s.path(QLatin1String("p/") + QLatin1String(hw::kCommitRecordName))));
+    QCOMPARE(Items(w.runLog()), QStringList({QStringLiteral(" -> Note: an interrupted run was completed.")}));
+    QCOMPARE(Items(w.commonList()), QStringList({form}));
   }
 
   // New and Load with unsaved changes ask "Frage" first.
