@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/projectfile.h"
 #include "run/run.h"
+#include "run/undo.h"
 #include "core/settings.h"
 
 namespace hw {
@@ -97,6 +98,33 @@ int Generate(const QString& projectArg, const BindingOptions& binding, bool dryR
   return dryRun ? ReportDryRun(model.projectFolder(), plan, fs, out, err) : ExitReady;
 }
 
+int Undo(const QString& projectArg, bool force, QTextStream& out, QTextStream& err, FileSystem& fs) {
+  const QFileInfo info(projectArg);
+  Model model;
+  QString reason;
+  if (!LoadProject(model, fs, info.absoluteFilePath(), &reason)) {
+    err << "hookwright-cli: cannot read project file " << projectArg << ": " << reason << '\n';
+    return ExitUsage;
+  }
+  if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
+  model.ProjectFile = info.absoluteFilePath();
+  CliHost host(out, err);
+  const UndoResult result = UndoLastRun(model.projectFolder(), fs, host, force);
+  out.flush();
+  switch (result) {
+    case UndoResult::Undone: return ExitReady;
+    case UndoResult::Locked: return ExitUsage;
+    case UndoResult::Refused:
+      err << "hookwright-cli: nothing was undone: files were changed after that run; --force undoes anyway\n";
+      return ExitCancelled;
+    case UndoResult::NothingToUndo:
+      err << "hookwright-cli: nothing to undo: no run of this project is kept\n";
+      return ExitCancelled;
+    case UndoResult::Failed: break;
+  }
+  return ExitCancelled;
+}
+
 int NewProject(const QStringList& args, const QStringList& sets, bool force, QTextStream& out, QTextStream& err,
                FileSystem& fs) {
   const QString path = QFileInfo(args[0]).absoluteFilePath();
@@ -173,6 +201,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
       else code = GenerateWithBindings(args[0], parser.values(bind),
                                        BindingOptions{{}, parser.isSet(allowUnbound), parser.isSet(acceptSuggestions), arguments}, parser.isSet(dryRun),
                                        out, err, fs);
+    } else if (command == QLatin1String("undo")) {
+      if (args.size() != 1) code = Usage(err, QStringLiteral("'undo' takes exactly one project file"));
+      else if (parser.isSet(set) || parser.isSet(bind) || parser.isSet(allowUnbound) || parser.isSet(acceptSuggestions) ||
+               parser.isSet(dryRun))
+        code = Usage(err, QStringLiteral("'undo' takes no option but --force"));
+      else code = Undo(args[0], parser.isSet(force), out, err, fs);
     } else if (command == QLatin1String("new")) {
       if (parser.isSet(dryRun)) code = Usage(err, QStringLiteral("--dry-run belongs to 'generate'"));
       else if (parser.isSet(bind) || parser.isSet(allowUnbound) || parser.isSet(acceptSuggestions))

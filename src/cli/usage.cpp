@@ -7,6 +7,7 @@ namespace hw {
 const char kUsageText[] =
     "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound] [--dry-run]\n"
     "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
+    "       hookwright-cli undo PROJECT.pbm [--force]\n"
     "\n"
     "Commands:\n"
     "  generate   Run the four generation steps over a project file and print\n"
@@ -14,6 +15,11 @@ const char kUsageText[] =
     "             2 when another run is working on the project.\n"
     "  new        Write a project file naming the given common files (.pbf/.pb)\n"
     "             with the default switches.\n"
+    "  undo       Take back the last run that changed files (up to 10 runs,\n"
+    "             newest first): every file it wrote gets its old bytes back,\n"
+    "             files it created are removed. Refuses when one of them was\n"
+    "             changed since. Exit code 0 when undone, 1 when refused or\n"
+    "             there is nothing to undo, 2 when another run is working.\n"
     "\n"
     "Options:\n"
     "  --bind KIND:OLD=NEW  For 'generate': binds a constant of the previous run\n"
@@ -30,7 +36,8 @@ const char kUsageText[] =
     "  --set KEY=VALUE  Switch value (0 or 1) for 'new'; KEY is one of Parend,\n"
     "                   PB_Ignore, Multilang, Image_Include, Image_Null, Utf8,\n"
     "                   MacMenuEvents.\n"
-    "  --force          Let 'new' overwrite an existing project file.\n"
+    "  --force          Let 'new' overwrite an existing project file; let 'undo'\n"
+    "                   put back files that were changed after the run.\n"
     "  -h, --help       Show this help.\n"
     "  -v, --version    Show the version.\n";
 

@@ -26,6 +26,7 @@ struct Pending {
   QByteArray before;
   bool keepAside = false;  // putting it back failed
   bool copy = false;       // a backup copy
+  bool removal = false;    // removed, not replaced
 };
 
 void LogFileError(RunHost& host, const QString& path, const QString& reason) {
@@ -94,7 +95,7 @@ void DiscardPlan(WritePlan& plan, FileSystem& fs) {
 
 void RemoveLeftoverTemps(const QString& folder, FileSystem& fs) {
   const QString base = folder.isEmpty() ? QStringLiteral("./") : folder;
-  for (const QString& dir : {base, base + QStringLiteral("Backup/")}) {
+  for (const QString& dir : {base, base + QStringLiteral("Backup/"), base + QStringLiteral("Backup/History/")}) {
     QStringList names;
     if (!fs.ListFiles(dir, &names)) continue;
     for (const QString& name : names)
@@ -140,7 +141,11 @@ bool WriteRecord(FileSystem& fs, const QString& path, const QList<RecordStep>& s
 bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& recordFolder) {
   // A run that changes nothing writes nothing, the backup included: Backup/
   // keeps the files as they were before the last run that changed some.
-  if (!MarkUnchanged(plan, fs)) {
+  plan.removals.removeIf([&](const QString& path) { return !fs.IsFile(path); });
+  const bool changes = plan.marked ? std::any_of(plan.files.begin(), plan.files.end(),
+                                                 [](const PlannedWrite& w) { return !w.unchanged; })
+                                   : MarkUnchanged(plan, fs);
+  if (!changes && plan.removals.isEmpty()) {
     DiscardPlan(plan, fs);
     LogWritten(plan, host);
     return true;
@@ -168,6 +173,12 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& r
     }
     pending.append(p);
   }
+  for (const QString& path : plan.removals) {
+    Pending p;
+    p.target = path;
+    p.removal = true;
+    pending.append(p);
+  }
   // The old content of every target, in case a rename fails half-way.
   for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i)
     if (!KeepOld(fs, pending[i], &reason)) failed = pending[i].target;
@@ -176,7 +187,9 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& r
   const QString record = RecordPath(recordFolder);
   if (failed.isEmpty()) {
     QList<RecordStep> forward;
-    for (const Pending& p : pending) forward.append({RecordStep::Move, p.temp, p.target});
+    for (const Pending& p : pending)
+      forward.append(p.removal ? RecordStep{RecordStep::Remove, QString(), p.target}
+                               : RecordStep{RecordStep::Move, p.temp, p.target});
     for (const Pending& p : pending)
       if (!p.aside.isEmpty()) forward.append({RecordStep::Remove, QString(), p.aside});
     if (!WriteRecord(fs, record, forward, &reason)) {
@@ -190,7 +203,7 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& r
     Pending& p = pending[renamed];
     // Each target, a backup copy too, is replaced in one step: at every
     // moment it is the old file or the new one.
-    if (fs.Rename(p.temp, p.target, &reason)) {
+    if (p.removal ? fs.Remove(p.target, &reason) : fs.Rename(p.temp, p.target, &reason)) {
       ++renamed;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace hw {
 
@@ -32,6 +33,11 @@ struct StagedCopy {
 
 struct WritePlan {
   QList<PlannedWrite> files;
+  // Files the commit removes, as one of its steps (an undo removes the
+  // files the run it takes back created).
+  QStringList removals;
+  // The unchanged files are marked already (see runhistory.h).
+  bool marked = false;
   // The backup, copied before the plan is complete.
   QList<StagedCopy> copies;
 
@@ -54,7 +60,7 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& r
 void DiscardPlan(WritePlan& plan, FileSystem& fs);
 
 // Removes the temporary files that a run which ended half-way (killed, a
-// power cut) left in folder and its Backup folder. Only for the holder of
+// power cut) left in folder, its Backup folder and the run history. Only for the holder of
 // the project's lock.
 void RemoveLeftoverTemps(const QString& folder, FileSystem& fs);
 

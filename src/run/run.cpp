@@ -9,6 +9,7 @@
 #include "interpreter/passes.h"
 #include "output/commitrecord.h"
 #include "output/output.h"
+#include "output/runhistory.h"
 #include "output/writeplan.h"
 
 namespace hw {
@@ -151,7 +152,15 @@ bool RunStep4(RunContext& ctx) {
     ctx.plan = WritePlan();
     host.Log(QStringLiteral(" -> Dry run: nothing written."));
   } else {
+    // The run's entry in the history, so that it can be taken back.
+    QString failed;
+    if (!PlanHistoryEntry(m.projectFolder(), ctx.plan, ctx.fs, &failed)) {
+      host.Log(QStringLiteral(" -> Error File ") + failed + QStringLiteral(" / ") +
+               ErrorText(QStringLiteral("the folder cannot be created")));
+      return false;
+    }
     if (!CommitPlan(ctx.plan, ctx.fs, host, m.projectFolder())) return false;
+    PruneHistory(m.projectFolder(), ctx.fs);
     if (saveProject) m.ProjectSaved = m.ProjectNamed = true;
     RunCommit(m);
   }

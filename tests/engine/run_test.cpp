@@ -312,8 +312,9 @@ TEST(RunBackup, CopiesThePbFilesOfTheFolderAsTheyWereBeforeTheRun) {
 
   const QString backup = f.d() + QStringLiteral("Backup");
   EXPECT_EQ(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-            (QStringList{QStringLiteral("Empty.pbi"), QStringLiteral("Form.pbf"), QStringLiteral("Main.pb"),
-                         QStringLiteral("Removed.pb"), QStringLiteral("project.pbm"), QStringLiteral("x.pbak")}));
+            (QStringList{QStringLiteral("Empty.pbi"), QStringLiteral("Form.pbf"), QStringLiteral("History"),
+                         QStringLiteral("Main.pb"), QStringLiteral("Removed.pb"), QStringLiteral("project.pbm"),
+                         QStringLiteral("x.pbak")}));
   EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/Main.pb")), oldMain);
   EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/project.pbm")), kProjectOnDisk);
   EXPECT_EQ(hwtest::ReadBytes(backup + QStringLiteral("/Form.pbf")), kWin1);
