@@ -10,6 +10,7 @@
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 #include "run/run.h"
 #include "core/settings.h"
 
@@ -111,10 +112,13 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
   model.Switch = DefaultSwitches();
   for (const QString& set : sets)
     if (!ApplySwitchSetting(set, model.Switch, err)) return ExitUsage;
+  // Files in the project folder are named relative to it, so the folder
+  // can be moved or cloned.
+  const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString file = QFileInfo(args[i]).absoluteFilePath();
     if (!fs.IsFile(file)) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
-    model.CommonFileList.append(file);
+    model.CommonFileList.append(ProjectEntry(folder, file));
   }
   QString reason;
   if (SaveProject(model, fs, path, false, &reason) != SaveStatus::Saved) {
