@@ -145,16 +145,9 @@ int GenerateWithBindings(const QString& project, const QStringList& bindTexts, B
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show version."));
-  const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Switch value."), QStringLiteral("KEY=VALUE"));
-  const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Overwrite."));
-  const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW"));
-  const QCommandLineOption allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound."));
-  const QCommandLineOption acceptSuggestions(QStringLiteral("accept-suggestions"),
-                                             QStringLiteral("Bind the suggested pairs."));
-  const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes."));
-  parser.addOptions({help, version, set, force, bind, allowUnbound, dryRun, acceptSuggestions});
+  const CliOptions options;
+  const auto& [help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun] = options;
+  parser.addOptions(options.all());
   parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate or new"));
 
   int code = ExitUsage;
