@@ -10,6 +10,7 @@
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 #include "run/run.h"
 #include "run/undo.h"
 #include "core/settings.h"
@@ -141,10 +142,13 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
   model.Switch = DefaultSwitches();
   for (const QString& set : sets)
     if (!ApplySwitchSetting(set, model.Switch, err)) return ExitUsage;
+  // Files in the project folder are named relative to it, so the folder
+  // can be moved or cloned.
+  const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString file = QFileInfo(args[i]).absoluteFilePath();
     if (!fs.IsFile(file)) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
-    model.CommonFileList.append(file);
+    model.CommonFileList.append(ProjectEntry(folder, file));
   }
   QString reason;
   if (SaveProject(model, fs, path, false, &reason) != SaveStatus::Saved) {
@@ -171,17 +175,10 @@ int GenerateWithBindings(const QString& project, const QStringList& bindTexts, B
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show version."));
-  const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Switch value."), QStringLiteral("KEY=VALUE"));
-  const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Overwrite."));
-  const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW"));
-  const QCommandLineOption allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound."));
-  const QCommandLineOption acceptSuggestions(QStringLiteral("accept-suggestions"),
-                                             QStringLiteral("Bind the suggested pairs."));
-  const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes."));
-  parser.addOptions({help, version, set, force, bind, allowUnbound, dryRun, acceptSuggestions});
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate or new"));
+  const CliOptions options;
+  const auto& [help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun] = options;
+  parser.addOptions(options.all());
+  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, new or undo"));
 
   int code = ExitUsage;
   if (!parser.parse(arguments)) {

@@ -1,6 +1,8 @@
 #pragma once
 // The report of a dry run: a unified diff of every file the run would
-// change, paths relative to the project folder.
+// change, paths relative to the project folder; then each changed file
+// outside that folder (an include file), under a line
+// "# Outside the project folder: <its folder>", named by its file name.
 
 #include <QTextStream>
 

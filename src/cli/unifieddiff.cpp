@@ -91,6 +91,38 @@ void AppendLine(QByteArray& out, char prefix, QByteArrayView line) {
   }
 }
 
+// A file name on a "---" or "+++" line, as diff -u writes it so that patch
+// reads it back: a name with a control character or a double quote in C
+// quotes; a name with a blank followed by a tab, which ends the name where
+// diff would write the date.
+QByteArray HeaderName(const QByteArray& name) {
+  const bool quote = std::any_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7F' || c == '"';
+  });
+  if (!quote) return name.contains(' ') ? name + '\t' : name;
+  QByteArray out = "\"";
+  for (char c : name) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+          const unsigned char u = static_cast<unsigned char>(c);
+          out += '\\';
+          out += char('0' + (u >> 6));
+          out += char('0' + ((u >> 3) & 7));
+          out += char('0' + (u & 7));
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + '"';
+}
+
 }  // namespace
 
 QByteArray UnifiedDiff(const QString& relPath, const QByteArray& before, bool existed, const QByteArray& after) {
@@ -124,7 +156,7 @@ QByteArray UnifiedDiff(const QString& relPath, const QByteArray& before, bool ex
                 std::vector<int>(nb.begin() + qsizetype(head), nb.end() - qsizetype(tail)), script);
   script.insert(script.end(), tail, Edit::Same);
 
-  QByteArray out = "--- " + oldName + "\n+++ b/" + name + "\n";
+  QByteArray out = "--- " + (existed ? HeaderName(oldName) : oldName) + "\n+++ " + HeaderName("b/" + name) + "\n";
   const size_t context = 3;
   // Positions in a and b where each script entry starts.
   std::vector<size_t> posA(script.size() + 1), posB(script.size() + 1);

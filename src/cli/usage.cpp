@@ -4,17 +4,30 @@
 
 namespace hw {
 
+CliOptions::CliOptions()
+    : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help.")),
+      version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show version.")),
+      set(QStringLiteral("set"), QStringLiteral("Switch value."), QStringLiteral("KEY=VALUE")),
+      force(QStringLiteral("force"), QStringLiteral("Overwrite.")),
+      bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW")),
+      allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound.")),
+      acceptSuggestions(QStringLiteral("accept-suggestions"), QStringLiteral("Bind the suggested pairs.")),
+      dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes.")) {}
+
 const char kUsageText[] =
-    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--allow-unbound] [--dry-run]\n"
+    "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--accept-suggestions]\n"
+    "                      [--allow-unbound] [--dry-run]\n"
     "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
     "       hookwright-cli undo PROJECT.pbm [--force]\n"
+    "       hookwright-cli --help | --version\n"
     "\n"
     "Commands:\n"
     "  generate   Run the four generation steps over a project file and print\n"
     "             the run log. Exit code 0 after \"Ready.\", 1 after \"Cancel.\",\n"
     "             2 when another run is working on the project.\n"
     "  new        Write a project file naming the given common files (.pbf/.pb)\n"
-    "             with the default switches.\n"
+    "             with the default switches. Files in the project file's\n"
+    "             folder (or below it) are named relative to it.\n"
     "  undo       Take back the last run that changed files (up to 10 runs,\n"
     "             newest first): every file it wrote gets its old bytes back,\n"
     "             files it created are removed. Refuses when one of them was\n"

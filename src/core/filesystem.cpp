@@ -361,7 +361,9 @@ bool RealFileSystem::MakeOwnerOnlyDir(const QString& path) {
 bool RealFileSystem::ListFiles(const QString& dir, QStringList* names) {
   QDir d(dir);
   if (!d.exists() || !d.isReadable()) return false;
-  *names = d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  // Regular files and links to them: a link that points nowhere, a named
+  // pipe or a device holds nothing to copy.
+  *names = d.entryList(QDir::Files | QDir::Hidden, QDir::Name);
   return true;
 }
 

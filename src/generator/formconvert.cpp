@@ -9,6 +9,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "generator/formfile.h"
 #include "generator/generators.h"
@@ -135,8 +136,8 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
   for (const QString& path : m.CommonFiles) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const bool formFile = dot >= 0 && UpperCase(QStringView(path).mid(dot + 1)) == QLatin1String("PBF");
-    // A relative entry (a hand-written project) is taken from the project folder.
-    const QString openPath = QFileInfo(path).isRelative() && !folder.isEmpty() ? folder + path : path;
+    // A relative entry is taken from the project folder.
+    const QString openPath = FindCommonFile(fs, folder, path);
     QStringList lines;
     QString reason;
     if (ReadLines(fs, openPath, Decoding::Detected, &lines, nullptr, &reason) != ReadStatus::Ok) {

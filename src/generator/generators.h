@@ -31,7 +31,16 @@ void FillEventDispatch(Model& m);
 // get no handler procedure of their own.
 bool IsPassiveGadget(const QString& type);
 void UpdateMainProgram(Model& m);
-// Sets LoadLanguage.pb's count and rewrites its list of default texts.
+// The default texts of LoadLanguage.pb: the lines that are, blanks
+// trimmed, exactly "DefaultLanguage:" and, after it, "EndDefaultLanguage:".
+struct DefaultLanguageBlock {
+  qsizetype begin = -1;
+  qsizetype end = -1;
+  bool found() const { return end >= 0; }
+};
+DefaultLanguageBlock FindDefaultLanguageBlock(const QStringList& code);
+// Sets LoadLanguage.pb's count and rewrites its list of default texts. A
+// file without the block is left as it is, with a warning.
 void UpdateLanguageLoader(Model& m, RunHost& host);
 
 // Appends a skeleton handler for every object that has none yet.

@@ -5,6 +5,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/textio.h"
+#include "generator/generators.h"
 #include "output/catalog.h"
 #include "output/output.h"
 #include "output/writeplan.h"
@@ -21,7 +22,10 @@ void PlanOutputFiles(Model& m, WritePlan& plan) {
                                  {"EventMain.pb", &m.EventMainCode}, {"EventMenu.pb", &m.EventMenuCode},
                                  {"EventGadget.pb", &m.EventGadgetCode}, {"EventWindow.pb", &m.EventWindowCode}};
   if (m.sw(SwMultilang)) {
-    outputs.push_back({"LoadLanguage.pb", &m.LoadLanguageCode});
+    // A loader without its block of default texts was left as it is: its
+    // bytes stay too.
+    if (FindDefaultLanguageBlock(m.LoadLanguageCode).found())
+      outputs.push_back({"LoadLanguage.pb", &m.LoadLanguageCode});
     outputs.push_back({"Catalog", &catalog});
   }
 

@@ -6,6 +6,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "core/textops.h"
 #include "output/output.h"
@@ -46,6 +47,19 @@ bool IsGeneratedName(const QString& name) {
   return kGenerated.contains(UpperCase(name));
 }
 
+// Where a symbolic link (or a chain of them) ends. An include file that is
+// a link is updated there, in the folder of the file it points to, so the
+// link stays a link; a link that points nowhere reads as missing.
+QString LinkEnd(FileSystem& fs, const QString& path) {
+  QString at = path;
+  for (int hop = 0; hop < 40; ++hop) {  // the system's own limit on a chain
+    const QString next = fs.LinkTarget(at);
+    if (next.isEmpty()) return at;
+    at = next;
+  }
+  return path;
+}
+
 }  // namespace
 
 void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name) {
@@ -59,13 +73,21 @@ void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name) {
   // the file that holds it; an absolute include name stands on its own.
   const QString kPath = QStringLiteral("IncludePath"), kFile = QStringLiteral("IncludeFile"),
                 kXFile = QStringLiteral("XIncludeFile");
-  QString includeDir = folder;
+  // A program written on Windows may separate folders by "\" (in the
+  // include path, the name or both): where that is no separator, the
+  // name is also looked up with "/".
+  QString includePath;
+  auto dirOf = [&](const QString& path) { return path.isEmpty() ? folder : AsFolder(Resolve(folder, path)); };
   for (const QString& line : lines) {
-    if (auto path = QuotedAfter(line, kPath)) includeDir = path->isEmpty() ? folder : AsFolder(Resolve(folder, *path));
+    if (auto path = QuotedAfter(line, kPath)) includePath = *path;
     QString include = QuotedAfter(line, kFile).value_or(QString());
     if (auto x = QuotedAfter(line, kXFile)) include = *x;
     if (include.isEmpty() || IsGeneratedName(include)) continue;
-    m.IncludeFiles.append(Resolve(includeDir, include));
+    const bool backslash = include.contains(QLatin1Char('\\')) ||
+                           (!QDir::isAbsolutePath(include) && includePath.contains(QLatin1Char('\\')));
+    m.IncludeFiles.append(FindWindowsName(fs, Resolve(dirOf(includePath), include), backslash, [&] {
+      return Resolve(dirOf(WithForwardSlashes(includePath)), WithForwardSlashes(include));
+    }));
   }
 }
 
@@ -77,7 +99,7 @@ bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
     QString reason;
     switch (fs.Read(path, &bytes, &reason)) {
       case ReadStatus::Ok:
-        existing.append(path);
+        existing.append(LinkEnd(fs, path));
         break;
       case ReadStatus::Missing:
         // Never created: the name may belong to another platform's branch

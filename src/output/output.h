@@ -27,11 +27,13 @@ bool CheckOutputLinks(const Model& m, RunHost& host, FileSystem& fs);
 
 // Collects into IncludeFiles the developer's include files named in the
 // given file of the project folder (generated files excluded), relative
-// names resolved through the IncludePath lines before them.
+// names resolved through the IncludePath lines before them; a name written
+// with "\" that is not there as written is looked up with "/".
 void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
-// Keeps in IncludeFiles only the files that exist (a missing one is named in
-// a warning and never created). False, with an error line, when one exists
-// but cannot be read.
+// Keeps in IncludeFiles only the files that exist (a missing one, or a link
+// that points nowhere, is named in a warning and never created); a symbolic
+// link is replaced by the file it points to. False, with an error line, when
+// one exists but cannot be read.
 bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
 
 // Copies the project folder's "*.pb*" files into its Backup folder, as

@@ -16,6 +16,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/icons.h"
@@ -168,7 +169,10 @@ void MainWindow::CreateMenusAndToolBar() {
 
 void MainWindow::RefreshCommonFiles() {
   commonList_->clear();
-  commonList_->addItems(model_.CommonFileList);
+  // Full paths, also for the files the project file names relative to its
+  // folder.
+  const QString folder = model_.projectFolder();
+  for (const QString& entry : model_.CommonFileList) commonList_->addItem(ResolveEntry(folder, entry));
 }
 
 void MainWindow::ShowProjectPath() { pathLabel_->setText(model_.ProjectFile); }
@@ -208,6 +212,7 @@ bool MainWindow::LoadProjectDialog() {
   model_.LastPath = FolderPart(chosen.first());
   model_.ProjectFile = chosen.first();
   ShowProjectPath();
+  RefreshCommonFiles();  // relative entries name files of the new folder
   return true;
 }
 
@@ -242,9 +247,18 @@ bool MainWindow::LoadProjectFile(const QString& path) {
 
 bool MainWindow::Save() {
   if (!model_.ProjectNamed) return SaveAs();
+  return SaveTo(model_.ProjectFile);
+}
+
+bool MainWindow::SaveTo(const QString& path) {
+  // Files in the project's folder are stored relative to it, so that the
+  // folder can move; Save As to another folder bases them there.
+  const QStringList entries = model_.CommonFileList;
+  model_.CommonFileList = RebaseEntries(entries, model_.projectFolder(), FolderPart(path));
   QString reason;
-  const SaveStatus status = SaveProject(model_, fs_, model_.ProjectFile, false, &reason);
-  if (status == SaveStatus::WriteFailed) ShowFileError(model_.ProjectFile, reason);
+  const SaveStatus status = SaveProject(model_, fs_, path, false, &reason);
+  if (status == SaveStatus::WriteFailed) ShowFileError(path, reason);
+  if (status != SaveStatus::Saved) model_.CommonFileList = entries;
   return status == SaveStatus::Saved;
 }
 
@@ -257,19 +271,20 @@ bool MainWindow::SaveAs() {
                               QStringLiteral("Datei überschreiben?"), QMessageBox::Yes | QMessageBox::No) !=
                               QMessageBox::Yes)
     return false;
-  QString reason;
-  const SaveStatus status = SaveProject(model_, fs_, name, false, &reason);
-  if (status == SaveStatus::WriteFailed) ShowFileError(name, reason);
-  if (status != SaveStatus::Saved) return false;
+  if (!SaveTo(name)) return false;
   model_.LastPath = FolderPart(name);
   model_.ProjectFile = name;
   ShowProjectPath();
+  RefreshCommonFiles();
   return true;
 }
 
 void MainWindow::AddCommonFiles(const QStringList& paths) {
-  for (const QString& p : paths)
-    if (!model_.CommonFileList.contains(p)) model_.CommonFileList.append(p);
+  const QString folder = model_.projectFolder();
+  for (const QString& p : paths) {
+    const QString entry = ProjectEntry(folder, p);
+    if (!model_.CommonFileList.contains(entry)) model_.CommonFileList.append(entry);
+  }
   RefreshCommonFiles();
 }
 

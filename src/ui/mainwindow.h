@@ -87,6 +87,9 @@ class MainWindow : public QMainWindow {
   void Serve(GuiRequest* request);
   void SetRunActive(bool active);
   void ShowFileError(const QString& path, const QString& reason);
+  // Saves the project to path with its common files stored for path's
+  // folder; the entries stay as they were when saving fails.
+  bool SaveTo(const QString& path);
   void AskToSaveAndExit();
   void OpenUserGadgets();
 

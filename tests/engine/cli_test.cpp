@@ -144,22 +144,27 @@ TEST(CliUsage, EverySwitchTakesZeroAndOne) {
                             "MacMenuEvents=0\n\n"));
 }
 
-TEST(CliNew, WritesAbsolutePathsAndTheSwitches) {
+// Files in the project folder or below it are named relative to it (the
+// folder can move); a file elsewhere keeps its absolute path.
+TEST(CliNew, WritesPortablePathsAndTheSwitches) {
   TempProject dir;
+  TempProject elsewhere;
   dir.write(QStringLiteral("Form.pbf"), kForm);
+  elsewhere.write(QStringLiteral("Shared.pbf"), kForm);
   const QString canonical = QDir(dir.folder()).canonicalPath();
+  const QString shared = QDir(elsewhere.folder()).canonicalPath() + QStringLiteral("/Shared.pbf");
   const CliResult r = RunCliBinary({QStringLiteral("new"), QStringLiteral("demo.pbm"), QStringLiteral("Form.pbf"),
-                                    QStringLiteral("sub/Later.pb"), QStringLiteral("--set"), QStringLiteral("Utf8=0"),
+                                    QStringLiteral("sub/Later.pb"), shared, QStringLiteral("--set"), QStringLiteral("Utf8=0"),
                                     QStringLiteral("--set"), QStringLiteral("Multilang=1")},
                                    dir.folder());
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("Wrote ") + canonical + QStringLiteral("/demo.pbm with 2 files:\n  ") +
-                                          canonical + QStringLiteral("/Form.pbf\n  ") + canonical +
-                                          QStringLiteral("/sub/Later.pb\n"));
+  EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("Wrote ") + canonical +
+                                          QStringLiteral("/demo.pbm with 3 files:\n  Form.pbf\n  sub/Later.pb\n  ") +
+                                          shared + QLatin1Char('\n'));
   EXPECT_EQ(r.err, QByteArray("hookwright-cli: warning: sub/Later.pb does not exist (yet)\n"));
   const QByteArray expected =
-      Lines(QStringList{QStringLiteral("[FILES]"), canonical + QStringLiteral("/Form.pbf"),
-                        canonical + QStringLiteral("/sub/Later.pb"), QString(), QStringLiteral("[SWITCH]"),
+      Lines(QStringList{QStringLiteral("[FILES]"), QStringLiteral("Form.pbf"), QStringLiteral("sub/Later.pb"), shared,
+                        QString(), QStringLiteral("[SWITCH]"),
                         QStringLiteral("Parend=1"), QStringLiteral("PB_Ignore=1"), QStringLiteral("Multilang=1"),
                         QStringLiteral("Image_Include=0"), QStringLiteral("Image_Null=0"), QStringLiteral("Utf8=0"),
                         QStringLiteral("MacMenuEvents=1"), QString()} +
@@ -206,7 +211,7 @@ TEST(CliNew, RefusesToOverwriteWithoutForce) {
 
   const CliResult forced = RunCliBinary(args + QStringList{QStringLiteral("--force")});
   EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
-  EXPECT_TRUE(dir.read(QStringLiteral("p.pbm")).startsWith("[FILES]\n" + dir.path(QStringLiteral("Form.pbf")).toUtf8() + "\n\n"));
+  EXPECT_TRUE(dir.read(QStringLiteral("p.pbm")).startsWith("[FILES]\nForm.pbf\n\n"));
 }
 
 TEST(CliNew, ReportsAProjectFileThatCannotBeWritten) {

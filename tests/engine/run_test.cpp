@@ -637,9 +637,10 @@ TEST(RunLanguage, ExistingLoaderKeepsItsOwnLinesAndGetsNewDefaults) {
        "  Data.s \"stale\"\n  Data.s \"stale 2\"\n  EndDefaultLanguage:\n  #MaxLanguage = 42\nEndDataSection\n",
        "; my loader\n#MaxLanguage = 1\n#MaxLanguage = 1\n#MaxLanguage=5\nDataSection\n  ; texts\n  DefaultLanguage:\n"
        "  Data.s \"OK\"\n  EndDefaultLanguage:\n  #MaxLanguage = 42\nEndDataSection\n"},
+      // Without its end label the block has no safe end: nothing changes.
       {"end label missing",
        "#MaxLanguage = 0\nDataSection\n  DefaultLanguage:\n  Data.s \"stale\"\n  ; stale too\nEndDataSection\n; tail\n",
-       "#MaxLanguage = 1\nDataSection\n  DefaultLanguage:\n  Data.s \"OK\"\nEndDataSection\n; tail\n"},
+       "#MaxLanguage = 0\nDataSection\n  DefaultLanguage:\n  Data.s \"stale\"\n  ; stale too\nEndDataSection\n; tail\n"},
       // A loader written with the older header comments keeps them.
       {"older header comments",
        "; Quillmark LoadLanguage\n\n; Constant Allways Overwrite\n#MaxLanguage = 0\n\nDataSection\n"

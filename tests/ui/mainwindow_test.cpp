@@ -822,7 +822,9 @@ class MainWindowTest : public QObject {
       QCOMPARE(seen.preselected, QStringList({s.path(QStringLiteral("project.pbm"))}));
     }
     const QString file = s.path(saved);
-    QCOMPARE(uitest::ReadBytes(file), ProjectFileBytes({form}, {1, 0, 1, 0, 1, 0, 1}));
+    // The form is stored relative to the project's folder when it lies there.
+    const QString stored = saved.contains(QLatin1Char('/')) ? form : QStringLiteral("Form.pbf");
+    QCOMPARE(uitest::ReadBytes(file), ProjectFileBytes({stored}, {1, 0, 1, 0, 1, 0, 1}));
     if (typed != saved) QVERIFY(!QFileInfo::exists(s.path(typed)));
     QCOMPARE(w.model().ProjectFile, file);
     QCOMPARE(w.projectPath()->text(), file);
@@ -840,7 +842,7 @@ class MainWindowTest : public QObject {
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {one}));
     CHECKED(SaveAs(w, file));
     const QByteArray first = uitest::ReadBytes(file);
-    QVERIFY(first.contains(one.toUtf8()));
+    QVERIFY(first.startsWith("[FILES]\nOne.pbf\n\n"));
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {two}));
 
     // No keeps the old file; the name without extension meets it too.
@@ -860,7 +862,7 @@ class MainWindowTest : public QObject {
       w.action(hw::ItemSaveAs)->trigger();
       QVERIFY(prompts.done());
     }
-    QCOMPARE(uitest::ReadBytes(file), ProjectFileBytes({one, two}, w.model().Switch));
+    QCOMPARE(uitest::ReadBytes(file), ProjectFileBytes({"One.pbf", "Two.pbf"}, w.model().Switch));
     QVERIFY(w.model().ProjectSaved);
   }
 
@@ -1005,7 +1007,7 @@ class MainWindowTest : public QObject {
     CHECKED(VerifyQuestion(prompts.seen(0), QStringLiteral("Frage"), QStringLiteral("Aktuelles Projekt speichern?")));
 
     if (!savedTo.isEmpty())
-      QCOMPARE(uitest::ReadBytes(s.path(savedTo)), ProjectFileBytes({one, two}, w.model().Switch));
+      QCOMPARE(uitest::ReadBytes(s.path(savedTo)), ProjectFileBytes({"One.pbf", "Two.pbf"}, w.model().Switch));
     else if (!named)
       QCOMPARE(QDir(s.root()).entryList({"*.pbm"}), QStringList({"other.pbm"}));
 
@@ -1125,7 +1127,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(!w.isVisible(), closed);
     QCOMPARE(w.exitRequested(), closed);
     if (!savedTo.isEmpty())
-      QCOMPARE(uitest::ReadBytes(s.path(savedTo)), ProjectFileBytes({one, two}, w.model().Switch));
+      QCOMPARE(uitest::ReadBytes(s.path(savedTo)), ProjectFileBytes({"One.pbf", "Two.pbf"}, w.model().Switch));
     else if (named)
       QCOMPARE(uitest::ReadBytes(s.path(QStringLiteral("named.pbm"))), namedBefore);
     else
