@@ -46,9 +46,10 @@ TEST(CliHelp, EveryOptionTheParserKnowsIsDescribed) {
   for (const QCommandLineOption& option : options.all()) {
     for (const QString& name : option.names())
       EXPECT_TRUE(ListedAsOption(help, Spelled(name))) << Spelled(name).toStdString() << " is not in the options list";
-    if (!option.valueName().isEmpty())
+    if (!option.valueName().isEmpty()) {
       EXPECT_TRUE(help.contains(Spelled(option.names().last()) + QLatin1Char(' ') + option.valueName()))
           << option.names().last().toStdString() << " without its value " << option.valueName().toStdString();
+    }
   }
 }
 

@@ -122,7 +122,9 @@ TEST(WindowsNames, ProjectFileEntryWithBackslashesIsFound) {
     else EXPECT_TRUE(host.lines.contains(QStringLiteral("Error ") + QString::fromLatin1(c.entry) +
                                          QStringLiteral(": Errorcode: 1 (No such file or directory)")))
         << host.logText().toStdString();
-    if (c.entry.contains('\\')) EXPECT_FALSE(dir.exists(QString::fromLatin1(c.entry)));
+    if (c.entry.contains('\\')) {
+      EXPECT_FALSE(dir.exists(QString::fromLatin1(c.entry)));
+    }
   }
 }
 
