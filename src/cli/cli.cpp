@@ -5,6 +5,8 @@
 
 #include "cli/clihost.h"
 #include "cli/dryrun.h"
+#include "cli/generate.h"
+#include "cli/watch.h"
 #include "cli/guidance.h"
 #include "cli/usage.h"
 #include "core/filesystem.h"
@@ -59,44 +61,6 @@ QString ParserError(const QCommandLineParser& parser) {
   }
   const QString& name = unknown.first();
   return QStringLiteral("unknown option \"%1%2\"").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
-}
-
-// How 'generate' answers the binding dialogs.
-struct BindingOptions {
-  QList<BindPair> pairs;
-  bool allowUnbound = false;
-  bool acceptSuggestions = false;
-  QStringList commandLine;  // as given, for the command the stop message shows
-};
-
-int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
-             QTextStream& err, FileSystem& fs) {
-  const QFileInfo info(projectArg);
-  Model model;
-  // The desktop application's user gadget list extends the command sets.
-  ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
-  BuildCommandSets(model);
-  // The reason says what is wrong with the path: missing, a folder, a named
-  // pipe (never opened, so it cannot block), no permission.
-  QString reason;
-  if (!LoadProject(model, fs, info.absoluteFilePath(), &reason)) {
-    err << "hookwright-cli: cannot read project file " << projectArg << ": " << reason << '\n';
-    return ExitUsage;
-  }
-  if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
-  model.ProjectFile = info.absoluteFilePath();
-  CliHost host(out, err, binding.pairs, binding.allowUnbound);
-  host.AcceptSuggestions(binding.acceptSuggestions);
-  host.SetCommandLine(binding.commandLine);
-  WritePlan plan;
-  RunContext ctx{model, host, fs, dryRun ? &plan : nullptr};
-  ctx.readPreviousRun = true;
-  const RunResult result = RunGeneration(ctx);
-  out.flush();
-  host.ReportUnusedPairs();
-  if (result == RunResult::Locked) return ExitUsage;
-  if (result != RunResult::Ready) return ExitCancelled;
-  return dryRun ? ReportDryRun(model.projectFolder(), plan, fs, out, err) : ExitReady;
 }
 
 int Undo(const QString& projectArg, bool force, QTextStream& out, QTextStream& err, FileSystem& fs) {
@@ -178,7 +142,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
   const CliOptions options;
   const auto& [help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun] = options;
   parser.addOptions(options.all());
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, new or undo"));
+  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, watch, new or undo"));
 
   int code = ExitUsage;
   if (!parser.parse(arguments)) {
@@ -198,6 +162,20 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
       else code = GenerateWithBindings(args[0], parser.values(bind),
                                        BindingOptions{{}, parser.isSet(allowUnbound), parser.isSet(acceptSuggestions), arguments}, parser.isSet(dryRun),
                                        out, err, fs);
+    } else if (command == QLatin1String("watch")) {
+      if (args.size() != 1) code = Usage(err, QStringLiteral("'watch' takes exactly one project file"));
+      else if (parser.isSet(set) || parser.isSet(force) || parser.isSet(dryRun))
+        code = Usage(err, QStringLiteral("--set, --force and --dry-run do not belong to 'watch'"));
+      else {
+        BindingOptions binding{{}, parser.isSet(allowUnbound), parser.isSet(acceptSuggestions), arguments};
+        QString error;
+        for (const QString& text : parser.values(bind)) {
+          BindPair pair;
+          if (!ParseBindPair(text, &pair, &error)) break;
+          binding.pairs.append(pair);
+        }
+        code = error.isEmpty() ? WatchProject(args[0], binding, out, err, fs) : Usage(err, error);
+      }
     } else if (command == QLatin1String("undo")) {
       if (args.size() != 1) code = Usage(err, QStringLiteral("'undo' takes exactly one project file"));
       else if (parser.isSet(set) || parser.isSet(bind) || parser.isSet(allowUnbound) || parser.isSet(acceptSuggestions) ||

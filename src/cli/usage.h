@@ -25,6 +25,7 @@ struct CliOptions {
   QList<QCommandLineOption> ofGenerate() const { return {bind, acceptSuggestions, allowUnbound, dryRun}; }
   QList<QCommandLineOption> ofNew() const { return {set, force}; }
   QList<QCommandLineOption> ofUndo() const { return {force}; }
+  QList<QCommandLineOption> ofWatch() const { return {bind, acceptSuggestions, allowUnbound}; }
 };
 
 // Writes "hookwright-cli: <message>" and the line pointing to --help to err;

@@ -59,7 +59,8 @@ TEST(CliHelp, EveryCommandShowsItsOptionsInItsUsageLine) {
   const struct {
     const char* command;
     QList<QCommandLineOption> own;
-  } commands[] = {{"generate", options.ofGenerate()}, {"new", options.ofNew()}, {"undo", options.ofUndo()}};
+  } commands[] = {{"generate", options.ofGenerate()}, {"new", options.ofNew()}, {"undo", options.ofUndo()},
+                  {"watch", options.ofWatch()}};
   for (const auto& c : commands) {
     const QString command = QString::fromLatin1(c.command);
     const QString usage = UsageOf(help, command);

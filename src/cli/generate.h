@@ -1,0 +1,29 @@
+#pragma once
+// One generation run of the command line over a project file, as
+// 'generate' and each round of 'watch' make it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include "cli/bindoption.h"
+
+namespace hw {
+
+class FileSystem;
+
+// How a run answers the binding dialogs.
+struct BindingOptions {
+  QList<BindPair> pairs;
+  bool allowUnbound = false;
+  bool acceptSuggestions = false;
+  QStringList commandLine;  // as given, for the command the stop message shows
+  bool reportUnused = true;  // warn about pairs that bound nothing
+};
+
+// Loads the project, runs, and returns the exit code of 'generate'.
+int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
+             QTextStream& err, FileSystem& fs);
+
+}  // namespace hw
