@@ -5,7 +5,7 @@
 #include <QIODevice>
 
 #include "cli/cli.h"
-#include "cli/unifieddiff.h"
+#include "output/unifieddiff.h"
 #include "core/filesystem.h"
 #include "output/writeplan.h"
 

@@ -150,23 +150,30 @@ bool RunStep4(RunContext& ctx) {
   if (ctx.dryRun) {
     *ctx.dryRun = std::move(ctx.plan);
     ctx.plan = WritePlan();
-    host.Log(QStringLiteral(" -> Dry run: nothing written."));
-  } else {
-    // The run's entry in the history, so that it can be taken back.
-    QString failed;
-    if (!PlanHistoryEntry(m.projectFolder(), ctx.plan, ctx.fs, &failed)) {
-      host.Log(QStringLiteral(" -> Error File ") + failed + QStringLiteral(" / ") +
-               ErrorText(QStringLiteral("the folder cannot be created")));
-      return false;
-    }
-    if (!CommitPlan(ctx.plan, ctx.fs, host, m.projectFolder())) return false;
-    PruneHistory(m.projectFolder(), ctx.fs);
-    if (saveProject) m.ProjectSaved = m.ProjectNamed = true;
-    RunCommit(m);
+    host.Log(ctx.review ? QStringLiteral(" -> Waiting for review: nothing written yet.")
+                        : QStringLiteral(" -> Dry run: nothing written."));
+  } else if (!CommitRun(m, ctx.plan, ctx.fs, host)) {
+    return false;
   }
   host.Log(QStringLiteral("Ready."));
   host.Log(QString());
   host.EnableMainWindow();
+  return true;
+}
+
+bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
+  // The run's entry in the history, so that it can be taken back.
+  QString failed;
+  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, &failed)) {
+    host.Log(QStringLiteral(" -> Error File ") + failed + QStringLiteral(" / ") +
+             ErrorText(QStringLiteral("the folder cannot be created")));
+    DiscardPlan(plan, fs);
+    return false;
+  }
+  if (!CommitPlan(plan, fs, host, m.projectFolder())) return false;
+  PruneHistory(m.projectFolder(), fs);
+  if (plan.find(m.ProjectFile)) m.ProjectSaved = m.ProjectNamed = true;
+  RunCommit(m);
   return true;
 }
 

@@ -30,6 +30,8 @@ struct RunContext {
   // process since they loaded it. (They are read anyway after an
   // interrupted run was completed.)
   bool readPreviousRun = false;
+  // With dryRun: the plan is kept for a review that may apply it.
+  bool review = false;
   // The files this run will write, filled by Steps 3 and 4.
   WritePlan plan = {};
 };
@@ -56,6 +58,11 @@ void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host);
 // project file on disk, when there is one; the common files and switches
 // stay as the front end holds them.
 void ReadPreviousRun(Model& m, FileSystem& fs);
+
+// The end of a run that writes: the history entry, the commit of the plan
+// (backup copies included), and the model's lists of this run becoming the
+// previous run's. False, logged, when nothing could be written.
+bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host);
 
 // The single steps, for callers that time or test them one by one (without
 // the lock).

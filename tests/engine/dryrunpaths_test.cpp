@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "cli/unifieddiff.h"
+#include "output/unifieddiff.h"
 #include "renamescene.h"
 #include "testsupport.h"
 

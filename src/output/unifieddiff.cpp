@@ -1,4 +1,4 @@
-#include "cli/unifieddiff.h"
+#include "output/unifieddiff.h"
 
 #include <QHash>
 #include <algorithm>
