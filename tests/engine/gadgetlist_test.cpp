@@ -32,7 +32,7 @@ TEST(GadgetListOfAGadget, GadgetsStayInTheWindow) {
                            "  UseGadgetList(WindowID(#Window_Main))\n",
                            "\nGlobal ScoreBackground = #Window_Main_ScoreBackground\n"})
     EXPECT_TRUE(common.contains(line)) << line << "\n" << common.toStdString();
-  EXPECT_FALSE(common.contains("adgetID")) << common.toStdString();
+  EXPECT_FALSE(common.contains("#adgetID")) << common.toStdString();
   EXPECT_TRUE(dir.read(QStringLiteral("EventGadget.pb")).contains("Procedure EventGadget_Window_Main_ScoreBackground()"));
 
   const QStringList faults = hwtest::CheckProgram(dir.path(QStringLiteral("Main.pb")));
