@@ -67,6 +67,7 @@ void RunReset(Model& m) {
     l->clear();
   m.DesignerEventCode.clear();
   m.FormDesignerLines.clear();
+  m.FormLineFiles.clear();
   m.FormVariables.clear();
   m.Gadgets.clear();
   m.Images.clear();

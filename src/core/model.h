@@ -121,9 +121,11 @@ struct Model {
   QStringList CommonFiles;
   QStringList IncludeFiles;
   QStringList FormCode;
-  // Per FormCode line: whether it comes from a form-designer file, and the
-  // window prefix the prefix pass had set for it.
+  // Per FormCode line: whether it comes from a form-designer file, the
+  // index in CommonFiles of the file it comes from, and the window prefix
+  // the prefix pass had set for it.
   QList<bool> FormDesignerLines;
+  QList<int> FormLineFiles;
   QStringList FormLineWindows;
   QList<FormVariable> FormVariables;
   QStringList FormVariablesCode;

@@ -85,4 +85,13 @@ inline bool IsWordChar(QChar ch) {
   return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
+// True for a name PureBasic takes as a constant's (after its "#"): an ASCII
+// letter or "_", then ASCII letters, digits and "_".
+inline bool IsPureBasicName(QStringView name) {
+  if (name.isEmpty() || (name[0] >= u'0' && name[0] <= u'9')) return false;
+  for (QChar c : name)
+    if (!IsWordChar(c)) return false;
+  return true;
+}
+
 }  // namespace hw

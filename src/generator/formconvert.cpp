@@ -127,13 +127,20 @@ void ConvertProcedureLine(Model& m, Line& line, const PBAnyObjects& anyObjects, 
   ConvertImages(line);
 }
 
+bool HoldsNul(const QStringList& lines) {
+  for (const QString& line : lines)
+    if (line.contains(QChar(0))) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
   const QString folder = m.projectFolder();
   QSet<QString> declared;  // procedures whose declaration is kept, upper case
   bool ok = true;
-  for (const QString& path : m.CommonFiles) {
+  for (int file = 0; file < m.CommonFiles.size(); ++file) {
+    const QString& path = m.CommonFiles[file];
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const bool formFile = dot >= 0 && UpperCase(QStringView(path).mid(dot + 1)) == QLatin1String("PBF");
     // A relative entry is taken from the project folder.
@@ -146,11 +153,17 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
       ok = false;
       continue;
     }
+    // A NUL is no character of any source: a binary file or a UTF-16 file
+    // without its mark, whose lines would make no sense.
+    if (HoldsNul(lines)) {
+      host.Log(QStringLiteral(" -> Error: ") + QFileInfo(path).fileName() + QStringLiteral(" is not a text file. Stop!"));
+      return false;
+    }
     EmbeddedImages embedded(m.Images, m.FormVariables);
     FormDeclarations declarations;
     const PBAnyObjects anyObjects = formFile ? PBAnyObjects(lines, m.GadgetCommands) : PBAnyObjects();
     int converted = 0;
-    bool inside = false;
+    bool inside = false, window = false;
     for (QString& text : lines) {
       Line line(std::move(text));
       if (line.Find(u"PROCEDURE ")) {
@@ -158,7 +171,10 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
         if (formFile) declarations.ReadProcedureLine(line.text);
       }
       if (inside) {
-        if (formFile) ConvertProcedureLine(m, line, anyObjects, &converted);
+        if (formFile) {
+          ConvertProcedureLine(m, line, anyObjects, &converted);
+          window = window || UncommentedCall(line, u"OPENWINDOW(");
+        }
         m.FormCode.append(line.text);
       }
       if (line.Find(u"ENDPROCEDURE")) {
@@ -181,6 +197,9 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     embedded.Finish();
     declarations.Finish(m.FormDeclarationsCode, declared);
     while (m.FormDesignerLines.size() < m.FormCode.size()) m.FormDesignerLines.append(formFile);
+    while (m.FormLineFiles.size() < m.FormCode.size()) m.FormLineFiles.append(file);
+    if (formFile && !window)
+      host.Log(QStringLiteral(" -> Warning: No window found in ") + QFileInfo(path).fileName() + QLatin1Char('.'));
     if (converted)
       host.Log(QStringLiteral(" -> Note: ") + QFileInfo(path).fileName() + QStringLiteral(": ") +
                QString::number(converted) + QStringLiteral(" #PB_Any objects converted to constants."));

@@ -7,6 +7,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "interpreter/passes.h"
+#include "interpreter/windowowners.h"
 #include "core/textops.h"
 
 namespace hw {
@@ -45,15 +46,9 @@ bool CheckConstants(Model& m, RunHost& host, int kind) {
     m.ReplaceOldEntries = Missing(m.ProjectWindows, m.Windows);
     m.ReplaceNewEntries = Missing(m.Windows, m.ProjectWindows);
   } else {
-    m.PreviousConstants = m.ProjectList(kind);
+    // A renamed window renames the constants of its own objects.
+    m.PreviousConstants = NamesAfterWindowRenames(m, kind);
     m.CurrentConstants = CurrentList(m, kind);
-    // A renamed window renames every constant that carries its prefix.
-    for (const Rename& r : m.Renames) {
-      if (r.Kind != KindWindow) continue;
-      const QString oldPrefix = r.OldName + QLatin1Char('_'), newPrefix = r.NewName + QLatin1Char('_');
-      for (QString& entry : m.PreviousConstants)
-        if (entry.startsWith(oldPrefix)) entry = newPrefix + entry.mid(oldPrefix.size());
-    }
     m.ReplaceOldEntries = Missing(m.PreviousConstants, m.CurrentConstants);
     m.ReplaceNewEntries = Missing(m.CurrentConstants, m.PreviousConstants);
   }

@@ -99,8 +99,8 @@ QString PrefixWindow(const QString& name, const QSet<QString>& windows) {
   return best;
 }
 
-void FingerprintCollector::AddObject(int kind, const QString& name, const QString& line) {
-  Fingerprint f{kind, name, QString(), QString()};
+void FingerprintCollector::AddObject(int kind, const QString& name, const QString& line, const QString& lineWindow) {
+  Fingerprint f{kind, name, kind == KindWindow ? QString() : lineWindow, QString()};
   switch (kind) {
     case KindWindow: f.Text = ArgumentAt(line, 5); break;  // #W, x, y, width, height, title
     case KindMenuItem:
@@ -118,9 +118,17 @@ void FingerprintCollector::AddToolTip(const QString& line) {
 
 void FingerprintCollector::Finish(Model& m) {
   const QSet<QString> windows(m.Windows.begin(), m.Windows.end());
+  QHash<QString, QString> byUpper;  // upper-cased window -> as the list writes it
+  for (const QString& w : m.Windows) byUpper.insert(UpperCase(w), w);
   for (Fingerprint& f : prints_) {
     if (f.Kind == KindWindow) continue;
-    f.Window = PrefixWindow(f.Name, windows);
+    // The line's window when the constant carries its prefix (so an object
+    // named "About_List" of Window_Main stays Window_Main's beside a window
+    // Window_Main_About); else the longest window prefix.
+    const QString lineWindow = byUpper.value(UpperCase(f.Window));
+    const bool carries = !lineWindow.isEmpty() && f.Name.size() > lineWindow.size() &&
+                         UpperCase(f.Name).startsWith(UpperCase(lineWindow) + QLatin1Char('_'));
+    f.Window = carries ? lineWindow : PrefixWindow(f.Name, windows);
     if (f.Kind != KindMenuItem) continue;
     const auto tip = toolTips_.constFind(UpperCase(f.Name));
     if (tip != toolTips_.cend()) f.Text += QStringLiteral(" ToolBarToolTip(") + tip.value() + QLatin1Char(')');

@@ -16,8 +16,9 @@ namespace hw {
 
 class FingerprintCollector {
  public:
-  // line: the form-code line that creates the object.
-  void AddObject(int kind, const QString& name, const QString& line);
+  // line: the form-code line that creates the object; lineWindow: the
+  // window whose prefix the line's constants were given, if known.
+  void AddObject(int kind, const QString& name, const QString& line, const QString& lineWindow = QString());
   // A ToolBarToolTip line: the tooltip belongs to the button in its second
   // argument.
   void AddToolTip(const QString& line);
@@ -26,7 +27,7 @@ class FingerprintCollector {
   void Finish(Model& m);
 
  private:
-  QList<Fingerprint> prints_;
+  QList<Fingerprint> prints_;  // Window holds the line's window until Finish
   QHash<QString, QString> toolTips_;  // upper-cased button constant -> arguments
 };
 

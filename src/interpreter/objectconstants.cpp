@@ -1,8 +1,10 @@
 // Collects the object constants of the form code into the six object lists.
 // Duplicate tests ignore letter case; each list keeps a set of the
 // upper-cased names it holds so a test costs one lookup. Every object added
-// also gets its fingerprint.
+// also gets its fingerprint. A name PureBasic cannot take, and an object a
+// form-designer file creates before its first window, stop the run.
 
+#include <QFileInfo>
 #include <QSet>
 
 #include "core/host.h"
@@ -33,6 +35,39 @@ bool HasAny(const KeywordLine& line, std::initializer_list<QStringView> keywords
   return false;
 }
 
+// Where the pass stands in the form code: the common file of the line and
+// whether that file has opened a window yet.
+class FormPosition {
+ public:
+  explicit FormPosition(const Model& m) : m_(m) {}
+  void Enter(qsizetype line) {
+    line_ = line;
+    const int file = line < m_.FormLineFiles.size() ? m_.FormLineFiles[line] : -1;
+    if (file != file_) window_ = false;
+    file_ = file;
+  }
+  void WindowOpened() { window_ = true; }
+  // A form-designer file creates its objects in the window it opened first.
+  bool BeforeWindow() const {
+    return !window_ && line_ < m_.FormDesignerLines.size() && m_.FormDesignerLines[line_];
+  }
+  QString FileName() const {
+    return file_ >= 0 && file_ < m_.CommonFiles.size() ? QFileInfo(m_.CommonFiles[file_]).fileName() : QString();
+  }
+  // The window the prefix pass had set for the line, without its "_".
+  QString Window() const {
+    QString prefix = line_ < m_.FormLineWindows.size() ? m_.FormLineWindows[line_] : QString();
+    if (prefix.endsWith(QLatin1Char('_'))) prefix.chop(1);
+    return prefix;
+  }
+
+ private:
+  const Model& m_;
+  qsizetype line_ = -1;
+  int file_ = -2;
+  bool window_ = false;
+};
+
 }  // namespace
 
 bool CollectObjectConstants(Model& m, RunHost& host) {
@@ -41,7 +76,10 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   QSet<QString> gadgetNames;
   FingerprintCollector prints;
 
-  for (const QString& line : m.FormCode) {
+  FormPosition at(m);
+  for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
+    const QString& line = m.FormCode[i];
+    at.Enter(i);
     if (!line.contains(u"(#")) continue;  // every rule's keyword holds "(#"
     const KeywordLine upper(line);  // keywords are searched in upper case
     const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
@@ -53,41 +91,65 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       host.Log(QStringLiteral(" -> Error: Find duplicate %1(#%2). Stop!").arg(QLatin1String(what), name));
       return false;
     };
+    // A constant PureBasic cannot take (a missing comma leaves the next
+    // argument in it), or an object of a form before its window: the
+    // generated program would not compile, or would put the object into
+    // another form's window.
+    auto unusable = [&](int kind, const QString& name) {
+      if (kind != KindWindow && at.BeforeWindow()) {
+        host.Log(QStringLiteral(" -> Error: Find objects before OpenWindow in ") + at.FileName() +
+                 QStringLiteral(". Stop!"));
+        return true;
+      }
+      if (IsPureBasicName(name)) return false;
+      host.Log(QStringLiteral(" -> Error: Find invalid constant name '#") + name + QStringLiteral("' in ") +
+               at.FileName() + QStringLiteral(". Stop!"));
+      return true;
+    };
+    auto add = [&](int kind, const QString& name) { prints.AddObject(kind, name, line, at.Window()); };
 
     if (upper.Find(u"OPENWINDOW(#")) {
       const QString name = nameUpTo(comma);
+      if (unusable(KindWindow, name)) return false;
       if (!windows.AddUnique(name)) return stop("WindowID", name);
-      prints.AddObject(KindWindow, name, line);
+      at.WindowOpened();
+      add(KindWindow, name);
     } else if (HasAny(upper, {u"CREATEMENU(#", u"CREATEPOPUPMENU(#", u"CREATEIMAGEMENU(#", u"CREATEPOPUPIMAGEMENU(#"})) {
       const QString name = nameUpTo(comma ? comma : FindText(line, QLatin1Char(')')));
+      if (unusable(KindMenu, name)) return false;
       if (!menus.AddUnique(name)) return stop("MenuID", name);
-      prints.AddObject(KindMenu, name, line);
+      add(KindMenu, name);
     } else if (upper.Find(u"MENUITEM(#")) {
       const QString name = nameUpTo(comma);
-      if (items.AddUnique(name)) prints.AddObject(KindMenuItem, name, line);
+      if (unusable(KindMenuItem, name)) return false;
+      if (items.AddUnique(name)) add(KindMenuItem, name);
       else host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by MenuItem.").arg(name));
     } else if (upper.Find(u"CREATESTATUSBAR(#")) {
       const QString name = nameUpTo(comma);
+      if (unusable(KindStatusBar, name)) return false;
       if (!statusBars.AddUnique(name)) return stop("StatusBarID", name);
-      prints.AddObject(KindStatusBar, name, line);
+      add(KindStatusBar, name);
     } else if (upper.Find(u"CREATETOOLBAR(#")) {
       const QString name = nameUpTo(comma);
+      if (unusable(KindToolBar, name)) return false;
       if (!toolBars.AddUnique(name)) return stop("ToolBarID", name);
-      prints.AddObject(KindToolBar, name, line);
+      add(KindToolBar, name);
     } else if (HasAny(upper, {u"TOOLBARSTANDARDBUTTON(#", u"TOOLBARIMAGEBUTTON(#"})) {
       const QString name = nameUpTo(comma);
-      if (items.AddUnique(name)) prints.AddObject(KindMenuItem, name, line);
+      if (unusable(KindMenuItem, name)) return false;
+      if (items.AddUnique(name)) add(KindMenuItem, name);
       else host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by ToolbarButton.").arg(name));
     } else if (const qsizetype p = upper.Find(u"(#")) {
       const QString word = UpperCase(TrimChar(TrimSpaces(LeftPart(line, p - 1)), QLatin1Char('\t')));
       if (word == QLatin1String("TOOLBARTOOLTIP")) prints.AddToolTip(line);
       if (!m.GadgetCommands.contains(word)) continue;
       const QString name = nameUpTo(comma);
+      if (unusable(KindGadget, name)) return false;
       const QString key = UpperCase(name);
       if (gadgetNames.contains(key)) continue;
       gadgetNames.insert(key);
       m.Gadgets.append(Gadget{name, word});
-      prints.AddObject(KindGadget, name, line);
+      add(KindGadget, name);
     }
   }
   prints.Finish(m);

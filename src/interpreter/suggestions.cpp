@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "interpreter/fingerprints.h"
 #include "interpreter/passes.h"
+#include "interpreter/windowowners.h"
 
 namespace hw {
 namespace {
@@ -29,14 +30,16 @@ QList<Rename> WindowRenames(const Model& m) {
 }
 
 // A previous run's fingerprint as it reads after the window renames: the
-// name and window as the constant check sees them, and the constants of the
-// renamed windows in the text.
-Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames) {
+// name as the constant check sees it (renamedNames: previous name -> name
+// after the renames), and the window with the constants of its own objects
+// in the text.
+Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames,
+                               const QHash<QString, QString>& renamedNames) {
+  f.Name = renamedNames.value(f.Name, f.Name);
   for (const Rename& r : renames) {
-    const QString oldPrefix = r.OldName + QLatin1Char('_'), newPrefix = r.NewName + QLatin1Char('_');
-    if (f.Name.startsWith(oldPrefix)) f.Name = newPrefix + f.Name.mid(oldPrefix.size());
-    if (f.Window == r.OldName) f.Window = r.NewName;
-    f.Text.replace(QLatin1Char('#') + oldPrefix, QLatin1Char('#') + newPrefix);
+    if (f.Window != r.OldName) continue;
+    f.Window = r.NewName;
+    f.Text.replace(QLatin1Char('#') + r.OldName + QLatin1Char('_'), QLatin1Char('#') + r.NewName + QLatin1Char('_'));
   }
   return f;
 }
@@ -57,10 +60,17 @@ QList<Rename> SuggestRenames(const Model& m, int kind) {
   // Fingerprints of the unbound names on both sides.
   const QSet<QString> oldSet(olds.begin(), olds.end()), newSet(news.begin(), news.end());
   const QList<Rename> windowRenames = kind == KindWindow ? QList<Rename>() : WindowRenames(m);
+  QHash<QString, QString> renamedNames;
+  if (!windowRenames.isEmpty()) {
+    const QStringList& before = m.ProjectList(kind);
+    const QStringList after = NamesAfterWindowRenames(m, kind);
+    for (qsizetype i = 0; i < before.size(); ++i)
+      if (after[i] != before[i]) renamedNames.insert(before[i], after[i]);
+  }
   QHash<QString, Fingerprint> oldPrints, newPrints;
   for (const Fingerprint& f : m.ProjectFingerprints) {
     if (f.Kind != kind) continue;
-    Fingerprint renamed = AfterWindowRenames(f, windowRenames);
+    Fingerprint renamed = AfterWindowRenames(f, windowRenames, renamedNames);
     if (oldSet.contains(renamed.Name)) oldPrints.insert(renamed.Name, std::move(renamed));
   }
   for (const Fingerprint& f : m.Fingerprints)

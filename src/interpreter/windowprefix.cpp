@@ -98,7 +98,9 @@ LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& comma
     return LineResult::Done;
   }
   if (has(u"USEGADGETLIST(")) {
-    prefix = InnerWindowName(line, has(u"WINDOWID(") + 2) + QLatin1Char('_');
+    // The gadget list of another gadget (UseGadgetList(GadgetID(#List)))
+    // belongs to the same window: only a window's list switches.
+    if (const qsizetype p = has(u"WINDOWID(#")) prefix = InnerWindowName(line, p + 2) + QLatin1Char('_');
     return LineResult::Done;
   }
   if (has(u"CREATETOOLBAR(")) prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
@@ -138,7 +140,12 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host) {
   m.FormLineWindows.clear();
   m.FormLineWindows.reserve(m.FormCode.size());
   QString prefix;
-  for (QString& line : m.FormCode) {
+  const qsizetype known = qMin(m.FormLineFiles.size(), m.FormDesignerLines.size());
+  for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
+    // A form-designer file opens its own windows: no window of an earlier
+    // file carries into it.
+    if (i > 0 && i < known && m.FormDesignerLines[i] && m.FormLineFiles[i] != m.FormLineFiles[i - 1]) prefix.clear();
+    QString& line = m.FormCode[i];
     if (PrefixLine(line, prefix, m.ObjectCommands, longestCommand) == LineResult::AnyWindow) {
       host.Log(QStringLiteral(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!"));
       return false;

@@ -4,7 +4,6 @@
 // turns A into C.
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 #include "core/filesystem.h"
@@ -12,6 +11,7 @@
 #include "core/textio.h"
 #include "core/textops.h"
 #include "generator/pbanyobjects.h"
+#include "interpreter/windowowners.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
 
@@ -31,21 +31,16 @@ QString Str(const char* s) { return QString::fromLatin1(s); }
 QList<WordRename> WindowObjectRenames(const Model& m, QStringView lead) {
   if (std::none_of(m.Renames.begin(), m.Renames.end(), [](const Rename& r) { return r.Kind <= KindWindow; }))
     return {};
-  // Which window each name of the previous run belongs to: the longest
-  // window name it starts with, followed by "_". A window is nobody's
-  // object, even when its name starts with another window's name. Kept as
-  // the rest of the name from the "_" on, by upper-case window name.
-  QSet<QString> windows;
-  for (const QString& w : m.ProjectWindows) windows.insert(UpperCase(w));
+  // Which window each name of the previous run belongs to (PreviousOwners).
+  // A window is nobody's object, even when its name starts with another
+  // window's name. Kept as the rest of the name from the "_" on, by
+  // upper-case window name.
+  const PreviousOwners owners(m, Qt::CaseInsensitive);
   QHash<QString, QStringList> objects;
   for (int kind = KindMenu; kind <= KindGadget; ++kind) {
     for (const QString& name : m.ProjectList(kind)) {
-      const QString upper = UpperCase(name);
-      for (qsizetype p = upper.lastIndexOf(u'_'); p > 0; p = upper.lastIndexOf(u'_', p - 1)) {
-        if (!windows.contains(upper.left(p))) continue;
-        objects[upper.left(p)].append(name.mid(p));
-        break;
-      }
+      const QString window = owners.Of(kind, name);
+      if (!window.isEmpty()) objects[UpperCase(window)].append(name.mid(window.size()));
     }
   }
   QList<WordRename> out;
@@ -139,15 +134,13 @@ void UpdateVariableNames(Model& m, FileSystem& fs) {
   const QHash<QString, QString> before = BlockVariables(previousCommon);
   // A gadget's old name as this run binds it carries its window's new name
   // when the window was renamed too; the previous run knew the old one.
+  QHash<QString, QString> previousNames;  // upper case, as bound -> as the previous run wrote it
+  const QStringList bound = NamesAfterWindowRenames(m, KindGadget);
+  for (qsizetype i = 0; i < bound.size(); ++i)
+    if (bound[i] != m.ProjectGadgets[i]) previousNames.insert(UpperCase(bound[i]), UpperCase(m.ProjectGadgets[i]));
   auto previousName = [&](const Rename& gadget) {
-    QString name = UpperCase(gadget.OldName);
-    for (qsizetype i = m.Renames.size() - 1; i >= 0; --i) {
-      const Rename& w = m.Renames[i];
-      if (w.Kind != KindWindow) continue;
-      const QString prefix = UpperCase(w.NewName) + QLatin1Char('_');
-      if (name.startsWith(prefix)) name = UpperCase(w.OldName) + name.mid(prefix.size() - 1);
-    }
-    return name;
+    const QString name = UpperCase(gadget.OldName);
+    return previousNames.value(name, name);
   };
   QHash<QString, QString>& renames = m.VariableRenames;
   for (const Rename& r : m.Renames) {

@@ -183,7 +183,7 @@ TEST(ConstantCheck, BoundWindowRePrefixesThePreviousNamesOfLaterKinds) {
 
 TEST(ConstantCheck, WindowRecordsApplyOneAfterAnotherSoChainsFollowThrough) {
   Model m;
-  m.ProjectWindows = {QStringLiteral("A")};
+  m.ProjectWindows = {QStringLiteral("A"), QStringLiteral("B")};
   m.Windows = {QStringLiteral("C")};
   m.ProjectGadgets = {QStringLiteral("A_btn"), QStringLiteral("B_btn")};
   SetCurrent(m, KindGadget, {QStringLiteral("C_btn")});

@@ -98,7 +98,10 @@ TEST(FormConvert, FormDesignerReplacementsInsideProcedures) {
     Convert(c, tp, {QString::fromLatin1(name)});
     EXPECT_EQ(c.m.FormCode, expected) << name << "\nactual:\n" << Show(c.m.FormCode);
     EXPECT_TRUE(c.m.Images.isEmpty()) << name;  // loads inside procedures are not collected
-    EXPECT_TRUE(c.host.lines.isEmpty()) << name;
+    // The form opens no window.
+    EXPECT_EQ(c.host.lines, QStringList{QStringLiteral(" -> Warning: No window found in ") + QLatin1String(name) +
+                                        QLatin1Char('.')})
+        << name;
   }
 }
 

@@ -89,11 +89,11 @@ TEST(WindowPrefixes, RewritesObjectConstantsLineByLine) {
       {"tooltip without a comma prefixes the first # again",
        {kOpenW, "  ToolBarToolTip(#T)"},
        {kOpenW, "  ToolBarToolTip(#W_W_T)"}},
-      {"UseGadgetList switches the window and is left as it is",
+      {"UseGadgetList of a window switches the window and is left as it is",
        {kOpenW, "  UseGadgetList(WindowID(#Window_1))", "  ButtonGadget(#B, 1, 1, 9, 9)",
         "  UseGadgetList(0)", "  ButtonGadget(#C, 1, 1, 9, 9)"},
        {kOpenW, "  UseGadgetList(WindowID(#Window_1))", "  ButtonGadget(#Window_1_B, 1, 1, 9, 9)",
-        "  UseGadgetList(0)", "  ButtonGadget(#_C, 1, 1, 9, 9)"}},
+        "  UseGadgetList(0)", "  ButtonGadget(#Window_1_C, 1, 1, 9, 9)"}},
       {"CreateGadgetList lines are skipped",
        {kOpenW, "  CreateGadgetList(GadgetID(#Panel))"},
        {kOpenW, "  CreateGadgetList(GadgetID(#Panel))"}},
@@ -213,20 +213,22 @@ TEST(ObjectConstants, CollectsEveryKindFromAForm) {
 }
 
 TEST(ObjectConstants, CallsWithoutACommaCutAnEmptyName) {
-  Model m = ModelWithCode({"OpenWindow(#W)", "CreatePopupMenu(#P)", "CreateMenu(#M)", "MenuItem(#I)",
-                           "CreateStatusBar(#S)", "CreateToolBar(#T)", "ToolBarImageButton(#B)", "ButtonGadget(#G)",
-                           "TextGadget(#H)"});
+  Model m = ModelWithCode({"CreatePopupMenu(#P)", "CreateMenu(#M)"});
   CapturingHost host;
   ASSERT_TRUE(CollectObjectConstants(m, host));
-  const Collected c = Lists(m);
-  EXPECT_EQ(c.windows, QStringList{""});
-  EXPECT_EQ(c.menus, (QStringList{"P", "M"}));  // menus fall back to the ")"
-  EXPECT_EQ(c.items, QStringList{""});
-  EXPECT_EQ(c.statusBars, QStringList{""});
-  EXPECT_EQ(c.toolBars, QStringList{""});
-  EXPECT_EQ(c.gadgets, QStringList{":BUTTONGADGET"});  // the second empty name is a silent duplicate
-  // the toolbar button's empty name repeats the menu item's
-  EXPECT_EQ(host.lines, QStringList{" -> Warning: Find duplicate MenuItemID(#) by ToolbarButton."});
+  EXPECT_EQ(Lists(m).menus, (QStringList{"P", "M"}));  // menus fall back to the ")"
+  EXPECT_TRUE(host.lines.isEmpty());
+  // Every other call cuts an empty name, which is no constant: it stops the
+  // pass, named with the file the line comes from.
+  for (const char* line : {"OpenWindow(#W)", "MenuItem(#I)", "CreateStatusBar(#S)", "CreateToolBar(#T)",
+                           "ToolBarImageButton(#B)", "ButtonGadget(#G)", "TextGadget(#H)"}) {
+    Model n = ModelWithCode({line});
+    n.CommonFiles = {QStringLiteral("/project/Extras.pb")};
+    n.FormLineFiles = {0};
+    CapturingHost stop;
+    EXPECT_FALSE(CollectObjectConstants(n, stop)) << line;
+    EXPECT_EQ(stop.lines, QStringList{" -> Error: Find invalid constant name '#' in Extras.pb. Stop!"}) << line;
+  }
 }
 
 TEST(ObjectConstants, DuplicatesIgnoreLetterCase) {

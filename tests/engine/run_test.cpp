@@ -448,7 +448,6 @@ TEST(RunEncodings, OddCommonFilesDoNotBreakTheRun) {
   const QByteArray invalidUtf8 = "Procedure Broken()\n  Debug \"\xC3\x28\xE2\x82\"\nEndProcedure\n";
   Fixture f({{QStringLiteral("A_Form.pbf"), kWin1},
              {QStringLiteral("B_Empty.pbf"), QByteArray()},
-             {QStringLiteral("C_Binary.pbf"), binary},
              {QStringLiteral("D_Invalid.pb"), invalidUtf8},
              {QStringLiteral("E_Utf16BE.pbf"), Utf16BE(QStringLiteral("Procedure X()\nEndProcedure\n"))},
              {QStringLiteral("F_MarkOnly.pbf"), QByteArray("\xEF\xBB\xBF")},
@@ -458,6 +457,16 @@ TEST(RunEncodings, OddCommonFilesDoNotBreakTheRun) {
   // The invalid bytes come through one character per byte (0x82 is
   // Windows-1252's low quote).
   EXPECT_TRUE(f.dir.read(QStringLiteral("CommonFile.pb")).contains("  Debug \"\xC3\x83(\xC3\xA2\xE2\x80\x9A\"\n"));
+  // The forms without a window are named, the plain source is not.
+  EXPECT_EQ(f.host.lines.filter(QStringLiteral("Warning")),
+            (QStringList{" -> Warning: No window found in B_Empty.pbf.", " -> Warning: No window found in E_Utf16BE.pbf.",
+                         " -> Warning: No window found in F_MarkOnly.pbf.", " -> Warning: No window found in G_HalfMark.pbf."}));
+
+  // Binary bytes (NUL among them) are no text: such a file stops the run.
+  Fixture b({{QStringLiteral("A_Form.pbf"), kWin1}, {QStringLiteral("C_Binary.pbf"), binary}});
+  EXPECT_EQ(b.run(), hw::RunResult::Cancelled);
+  EXPECT_TRUE(b.host.lines.contains(QStringLiteral(" -> Error: C_Binary.pbf is not a text file. Stop!")))
+      << b.host.logText().toStdString();
 }
 
 // A Windows-1252 event file without a mark keeps its typographic
