@@ -4,6 +4,7 @@
 // exist says so; recent projects; missing common files are marked.
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 
