@@ -390,6 +390,8 @@ void MainWindow::StartGenerate() {
   connect(options_, &OptionsWindow::startRequested, this, &MainWindow::StartRun);
   connect(options_, &OptionsWindow::switchChanged, this, &MainWindow::ShowTitle);
   options_->show();
+  options_->activateWindow();  // Enter starts: the keys go to it
+
 }
 
 void MainWindow::StartRun() {

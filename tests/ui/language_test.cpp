@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "mainwindowsession.h"
+#include "ui/filelist.h"
 #include "ui/language.h"
 #include "uitestsupport.h"
 

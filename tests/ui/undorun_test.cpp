@@ -6,6 +6,8 @@
 #include <QAction>
 
 #include "mainwindowsession.h"
+#include "ui/logview.h"
+#include "ui/filelist.h"
 #include "uitestsupport.h"
 
 using hw::RunResult;
@@ -58,12 +60,15 @@ class UndoRunTest : public QObject {
     const QMap<QString, QByteArray> after = ProjectFiles(folder);
     QVERIFY(after != before);
 
-    Prompts prompts;
-    prompts.box(QMessageBox::StandardButton(answer));
-    CHECKED(uitest::ClickToolButton(w, hw::ItemUndoLastRun));
-    QVERIFY(prompts.done());
-    QCOMPARE(prompts.unexpected(), QStringList());
-    const uitest::SeenPrompt asked = prompts.seen(0);
+    uitest::SeenPrompt asked;
+    {
+      Prompts prompts;
+      prompts.box(QMessageBox::StandardButton(answer));
+      CHECKED(uitest::ClickToolButton(w, hw::ItemUndoLastRun));
+      QVERIFY(prompts.done());
+      QCOMPARE(prompts.unexpected(), QStringList());
+      asked = prompts.seen(0);
+    }
     QCOMPARE(asked.title, QStringLiteral("Undo Last Run"));
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     // What it puts back: the files the run created go, the project file

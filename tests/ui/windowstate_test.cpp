@@ -6,6 +6,7 @@
 #include <QSplitter>
 
 #include "mainwindowsession.h"
+#include "ui/filelist.h"
 #include "ui/logview.h"
 #include "uitestsupport.h"
 
@@ -72,9 +73,11 @@ class WindowStateTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F5);
     QTRY_VERIFY(w.optionsWindow() && w.optionsWindow()->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(w.optionsWindow()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.optionsWindow()));
     QVERIFY(w.optionsWindow()->startButton()->isDefault());
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.optionsWindow(), Qt::Key_Return);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && w.optionsWindow()->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Return);
 
     QVERIFY(finished.wait(uitest::kRunTimeout));
     QCOMPARE(finished.first().first().value<hw::RunResult>(), hw::RunResult::Ready);
