@@ -11,6 +11,7 @@
 
 #include "run/run.h"
 #include "ui/bindingdialog.h"
+#include "ui/logview.h"
 #include "ui/menuitems.h"
 #include "ui/optionswindow.h"
 
@@ -25,7 +26,6 @@ struct Model;
 class FileSystem;
 struct GuiRequest;
 class FileListWidget;
-class LogView;
 class RecentProjects;
 class RequestReceiver;
 class WorkerHost;
