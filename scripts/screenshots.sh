@@ -69,8 +69,8 @@ shoot() {
   echo "Saved $file (${WIDTH}x${HEIGHT})"
 }
 
-wait_for 100 window_named "Hookwright v1.08"
-main=$(window_named "Hookwright v1.08")
+wait_for 100 window_named "Demo.pbm - Hookwright"
+main=$(window_named "Demo.pbm - Hookwright")
 xdotool windowfocus --sync "$main"
 sleep 0.5  # the first paint
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake g++ make qt6-base-dev libpng-dev libgtest-dev googletest patch xvfb xauth imagemagick fonts-dejavu-core xdotool desktop-file-utils strace)
+PACKAGES=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libpng-dev libgtest-dev googletest patch xvfb xauth imagemagick fonts-dejavu-core xdotool desktop-file-utils strace)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

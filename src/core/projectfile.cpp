@@ -88,6 +88,28 @@ int ParseSwitchValue(QStringView text) {
   return static_cast<int>(value);
 }
 
+ProjectFileKind ClassifyProjectFile(FileSystem& fs, const QString& path) {
+  QByteArray bytes;
+  switch (fs.Read(path, &bytes, nullptr)) {
+    case ReadStatus::Missing:
+      return ProjectFileKind::Missing;
+    case ReadStatus::Unreadable:
+      return ProjectFileKind::Unreadable;
+    case ReadStatus::Ok:
+      break;
+  }
+  if (bytes.isEmpty()) return ProjectFileKind::Empty;
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  // The section header as LoadProject reads it: a whole line.
+  for (const QString& line : DecodeLines(bytes, Decoding::PlainUtf8))
+    if (line == QLatin1String("[FILES]")) return ProjectFileKind::Project;
+  return ProjectFileKind::Other;
+}
+
+bool CanBeProjectFile(FileSystem& fs, const QString& path) {
+  return ClassifyProjectFile(fs, path) != ProjectFileKind::Other;
+}
+
 bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err) {
   ProjectReset(m);
   QByteArray bytes;

@@ -27,6 +27,20 @@ SaveStatus SaveProject(Model& m, FileSystem& fs, const QString& path, bool curre
 // when the file cannot be read.
 bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err = nullptr);
 
+// What is at a path that is to become the project file.
+enum class ProjectFileKind {
+  Missing,     // nothing there yet: a new project
+  Empty,       // a file of 0 bytes
+  Project,     // a file with a [FILES] section
+  Other,       // a readable file without one (a form, a source): never a project
+  Unreadable,  // something there that cannot be read (a folder, no permission)
+};
+ProjectFileKind ClassifyProjectFile(FileSystem& fs, const QString& path);
+
+// True for a path that may be opened or written as the project file: a
+// project file, an empty file or nothing yet.
+bool CanBeProjectFile(FileSystem& fs, const QString& path);
+
 // The decimal value at the start of a text (0 when there is none), as a
 // 32-bit signed integer.
 int ParseSwitchValue(QStringView text);

@@ -1,5 +1,6 @@
 #include "ui/licencewindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -46,7 +47,7 @@ QString LicenceText() {
 
 int OpenLicenceWindow(QWidget* owner) {
   QDialog window(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  window.setWindowTitle(QStringLiteral("Licence"));
+  window.setWindowTitle(QCoreApplication::translate("hw::LicenceWindow", "Licence"));
 
   auto* list = new QListWidget(&window);
   list->setSelectionMode(QAbstractItemView::SingleSelection);

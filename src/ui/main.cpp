@@ -1,7 +1,9 @@
 // The desktop application: reads the settings and the user gadget list,
-// opens the start project in the main window and runs the event loop.
+// opens the start project in the main window and runs the event loop, in
+// the language of the system.
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -11,6 +13,7 @@
 #include "core/settings.h"
 #include "ui/displaycheck.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral("1.08"));
   QGuiApplication::setDesktopFileName(QStringLiteral("hookwright"));
   QApplication::setWindowIcon(hw::AppIcon());  // the dialogs' icon too
+  const hw::Translations translations{QLocale()};
 
   hw::RealFileSystem fs;
   hw::Model model;
@@ -36,22 +40,12 @@ int main(int argc, char** argv) {
   window.show();
 
   if (hw::ReadUserGadgets(fs, paths.userListFile, true, &model.UserGadgets) == hw::UserListStatus::Failed)
-    QMessageBox::warning(&window, QStringLiteral("UserGadgetList"), QStringLiteral("Error open file usergadgetlist"));
+    QMessageBox::warning(&window, QCoreApplication::translate("main", "UserGadget"),
+                         QCoreApplication::translate("main", "The user gadget list %1 cannot be opened.")
+                             .arg(paths.userListFile));
   hw::BuildCommandSets(model);
 
-  const QString project = hw::ChooseStartProject(app.arguments().mid(1), paths.settingsFile);
-  if (!project.isEmpty()) {
-    model.Switch = {};  // only what the project file names
-    model.ProjectFile = project;
-    window.LoadProjectFile(project);
-  } else {
-    model.ProjectFile = QStringLiteral("project.pbm");
-    model.LastPath = hw::ReadSetting(paths.settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), QString());
-    model.Switch = hw::ReadDefaultSwitches(paths.settingsFile);
-    model.ProjectNamed = false;
-    model.ProjectSaved = true;
-  }
-  window.ShowProjectPath();
+  window.OpenStartProject(app.arguments().mid(1), paths.settingsFile);
 
   const int code = app.exec();
   if (window.exitRequested()) hw::SaveSettings(model, paths.settingsFile);

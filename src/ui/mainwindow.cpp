@@ -5,10 +5,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThread>
 #include <QToolBar>
 
@@ -17,19 +18,23 @@
 #include "core/model.h"
 #include "core/projectfile.h"
 #include "core/projectpaths.h"
+#include "core/settings.h"
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/icons.h"
 #include "ui/licencewindow.h"
+#include "ui/logview.h"
+#include "ui/menuitems.h"
 #include "ui/optionswindow.h"
+#include "ui/projectchoice.h"
 #include "ui/prompts.h"
+#include "ui/recentprojects.h"
 #include "ui/requests.h"
+#include "ui/undorun.h"
 #include "ui/usergadgetdialog.h"
 
 namespace hw {
 namespace {
-
-const QStringList kProjectFilter = {QStringLiteral("Project (*.pbm)")};
 
 QString FolderPart(const QString& path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -38,11 +43,12 @@ QString FolderPart(const QString& path) {
 
 QString FilePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
+const QString kWindowGroup = QStringLiteral("Window");
+
 }  // namespace
 
 MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* parent)
     : QMainWindow(parent), model_(model), fs_(fs), paths_(std::move(paths)) {
-  setWindowTitle(QString::fromLatin1(kVersionText));
   setWindowIcon(AppIcon());
   receiver_ = new RequestReceiver([this](GuiRequest* r) { Serve(r); }, this);
 
@@ -53,105 +59,80 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   statusBar()->addWidget(pathLabel_, 1);
 
   commonList_ = new FileListWidget(this);
-  runLog_ = new QListWidget(this);
-  runLog_->setSelectionMode(QAbstractItemView::SingleSelection);
+  runLog_ = new LogView(this);
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(commonList_);
   splitter_->addWidget(runLog_);
   splitter_->setChildrenCollapsible(false);
   splitter_->setStretchFactor(1, 1);  // the run log takes the growth; the list keeps its height
   setCentralWidget(splitter_);
-  connect(commonList_, &FileListWidget::filesDropped, this, [this](const QStringList& dropped) {
-    AddCommonFiles(dropped);
-    model_.ProjectSaved = false;  // a drop marks the project even when nothing was new
-  });
+  connect(commonList_, &FileListWidget::filesDropped, this, &MainWindow::DropFiles);
 
   resize(800, 600);
   splitter_->setSizes({100, 400});
+  RestoreLayout();
   ShowProjectPath();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateActions() {
-  struct Item {
-    const char* text;
-    int icon;
-    const char* shortcut;
-    const char* tip;
-    void (MainWindow::*slot)();
-  };
-  static const Item kItems[ItemCount] = {
-      {"Project &New\tCtrl-N", 0, "Ctrl+N", "Project New", nullptr},
-      {"Project &Load\tCtrl-L", 1, "Ctrl+L", "Project Load", nullptr},
-      {"Project &Save\tCtrl-S", 2, "Ctrl+S", "Project Save", nullptr},
-      {"Project Save &As", 3, nullptr, nullptr, nullptr},
-      {"User&Gadget", 9, nullptr, nullptr, &MainWindow::OpenUserGadgets},
-      {"E&xit", 8, nullptr, nullptr, &MainWindow::AskToSaveAndExit},
-      {"Common &Add", 4, nullptr, "Add Commonfile", nullptr},
-      {"Common &Delete", 5, nullptr, "Remove Commonfile", &MainWindow::DeleteCommonFile},
-      {"Common &First File", 6, nullptr, "Selected Commonfile as first", &MainWindow::MoveCommonFileFirst},
-      {"&Start Generate", 7, nullptr, "Generate", &MainWindow::StartGenerate},
-      {"&Info", 10, nullptr, nullptr, nullptr},
-      {"&Licence", 11, nullptr, nullptr, nullptr},
-  };
+  actions_ = CreateItemActions(this);
   for (int i = 0; i < ItemCount; ++i) {
-    auto* a = new QAction(ToolIcon(kItems[i].icon), QString::fromUtf8(kItems[i].text), this);
-    if (kItems[i].shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(kItems[i].shortcut)));
-    if (kItems[i].tip) a->setToolTip(QString::fromLatin1(kItems[i].tip));
-    if (kItems[i].slot) connect(a, &QAction::triggered, this, kItems[i].slot);
-    actions_[i] = a;
+    static void (MainWindow::*const kSlots[ItemCount])() = {
+        nullptr, nullptr, nullptr, nullptr, &MainWindow::OpenUserGadgets, &MainWindow::AskToSaveAndExit,
+        nullptr, &MainWindow::DeleteCommonFile, &MainWindow::MoveCommonFileFirst, &MainWindow::StartGenerate,
+        nullptr, nullptr, &MainWindow::UndoRun};
+    if (kSlots[i]) connect(actions_[i], &QAction::triggered, this, kSlots[i]);
   }
   connect(actions_[ItemNew], &QAction::triggered, this, [this] { NewProject(); });
   connect(actions_[ItemLoad], &QAction::triggered, this, [this] { LoadProjectDialog(); });
   connect(actions_[ItemSave], &QAction::triggered, this, [this] { Save(); });
   connect(actions_[ItemSaveAs], &QAction::triggered, this, [this] { SaveAs(); });
   connect(actions_[ItemAddCommon], &QAction::triggered, this, [this] {
-    const QStringList files =
-        AskOpenFiles(this, QStringLiteral("Commonfile"), model_.LastPath,
-                     {QStringLiteral("Common (*.pb*)"), QStringLiteral("Alle Dateien (*)")}, true);
+    const QStringList files = AskOpenFiles(this, tr("Common Files"), model_.LastPath,
+                                           {tr("Common (*.pb*)"), tr("All files (*)")}, true);
     if (files.isEmpty()) return;
     model_.LastPath = FolderPart(files.first());
     model_.ProjectSaved = false;
     AddCommonFiles(files);
   });
-  connect(actions_[ItemInfo], &QAction::triggered, this, [this] {
-    Ask(this, QMessageBox::Information, QStringLiteral("Info"), AboutText(), QMessageBox::Ok);
-  });
+  connect(actions_[ItemInfo], &QAction::triggered, this,
+          [this] { Ask(this, QMessageBox::Information, tr("Info"), AboutText(), QMessageBox::Ok); });
   connect(actions_[ItemLicence], &QAction::triggered, this, [this] { OpenLicenceWindow(this); });
-
-  // On macOS these land in the application menu.
-  actions_[ItemInfo]->setMenuRole(QAction::AboutRole);
-  actions_[ItemUserGadget]->setMenuRole(QAction::PreferencesRole);
-  actions_[ItemExit]->setMenuRole(QAction::QuitRole);
 }
 
 void MainWindow::CreateMenusAndToolBar() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(actions_[ItemNew]);
   file->addSeparator();
   file->addAction(actions_[ItemLoad]);
   file->addAction(actions_[ItemSave]);
   file->addAction(actions_[ItemSaveAs]);
   file->addSeparator();
-  QMenu* prefs = file->addMenu(ToolIcon(9), QStringLiteral("&Preferences"));
+  recent_ = new RecentProjects(paths_.settingsFile, file->addMenu(tr("&Recent Projects")), this);
+  connect(recent_, &RecentProjects::openRequested, this, [this](const QString& path) { OpenProject(path); });
+  file->addSeparator();
+  QMenu* prefs = file->addMenu(ToolIcon(9), tr("&Preferences"));
   prefs->addAction(actions_[ItemUserGadget]);
   file->addSeparator();
   file->addAction(actions_[ItemExit]);
 
-  QMenu* action = menuBar()->addMenu(QStringLiteral("&Action"));
+  QMenu* action = menuBar()->addMenu(tr("&Action"));
   action->addAction(actions_[ItemAddCommon]);
   action->addSeparator();
   action->addAction(actions_[ItemDeleteCommon]);
   action->addAction(actions_[ItemFirstCommon]);
   action->addSeparator();
   action->addAction(actions_[ItemStartGenerate]);
+  action->addAction(actions_[ItemUndoLastRun]);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
+  QMenu* help = menuBar()->addMenu(tr("&?"));
   help->addAction(actions_[ItemInfo]);
   help->addAction(actions_[ItemLicence]);
 
-  QToolBar* bar = addToolBar(QStringLiteral("Main"));
+  // The first seven buttons keep their places; new ones go after them.
+  QToolBar* bar = addToolBar(tr("Main"));
   bar->setObjectName(QStringLiteral("MainToolBar"));
   bar->setMovable(false);
   bar->setIconSize(QSize(16, 16));
@@ -165,84 +146,158 @@ void MainWindow::CreateMenusAndToolBar() {
   bar->addAction(actions_[ItemFirstCommon]);
   bar->addSeparator();
   bar->addAction(actions_[ItemStartGenerate]);
+  bar->addSeparator();
+  bar->addAction(actions_[ItemUndoLastRun]);
+}
+
+void MainWindow::RestoreLayout() {
+  QSettings settings(paths_.settingsFile, QSettings::IniFormat);
+  settings.beginGroup(kWindowGroup);
+  const QByteArray geometry = settings.value(QStringLiteral("Geometry")).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  const QByteArray divider = settings.value(QStringLiteral("Splitter")).toByteArray();
+  if (!divider.isEmpty()) splitter_->restoreState(divider);
+}
+
+void MainWindow::SaveLayout() {
+  QSettings settings(paths_.settingsFile, QSettings::IniFormat);
+  settings.beginGroup(kWindowGroup);
+  settings.setValue(QStringLiteral("Geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("Splitter"), splitter_->saveState());
 }
 
 void MainWindow::RefreshCommonFiles() {
   commonList_->clear();
   // Full paths, also for the files the project file names relative to its
-  // folder.
+  // folder; a file that is not there is marked.
   const QString folder = model_.projectFolder();
-  for (const QString& entry : model_.CommonFileList) commonList_->addItem(ResolveEntry(folder, entry));
+  for (const QString& entry : model_.CommonFileList) {
+    auto* item = new QListWidgetItem(ResolveEntry(folder, entry), commonList_);
+    if (fs_.IsFile(FindCommonFile(fs_, folder, entry))) continue;
+    item->setForeground(LogView::ColourOf(LogView::Kind::Error));
+    item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    item->setToolTip(tr("%1 is missing").arg(item->text()));
+  }
+  ShowTitle();
 }
 
-void MainWindow::ShowProjectPath() { pathLabel_->setText(model_.ProjectFile); }
+void MainWindow::ShowProjectPath() {
+  pathLabel_->setText(model_.ProjectFile);
+  runLog_->setSaveFolder(model_.projectFolder());
+  ShowTitle();
+}
+
+void MainWindow::ShowTitle() {
+  const QString program = QString::fromLatin1(kProgramName);
+  if (!model_.ProjectNamed && model_.ProjectSaved) {
+    setWindowTitle(program);
+    return;
+  }
+  const QString mark = model_.ProjectSaved ? QString() : QStringLiteral("*");
+  setWindowTitle(FilePart(model_.ProjectFile) + mark + QStringLiteral(" - ") + program);
+}
 
 void MainWindow::ShowFileError(const QString& path, const QString& reason) {
-  Ask(this, QMessageBox::Warning, QStringLiteral("Project"), ErrorText(), QMessageBox::Ok,
-      path + QLatin1Char('\n') + reason);
+  Ask(this, QMessageBox::Warning, tr("Project"), ErrorText(), QMessageBox::Ok, path + QLatin1Char('\n') + reason);
 }
 
-bool MainWindow::AskToSave(const QString& title, const QString& text) {
+bool MainWindow::AskToSave() {
   if (model_.ProjectSaved) return true;
-  if (Ask(this, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-    return true;
-  if (model_.ProjectNamed) {
-    Save();
-    return true;
-  }
-  return SaveAs();
+  const QMessageBox::StandardButton answer = Ask(this, QMessageBox::Question, tr("Question"),
+                                                 tr("Save the current project?"),
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer != QMessageBox::Yes) return true;
+  return model_.ProjectNamed ? Save() : SaveAs();
 }
 
 bool MainWindow::NewProject() {
-  if (!AskToSave(QStringLiteral("Frage"), QStringLiteral("Aktuelles Projekt speichern?"))) return false;
+  if (!AskToSave()) return false;
   ProjectReset(model_);
   model_.ProjectLines.clear();
   runLog_->clear();
-  RefreshCommonFiles();
   model_.ProjectFile = QStringLiteral("project.pbm");
+  RefreshCommonFiles();
   ShowProjectPath();
   return true;
 }
 
 bool MainWindow::LoadProjectDialog() {
-  if (!AskToSave(QStringLiteral("Frage"), QStringLiteral("Aktuelles Projekt speichern?"))) return false;
-  const QStringList chosen = AskOpenFiles(this, QStringLiteral("Load project"), model_.LastPath, kProjectFilter, false);
-  if (chosen.isEmpty()) return false;
-  if (!LoadProjectFile(chosen.first())) return false;
-  model_.LastPath = FolderPart(chosen.first());
-  model_.ProjectFile = chosen.first();
+  if (!AskToSave()) return false;
+  const QStringList chosen =
+      AskOpenFiles(this, tr("Load project"), model_.LastPath, {tr("Project (*.pbm)")}, false);
+  return !chosen.isEmpty() && OpenChosenProject(chosen.first());
+}
+
+bool MainWindow::OpenProject(const QString& path) { return AskToSave() && OpenChosenProject(path); }
+
+void MainWindow::RefuseNonProject(const QString& path) {
+  Ask(this, QMessageBox::Warning, tr("Project"), tr("%1 is not a project file").arg(path), QMessageBox::Ok);
+}
+
+bool MainWindow::OpenChosenProject(const QString& path) {
+  if (!CanBeProjectFile(fs_, path)) {
+    RefuseNonProject(path);
+    return false;
+  }
+  if (!LoadProjectFile(path)) {
+    if (!PathExists(fs_, path)) recent_->Remove(path);
+    return false;
+  }
+  model_.LastPath = FolderPart(path);
+  model_.ProjectFile = path;
+  recent_->Add(path);
   ShowProjectPath();
   RefreshCommonFiles();  // relative entries name files of the new folder
   return true;
 }
 
-namespace {
-
-// Log lines of work done on the GUI thread, outside a run.
-class ListLogHost : public RunHost {
- public:
-  explicit ListLogHost(QListWidget* log) : log_(log) {}
-  void Log(const QString& line) override { log_->addItem(line); }
-  int OpenBindingDialog(int, const QStringList&, const QStringList&, const QList<Rename>&, QStringList*) override {
-    return 2;
+void MainWindow::OpenStartProject(const QStringList& arguments, const QString& settingsFile) {
+  const StartChoice start = ChooseStart(fs_, arguments, settingsFile);
+  if (!start.path.isEmpty() && start.kind != ProjectFileKind::Missing && start.kind != ProjectFileKind::Other) {
+    model_.Switch = {};  // only what the project file names
+    model_.ProjectFile = start.path;
+    if (LoadProjectFile(start.path)) recent_->Add(start.path);
+  } else {
+    // A fresh project with the switches of the last session.
+    ProjectReset(model_);
+    model_.ProjectFile = QStringLiteral("project.pbm");
+    model_.LastPath = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), QString());
+    model_.Switch = ReadDefaultSwitches(settingsFile);
+    if (start.given && start.kind == ProjectFileKind::Other) {
+      RefuseNonProject(start.path);
+    } else if (start.given) {
+      // A new project under the given name; saving it creates the file.
+      model_.ProjectFile = start.path;
+      model_.ProjectNamed = true;
+      model_.LastPath = FolderPart(start.path);
+      Ask(this, QMessageBox::Information, tr("Project"),
+          tr("%1 does not exist. A new project starts under this name; saving it creates the file.")
+              .arg(start.path),
+          QMessageBox::Ok);
+    }
   }
-
- private:
-  QListWidget* log_;
-};
-
-}  // namespace
+  RefreshCommonFiles();
+  ShowProjectPath();
+}
 
 bool MainWindow::LoadProjectFile(const QString& path) {
   QString reason;
   runLog_->clear();
   // A run cut short on this project is completed before the project is read.
-  ListLogHost logHost(runLog_);
+  LogViewHost logHost(runLog_);
   RecoverProject(FolderPart(path), fs_, logHost);
   const bool ok = LoadProject(model_, fs_, path, &reason);
   RefreshCommonFiles();
   if (!ok) ShowFileError(path, reason);
   return ok;
+}
+
+void MainWindow::ReloadProject() {
+  QString reason;
+  if (!LoadProject(model_, fs_, model_.ProjectFile, &reason)) ShowFileError(model_.ProjectFile, reason);
+  RefreshCommonFiles();
+  ShowProjectPath();
 }
 
 bool MainWindow::Save() {
@@ -251,6 +306,11 @@ bool MainWindow::Save() {
 }
 
 bool MainWindow::SaveTo(const QString& path) {
+  // Never over a form or any other file that is not a project file.
+  if (!CanBeProjectFile(fs_, path)) {
+    RefuseNonProject(path);
+    return false;
+  }
   // Files in the project's folder are stored relative to it, so that the
   // folder can move; Save As to another folder bases them there.
   const QStringList entries = model_.CommonFileList;
@@ -259,21 +319,26 @@ bool MainWindow::SaveTo(const QString& path) {
   const SaveStatus status = SaveProject(model_, fs_, path, false, &reason);
   if (status == SaveStatus::WriteFailed) ShowFileError(path, reason);
   if (status != SaveStatus::Saved) model_.CommonFileList = entries;
+  ShowTitle();
   return status == SaveStatus::Saved;
 }
 
 bool MainWindow::SaveAs() {
-  QString name = AskSaveFile(this, QStringLiteral("Save project"), model_.LastPath + FilePart(model_.ProjectFile),
-                             kProjectFilter);
+  QString name = AskSaveFile(this, tr("Save project"), model_.LastPath + FilePart(model_.ProjectFile),
+                             {tr("Project (*.pbm)")});
   if (name.isEmpty()) return false;
   if (!FilePart(name).contains(QLatin1Char('.'))) name += QStringLiteral(".pbm");
-  if (fs_.IsFile(name) && Ask(this, QMessageBox::Question, QStringLiteral("Frage"),
-                              QStringLiteral("Datei überschreiben?"), QMessageBox::Yes | QMessageBox::No) !=
-                              QMessageBox::Yes)
+  if (!CanBeProjectFile(fs_, name)) {
+    RefuseNonProject(name);
+    return false;
+  }
+  if (fs_.IsFile(name) && Ask(this, QMessageBox::Question, tr("Question"), tr("Overwrite the file?"),
+                              QMessageBox::Yes | QMessageBox::No, name) != QMessageBox::Yes)
     return false;
   if (!SaveTo(name)) return false;
   model_.LastPath = FolderPart(name);
   model_.ProjectFile = name;
+  recent_->Add(name);
   ShowProjectPath();
   RefreshCommonFiles();
   return true;
@@ -286,6 +351,20 @@ void MainWindow::AddCommonFiles(const QStringList& paths) {
     if (!model_.CommonFileList.contains(entry)) model_.CommonFileList.append(entry);
   }
   RefreshCommonFiles();
+}
+
+void MainWindow::DropFiles(const QStringList& paths) {
+  const DroppedFiles dropped = SortDroppedFiles(fs_, paths);
+  if (!dropped.refused.isEmpty())
+    Ask(this, QMessageBox::Warning, tr("Drop Files"),
+        tr("Only PureBasic sources (*.pb*) and project files can be dropped here. Left out:"), QMessageBox::Ok,
+        dropped.refused.join(QLatin1Char('\n')));
+  // The sources dropped with a project go into that project.
+  if (!dropped.project.isEmpty() && !OpenProject(dropped.project)) return;
+  if (dropped.sources.isEmpty()) return;
+  AddCommonFiles(dropped.sources);
+  model_.ProjectSaved = false;  // a drop marks the project even when nothing was new
+  ShowTitle();
 }
 
 void MainWindow::DeleteCommonFile() {
@@ -309,13 +388,17 @@ void MainWindow::StartGenerate() {
   if (!model_.ProjectNamed && !SaveAs()) return;
   options_ = new OptionsWindow(model_, this);
   connect(options_, &OptionsWindow::startRequested, this, &MainWindow::StartRun);
+  connect(options_, &OptionsWindow::switchChanged, this, &MainWindow::ShowTitle);
   options_->show();
+  options_->activateWindow();  // Enter starts: the keys go to it
+
 }
 
 void MainWindow::StartRun() {
   if (runActive()) return;  // one run at a time over the shared data
   SetRunActive(true);
   if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
+  stopCause_ = StopCause::None;
   host_ = std::make_unique<WorkerHost>(receiver_);
   worker_ = QThread::create([this] {
     RunContext ctx{model_, *host_, fs_};
@@ -327,6 +410,7 @@ void MainWindow::StartRun() {
     worker_ = nullptr;
     host_.reset();
     SetRunActive(false);
+    if (lastResult_ != RunResult::Ready) ExplainStop(lastResult_);
     ShowProjectPath();
     Q_EMIT runFinished(lastResult_);
     if (exitRequested_) close();
@@ -334,20 +418,38 @@ void MainWindow::StartRun() {
   worker_->start();
 }
 
+void MainWindow::ExplainStop(RunResult result) {
+  QString why = tr("The run stopped at the error above.");
+  if (result == RunResult::Locked)
+    why = tr("The run did not start: another run is working on this project.");
+  else if (stopCause_ == StopCause::BindingCancelled)
+    why = tr("The run stopped because the binding was cancelled.");
+  else if (stopCause_ == StopCause::NotNamed)
+    why = tr("The run stopped because the project was not saved under a name.");
+  runLog_->AppendStop(why + QLatin1Char(' ') + tr("Nothing was written."));
+}
+
+void MainWindow::UndoRun() {
+  if (runActive()) return;
+  LogViewHost log(runLog_);
+  const QString folder = model_.ProjectNamed ? model_.projectFolder() : QString();
+  if (AskAndUndoLastRun(this, folder, fs_, log, !model_.ProjectSaved)) ReloadProject();
+}
+
 void MainWindow::SetRunActive(bool active) {
   // Project commands, list edits and a second start would change the data
   // the worker is using.
   for (int item : {ItemNew, ItemLoad, ItemSave, ItemSaveAs, ItemExit, ItemAddCommon, ItemDeleteCommon,
-                   ItemFirstCommon, ItemStartGenerate})
+                   ItemFirstCommon, ItemStartGenerate, ItemUndoLastRun})
     actions_[item]->setEnabled(!active);
+  recent_->menu()->setEnabled(!active && !recent_->paths().isEmpty());
   commonList_->setAcceptDrops(!active);
 }
 
 void MainWindow::Serve(GuiRequest* r) {
   switch (r->type) {
     case AppendRunLogRequest: {
-      runLog_->addItem(r->text);
-      runLog_->scrollToBottom();
+      runLog_->Append(r->text);
       r->Reply(0);
       break;
     }
@@ -359,7 +461,8 @@ void MainWindow::Serve(GuiRequest* r) {
       binding_ = new BindingDialog(r->kind, r->oldEntries, r->newEntries, this, r->suggested);
       binding_->setWindowModality(Qt::WindowModal);
       BindingDialog* dialog = binding_;
-      connect(dialog, &BindingDialog::decided, this, [r, dialog](int result) {
+      connect(dialog, &BindingDialog::decided, this, [this, r, dialog](int result) {
+        if (result == 2) stopCause_ = StopCause::BindingCancelled;
         r->todo = dialog->todoEntries();
         r->Reply(result);
       });
@@ -374,9 +477,12 @@ void MainWindow::Serve(GuiRequest* r) {
       }
       r->Reply(0);
       break;
-    case SaveProjectAsRequest:
-      r->Reply(SaveAs() ? 1 : 0);
+    case SaveProjectAsRequest: {
+      const bool saved = SaveAs();
+      if (!saved) stopCause_ = StopCause::NotNamed;
+      r->Reply(saved ? 1 : 0);
       break;
+    }
     case EnableMainWindowRequest:
     default:
       r->Reply(0);
@@ -386,7 +492,7 @@ void MainWindow::Serve(GuiRequest* r) {
 
 void MainWindow::AskToSaveAndExit() {
   if (runActive()) return;
-  if (!AskToSave(QStringLiteral("Question"), QStringLiteral("Save Project?"))) return;
+  if (!AskToSave()) return;
   exitRequested_ = true;
   close();
 }
@@ -395,15 +501,16 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   if (runActive()) {
     // Leaving now would pull the data from under the worker; finish first.
     exitRequested_ = false;
-    statusBar()->showMessage(QStringLiteral("A generation run is active."), 3000);
+    statusBar()->showMessage(tr("A generation run is active."), 3000);
     e->ignore();
     return;
   }
-  if (!exitRequested_ && !AskToSave(QStringLiteral("Question"), QStringLiteral("Save Project?"))) {
+  if (!exitRequested_ && !AskToSave()) {
     e->ignore();
     return;
   }
   exitRequested_ = true;
+  SaveLayout();
   e->accept();
 }
 

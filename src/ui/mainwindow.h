@@ -1,7 +1,8 @@
 #pragma once
 // The main window: menus, toolbar, the common-file list above the run log,
 // the status bar with the project path, the project commands, and the
-// GUI side of a generation run.
+// GUI side of a generation run. Its title names the project file and marks
+// unsaved changes; its size and divider are remembered.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,11 +11,12 @@
 
 #include "run/run.h"
 #include "ui/bindingdialog.h"
+#include "ui/logview.h"
+#include "ui/menuitems.h"
 #include "ui/optionswindow.h"
 
 class QAction;
 class QLabel;
-class QListWidget;
 class QSplitter;
 class QThread;
 
@@ -24,14 +26,9 @@ struct Model;
 class FileSystem;
 struct GuiRequest;
 class FileListWidget;
+class RecentProjects;
 class RequestReceiver;
 class WorkerHost;
-
-// Menu item numbers.
-enum MenuItem {
-  ItemNew = 0, ItemLoad, ItemSave, ItemSaveAs, ItemUserGadget, ItemExit,
-  ItemAddCommon, ItemDeleteCommon, ItemFirstCommon, ItemStartGenerate, ItemInfo, ItemLicence, ItemCount
-};
 
 struct AppPaths {
   QString settingsFile;  // Default.ini
@@ -47,19 +44,31 @@ class MainWindow : public QMainWindow {
   // Project commands; each returns true when it went through.
   bool NewProject();
   bool LoadProjectDialog();
+  // Opens path as the project after asking to save the current one; a file
+  // that is not a project file is refused and the current project stays.
+  bool OpenProject(const QString& path);
   bool LoadProjectFile(const QString& path);  // shows the error box on failure
+  // The project named by the command line, else the last one of the
+  // settings file, else a fresh project.
+  void OpenStartProject(const QStringList& arguments, const QString& settingsFile);
   bool Save();
   bool SaveAs();
-  // Asks to save unsaved changes; false when the user cancelled a Save As.
-  bool AskToSave(const QString& title, const QString& text);
+  // Asks to save unsaved changes; false when the user cancelled the
+  // question or the save.
+  bool AskToSave();
   void AddCommonFiles(const QStringList& paths);
+  // Files dropped onto the list: sources are added, a project file opens,
+  // anything else is refused with one message.
+  void DropFiles(const QStringList& paths);
   void DeleteCommonFile();
   void MoveCommonFileFirst();
   void StartGenerate();
   void StartRun();
+  void UndoRun();
 
   // The whole view follows the model.
   void RefreshCommonFiles();
+  // The path in the status bar and the title.
   void ShowProjectPath();
 
   bool runActive() const { return worker_ != nullptr; }
@@ -68,7 +77,8 @@ class MainWindow : public QMainWindow {
   // Test hooks.
   QAction* action(int item) const { return actions_[item]; }
   FileListWidget* commonList() const { return commonList_; }
-  QListWidget* runLog() const { return runLog_; }
+  LogView* runLog() const { return runLog_; }
+  RecentProjects* recentProjects() const { return recent_; }
   QSplitter* splitter() const { return splitter_; }
   QLabel* projectPath() const { return pathLabel_; }
   OptionsWindow* optionsWindow() const { return options_; }
@@ -84,9 +94,19 @@ class MainWindow : public QMainWindow {
  private:
   void CreateActions();
   void CreateMenusAndToolBar();
+  void ShowTitle();
+  void RestoreLayout();
+  void SaveLayout();
+  // Reads the project file again after its files changed on disk.
+  void ReloadProject();
+  // Why a run that stopped wrote nothing, as its last log line.
+  void ExplainStop(RunResult result);
   void Serve(GuiRequest* request);
   void SetRunActive(bool active);
   void ShowFileError(const QString& path, const QString& reason);
+  void RefuseNonProject(const QString& path);
+  // Opens a project the user chose, without asking to save first.
+  bool OpenChosenProject(const QString& path);
   // Saves the project to path with its common files stored for path's
   // folder; the entries stay as they were when saving fails.
   bool SaveTo(const QString& path);
@@ -98,7 +118,8 @@ class MainWindow : public QMainWindow {
   AppPaths paths_;
   std::array<QAction*, ItemCount> actions_{};
   FileListWidget* commonList_ = nullptr;
-  QListWidget* runLog_ = nullptr;
+  LogView* runLog_ = nullptr;
+  RecentProjects* recent_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QLabel* pathLabel_ = nullptr;
   QPointer<OptionsWindow> options_;
@@ -107,6 +128,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<WorkerHost> host_;
   QThread* worker_ = nullptr;
   RunResult lastResult_ = RunResult::Cancelled;
+  enum class StopCause { None, BindingCancelled, NotNamed } stopCause_ = StopCause::None;
   bool exitRequested_ = false;
 };
 

@@ -12,27 +12,31 @@ struct BoxPlace {
 };
 
 const BoxPlace kBoxes[SwitchCount] = {
-    {"First Window as Parend Window", 10, 10}, {"Windowposition Auto", 10, 40}, {"Multi Language", 10, 70},
-    {"Images Include", 10, 100},              {"ImageGadget set Zero", 10, 130}, {"Fileformat UTF8", 230, 10},
-    {"MacOS MenuEvents", 230, 40},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "First window as parent window"), 10, 10},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Automatic window position"), 10, 40},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Multi-language"), 10, 70},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Include images"), 10, 100},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "ImageGadget without image"), 10, 130},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "File format UTF-8"), 230, 10},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "macOS menu events"), 230, 40},
 };
 
 }  // namespace
 
 OptionsWindow::OptionsWindow(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setWindowTitle(QStringLiteral("Start Generate"));
+  setWindowTitle(tr("Start Generate"));
   setFixedSize(600, 200);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   for (int i = 0; i < SwitchCount; ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kBoxes[i].label), this);
+    auto* box = new QCheckBox(tr(kBoxes[i].label), this);
     box->setGeometry(kBoxes[i].x, kBoxes[i].y, 210, 20);
     box->setChecked(model_.Switch[i] != 0);
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { SwitchClicked(i, checked); });
     boxes_[i] = box;
   }
-  start_ = new QPushButton(QStringLiteral("Start"), this);
+  start_ = new QPushButton(tr("Start"), this);
   start_->setGeometry(10, 160, 120, 30);
   start_->setDefault(true);
   connect(start_, &QPushButton::clicked, this, [this] {
@@ -54,6 +58,7 @@ void OptionsWindow::SwitchClicked(int index, bool checked) {
     boxes_[SwImageInclude]->setChecked(false);
   }
   model_.ProjectSaved = false;
+  Q_EMIT switchChanged();
 }
 
 }  // namespace hw

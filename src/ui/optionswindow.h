@@ -22,6 +22,8 @@ class OptionsWindow : public QDialog {
  Q_SIGNALS:
   // The user asked for a run; emitted once per window.
   void startRequested();
+  // A check box changed a switch of the project.
+  void switchChanged();
 
  private:
   void SwitchClicked(int index, bool checked);

@@ -28,7 +28,7 @@ UserGadgetDialog::UserGadgetDialog(QStringList* userGadgets, FileSystem& fs, con
       userGadgets_(userGadgets),
       fs_(fs),
       userListFile_(userListFile) {
-  setWindowTitle(QStringLiteral("UserGadget"));
+  setWindowTitle(tr("UserGadget"));
   setFixedSize(220, 400);
   setWindowModality(Qt::WindowModal);
 
@@ -38,9 +38,9 @@ UserGadgetDialog::UserGadgetDialog(QStringList* userGadgets, FileSystem& fs, con
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->addItems(*userGadgets_);
 
-  addButton_ = MakeButton(this, QStringLiteral("Add"), QRect(10, 360, 60, 30));
-  delButton_ = MakeButton(this, QStringLiteral("Del"), QRect(80, 360, 60, 30));
-  okButton_ = MakeButton(this, QStringLiteral("Ok"), QRect(150, 360, 60, 30));
+  addButton_ = MakeButton(this, tr("Add"), QRect(10, 360, 60, 30));
+  delButton_ = MakeButton(this, tr("Delete"), QRect(80, 360, 60, 30));
+  okButton_ = MakeButton(this, tr("OK"), QRect(150, 360, 60, 30));
 
   connect(list_, &QListWidget::itemDoubleClicked, this, &UserGadgetDialog::editSelected);
   connect(addButton_, &QPushButton::clicked, this, &UserGadgetDialog::addGadget);
@@ -53,13 +53,13 @@ void UserGadgetDialog::editSelected() {
   if (selected.isEmpty()) return;
   QListWidgetItem* item = selected.first();
   const QString text =
-      QInputDialog::getText(this, QStringLiteral("Edit Gadget"), QString(), QLineEdit::Normal, item->text());
+      QInputDialog::getText(this, tr("Edit Gadget"), QString(), QLineEdit::Normal, item->text());
   // Cancel gives an empty text; like an empty entry it changes nothing.
   if (!text.isEmpty()) item->setText(text);
 }
 
 void UserGadgetDialog::addGadget() {
-  const QString text = QInputDialog::getText(this, QStringLiteral("Add Gadget"), QString());
+  const QString text = QInputDialog::getText(this, tr("Add Gadget"), QString());
   if (!text.isEmpty()) list_->addItem(text);
 }
 
@@ -73,7 +73,7 @@ void UserGadgetDialog::save() {
   for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
   *userGadgets_ = names;
   if (!WriteUserGadgets(fs_, userListFile_, names))
-    QMessageBox::warning(this, QStringLiteral("Save UserGadget"), ErrorText());
+    QMessageBox::warning(this, tr("Save UserGadget"), ErrorText());
   accept();
 }
 

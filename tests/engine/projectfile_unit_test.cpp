@@ -313,3 +313,35 @@ TEST(ProjectFileFingerprints, OnlyACompletedRunReplacesThem) {
   ProjectReset(m);
   EXPECT_TRUE(m.ProjectFingerprints.isEmpty());
 }
+
+// A form or any other file is never taken for a project file; what decides
+// is a [FILES] header line, as the loader reads it.
+TEST(ProjectFileKinds, OnlyAFilesSectionMakesAProject) {
+  TempProject tp;
+  RealFileSystem fs;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    ProjectFileKind kind;
+  } cases[] = {
+      {"project.pbm", "[FILES]\nForm.pbf\n\n[SWITCH]\nParend=1\n", ProjectFileKind::Project},
+      {"bom.pbm", "\xEF\xBB\xBF[FILES]\n", ProjectFileKind::Project},
+      {"crlf.pbm", "[FILES]\r\nForm.pbf\r\n", ProjectFileKind::Project},
+      {"late.txt", "; notes\n[SWITCH]\nParend=1\n\n[FILES]\n", ProjectFileKind::Project},
+      {"empty.pbm", "", ProjectFileKind::Empty},
+      {"Form.pbf", "; Form Designer for PureBasic\nEnumeration FormWindow\n  #Window_0\nEndEnumeration\n",
+       ProjectFileKind::Other},
+      {"quoted.pb", "Debug \"[FILES]\"\n", ProjectFileKind::Other},  // not a header line
+      {"indented.pbm", "  [FILES]\n", ProjectFileKind::Other},
+      {"switches.pbm", "[SWITCH]\nParend=1\n", ProjectFileKind::Other},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tp.write(QString::fromLatin1(c.name), c.bytes);
+    EXPECT_EQ(ClassifyProjectFile(fs, tp.path(QString::fromLatin1(c.name))), c.kind);
+    EXPECT_EQ(CanBeProjectFile(fs, tp.path(QString::fromLatin1(c.name))), c.kind != ProjectFileKind::Other);
+  }
+  EXPECT_EQ(ClassifyProjectFile(fs, tp.path(QStringLiteral("new.pbm"))), ProjectFileKind::Missing);
+  EXPECT_TRUE(CanBeProjectFile(fs, tp.path(QStringLiteral("new.pbm"))));
+  EXPECT_EQ(ClassifyProjectFile(fs, tp.folder()), ProjectFileKind::Unreadable);
+}

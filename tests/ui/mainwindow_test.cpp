@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <memory>
 #include <sys/stat.h>
@@ -25,106 +26,27 @@
 #include "ui/icons.h"
 #include "ui/mainwindow.h"
 #include "ui/optionswindow.h"
+#include "mainwindowsession.h"
 #include "uitestsupport.h"
 
 using hw::MainWindow;
 using hw::RunResult;
 using uitest::Items;
 using uitest::Prompts;
-
-Q_DECLARE_METATYPE(hw::RunResult)
+using uitest::ClickToolButton;
+using uitest::OpenOptionsWindow;
+using uitest::ProjectFileBytes;
+using uitest::RunThroughOptionsWindow;
+using uitest::Session;
+using uitest::kRunTimeout;
 
 namespace {
-
-// Runs a helper that uses QVERIFY/QCOMPARE and leaves the test when it failed.
-#define CHECKED(call)                         \
-  do {                                        \
-    call;                                     \
-    if (QTest::currentTestFailed()) return;   \
-  } while (0)
-
-constexpr int kRunTimeout = 60000;
 
 // The items that would change the data of a running generation.
 const int kProjectItems[] = {hw::ItemNew,       hw::ItemLoad,          hw::ItemSave,
                              hw::ItemSaveAs,    hw::ItemExit,          hw::ItemAddCommon,
-                             hw::ItemDeleteCommon, hw::ItemFirstCommon, hw::ItemStartGenerate};
-
-// One main window over its own model, in a temporary folder.
-struct Session {
-  QTemporaryDir dir;
-  hw::Model model;
-  hw::RealFileSystem fs;
-  std::unique_ptr<MainWindow> window;
-
-  Session() {
-    hw::BuildCommandSets(model);
-    window = std::make_unique<MainWindow>(model, fs,
-                                          hw::AppPaths{path(QStringLiteral("Default.ini")),
-                                                       path(QStringLiteral("UserList.INI"))});
-    window->show();
-  }
-  // A test that failed half-way may leave a run behind; the worker must not
-  // outlive the window and the model. A waiting binding dialog is cancelled.
-  ~Session() {
-    (void)QTest::qWaitFor(
-        [this] {
-          if (hw::BindingDialog* dialog = window->bindingDialog(); dialog && !dialog->hasDecided())
-            uitest::PressCloseBox(dialog);
-          return !window->runActive();
-        },
-        kRunTimeout);
-  }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-  MainWindow& w() { return *window; }
-  QString path(const QString& rel) const { return dir.path() + QLatin1Char('/') + rel; }
-  QString root() const { return dir.path() + QLatin1Char('/'); }
-  QString projectFolder() const { return path(QStringLiteral("project")); }
-
-  // Lays out a golden case's input in <tmp>/project and opens its project
-  // file the way start-up does.
-  QString openGolden(const QString& name) {
-    const QString file = projectFolder() + QStringLiteral("/project.pbm");
-    if (!uitest::CopyGoldenInput(name, projectFolder())) return QString();
-    model.Switch = {};
-    model.ProjectFile = file;
-    window->LoadProjectFile(file);
-    window->ShowProjectPath();
-    return file;
-  }
-
-  // A small common file on disk.
-  QString touch(const QString& rel) {
-    const QString p = path(rel);
-    uitest::WriteBytes(p, "; common file\n");
-    return p;
-  }
-};
-
-void ClickToolButton(MainWindow& w, int item) {
-  QWidget* button = uitest::ToolButtonFor(&w, w.action(item));
-  QVERIFY2(button, qPrintable(QStringLiteral("no tool button for item %1").arg(item)));
-  QVERIFY2(button->isEnabled(), qPrintable(QStringLiteral("tool button %1 is disabled").arg(item)));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Start Generate through its toolbar button; the options window opens.
-void OpenOptionsWindow(MainWindow& w) {
-  CHECKED(ClickToolButton(w, hw::ItemStartGenerate));
-  QTRY_VERIFY(w.optionsWindow() && w.optionsWindow()->isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(w.optionsWindow()));
-}
-
-// Start Generate, Start, and wait for the end of the run.
-void RunThroughOptionsWindow(MainWindow& w, RunResult expected) {
-  QSignalSpy finished(&w, &MainWindow::runFinished);
-  CHECKED(OpenOptionsWindow(w));
-  QTest::mouseClick(w.optionsWindow()->startButton(), Qt::LeftButton);
-  QVERIFY(finished.wait(kRunTimeout));
-  QCOMPARE(finished.first().first().value<RunResult>(), expected);
-  QTRY_VERIFY(!w.optionsWindow());
-}
+                             hw::ItemDeleteCommon, hw::ItemFirstCommon, hw::ItemStartGenerate,
+                             hw::ItemUndoLastRun};
 
 void VerifyProjectCommandsEnabled(MainWindow& w, bool enabled) {
   for (int item : kProjectItems) {
@@ -171,20 +93,18 @@ void AnswerSaveAs(Prompts& prompts, const Session& s, const QString& saveAs) {
     prompts.file(s.path(saveAs));
 }
 
-// A Yes/No question as the box showed it.
-void VerifyQuestion(const uitest::SeenPrompt& seen, const QString& title, const QString& text) {
+// A question as the box showed it.
+void VerifyQuestion(const uitest::SeenPrompt& seen, const QString& title, const QString& text,
+                    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No) {
   QCOMPARE(seen.title, title);
   QCOMPARE(seen.text, text);
-  QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(seen.buttons, buttons);
 }
 
-QByteArray ProjectFileBytes(const QStringList& commonFiles, const hw::Switches& sw) {
-  QByteArray out = "[FILES]\n";
-  for (const QString& f : commonFiles) out += f.toUtf8() + '\n';
-  out += "\n[SWITCH]\n";
-  for (int i = 0; i < hw::SwitchCount; ++i) out += QByteArray(hw::kSwitchKeys[i]) + '=' + QByteArray::number(sw[i]) + '\n';
-  out += "\n[WINDOW]\n\n[MENU]\n\n[MENUITEM]\n\n[STATUSBAR]\n\n[TOOLBAR]\n\n[GADGET]\n\n[FINGERPRINT]\n\n";
-  return out;
+// The question before the current project is replaced or left.
+void VerifySaveQuestion(const uitest::SeenPrompt& seen) {
+  VerifyQuestion(seen, QStringLiteral("Question"), QStringLiteral("Save the current project?"),
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -215,16 +135,18 @@ class MainWindowTest : public QObject {
   void titleAndMenuBar() {
     Session s;
     MainWindow& w = s.w();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Hookwright v1.08"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Hookwright"));
 
     const QList<QAction*> menus = w.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(MenuLayout(menus[0]->menu()),
              QStringList({"Project &New\tCtrl-N", "-", "Project &Load\tCtrl-L", "Project &Save\tCtrl-S",
-                          "Project Save &As", "-", "> &Preferences", "  User&Gadget", "-", "E&xit"}));
+                          "Project Save &As", "-", "> &Recent Projects", "-", "> &Preferences", "  User&Gadget", "-",
+                          "E&xit"}));
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(MenuLayout(menus[1]->menu()),
-             QStringList({"Common &Add", "-", "Common &Delete", "Common &First File", "-", "&Start Generate"}));
+             QStringList({"Common &Add", "-", "Common &Delete", "Common &First File", "-", "&Start Generate\tF5",
+                          "&Undo Last Run"}));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Action"));
     QCOMPARE(MenuLayout(menus[2]->menu()), QStringList({"&Info", "&Licence"}));
     QCOMPARE(menus[2]->text(), QStringLiteral("&?"));
@@ -232,7 +154,7 @@ class MainWindowTest : public QObject {
     // The Preferences submenu carries the user gadget icon.
     QMenu* prefs = nullptr;
     for (QAction* a : menus[0]->menu()->actions())
-      if (a->menu()) prefs = a->menu();
+      if (a->menu() && a->menu()->title() == QLatin1String("&Preferences")) prefs = a->menu();
     QVERIFY(prefs);
     QCOMPARE(IconImage(prefs->icon()), IconImage(hw::ToolIcon(9)));
   }
@@ -252,9 +174,10 @@ class MainWindowTest : public QObject {
     QTest::newRow("6 add") << 6 << "Common &Add" << none << 4;
     QTest::newRow("7 delete") << 7 << "Common &Delete" << none << 5;
     QTest::newRow("8 first") << 8 << "Common &First File" << none << 6;
-    QTest::newRow("9 start") << 9 << "&Start Generate" << none << 7;
+    QTest::newRow("9 start") << 9 << "&Start Generate\tF5" << QKeySequence(Qt::Key_F5) << 7;
     QTest::newRow("10 info") << 10 << "&Info" << none << 10;
     QTest::newRow("11 licence") << 11 << "&Licence" << none << 11;
+    QTest::newRow("12 undo") << 12 << "&Undo Last Run" << none << -1;  // the style's back arrow
   }
   void menuItems() {
     QFETCH(int, item);
@@ -267,20 +190,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(a->text(), label);
     QCOMPARE(a->shortcut(), shortcut);
     QVERIFY(!a->icon().isNull());
-    QCOMPARE(IconImage(a->icon()), IconImage(hw::ToolIcon(icon)));
+    QCOMPARE(IconImage(a->icon()),
+             IconImage(icon < 0 ? s.w().style()->standardIcon(QStyle::SP_ArrowBack) : hw::ToolIcon(icon)));
   }
 
-  // Control+N, +L and +S pressed on the main window run items 0, 1 and 2.
+  // Keys pressed on the main window run their items.
   void shortcutsRunTheirItems_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("requester");  // the title of the requester it opens
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << 0 << QString();
-    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << 1 << "Load project";
-    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << 2 << "Save project";  // unnamed: Save As
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << 0 << QString();
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << 1 << "Load project";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << 1 << "Load project";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << 2 << "Save project";  // unnamed: Save As
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << 9 << "Save project";  // unnamed: named first
   }
   void shortcutsRunTheirItems() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, item);
     QFETCH(QString, requester);
     Session s;
@@ -290,7 +219,7 @@ class MainWindowTest : public QObject {
     QSignalSpy triggered(w.action(item), &QAction::triggered);
     Prompts prompts;
     if (!requester.isEmpty()) prompts.cancelFile();
-    QTest::keyClick(&w, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(triggered.count(), 1);
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
@@ -309,14 +238,20 @@ class MainWindowTest : public QObject {
         if (w.action(i) == a) item = i;
       order << (a->isSeparator() ? QStringLiteral("-") : QString::number(item));
     }
-    QCOMPARE(order, QStringList({"-", "0", "1", "2", "-", "6", "7", "8", "-", "9"}));
+    // The first seven buttons in their old order, new ones after them.
+    QCOMPARE(order, QStringList({"-", "0", "1", "2", "-", "6", "7", "8", "-", "9", "-", "12"}));
 
     const struct {
       int item;
       const char* tip;
-    } tips[] = {{0, "Project New"},       {1, "Project Load"},      {2, "Project Save"},
-                {6, "Add Commonfile"},    {7, "Remove Commonfile"}, {8, "Selected Commonfile as first"},
-                {9, "Generate"}};
+    } tips[] = {{0, "Project New"},
+                {1, "Project Load"},
+                {2, "Project Save"},
+                {6, "Add common files"},
+                {7, "Remove the selected common file"},
+                {8, "Make the selected common file the first"},
+                {9, "Generate"},
+                {12, "Undo Last Run"}};
     for (const auto& t : tips) {
       QWidget* button = uitest::ToolButtonFor(&w, w.action(t.item));
       QVERIFY(button);
@@ -375,8 +310,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<QStringList>("expected");
     const QString one = "/forms/One.pbf", two = "/forms/Two.pb";
-    QTest::newRow("new files, any extension") << QStringList{"/forms/Three.pbf", "/forms/notes.txt"}
-                                              << QStringList{one, two, "/forms/Three.pbf", "/forms/notes.txt"};
+    QTest::newRow("new files, any source extension") << QStringList{"/forms/Three.pbf", "/forms/Tools.PBI"}
+                                                     << QStringList{one, two, "/forms/Three.pbf", "/forms/Tools.PBI"};
     QTest::newRow("one of three already listed") << QStringList{"/forms/Three.pbf", one, "/forms/Four.pb"}
                                                  << QStringList{one, two, "/forms/Three.pbf", "/forms/Four.pb"};
     QTest::newRow("nothing new") << QStringList{two} << QStringList{one, two};
@@ -413,8 +348,8 @@ class MainWindowTest : public QObject {
       CHECKED(ClickToolButton(w, hw::ItemAddCommon));
       QVERIFY(prompts.done());
       const uitest::SeenPrompt seen = prompts.seen(0);
-      QCOMPARE(seen.title, QStringLiteral("Commonfile"));
-      QCOMPARE(seen.nameFilters, QStringList({"Common (*.pb*)", "Alle Dateien (*)"}));
+      QCOMPARE(seen.title, QStringLiteral("Common Files"));
+      QCOMPARE(seen.nameFilters, QStringList({"Common (*.pb*)", "All files (*)"}));
       QCOMPARE(seen.fileMode, QFileDialog::ExistingFiles);
       QCOMPARE(seen.directory, QDir::cleanPath(s.root()));
     }
@@ -529,10 +464,10 @@ class MainWindowTest : public QObject {
       const char* label;
       QRect geometry;
     } boxes[hw::SwitchCount] = {
-        {"First Window as Parend Window", {10, 10, 210, 20}}, {"Windowposition Auto", {10, 40, 210, 20}},
-        {"Multi Language", {10, 70, 210, 20}},                {"Images Include", {10, 100, 210, 20}},
-        {"ImageGadget set Zero", {10, 130, 210, 20}},         {"Fileformat UTF8", {230, 10, 210, 20}},
-        {"MacOS MenuEvents", {230, 40, 210, 20}},
+        {"First window as parent window", {10, 10, 210, 20}}, {"Automatic window position", {10, 40, 210, 20}},
+        {"Multi-language", {10, 70, 210, 20}},                {"Include images", {10, 100, 210, 20}},
+        {"ImageGadget without image", {10, 130, 210, 20}},    {"File format UTF-8", {230, 10, 210, 20}},
+        {"macOS menu events", {230, 40, 210, 20}},
     };
     for (int i = 0; i < hw::SwitchCount; ++i) {
       QCheckBox* box = options->checkBox(i);
@@ -779,8 +714,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(finished.first().first().value<RunResult>(), RunResult::Cancelled);
     QTRY_VERIFY(!w.bindingDialog());
     const QStringList log = Items(w.runLog());
-    QCOMPARE(log.mid(log.size() - 4),
-             QStringList({"Generate Code Step 2 ...", "- Check Constants...", "Cancel.", ""}));
+    QCOMPARE(log.mid(log.size() - 5),
+             QStringList({"Generate Code Step 2 ...", "- Check Constants...", "Cancel.",
+                          "The run stopped because the binding was cancelled. Nothing was written.", ""}));
 
     const QMap<QString, uitest::FileState> after = uitest::Snapshot(s.projectFolder());
     QCOMPARE(after.keys(), before.keys());
@@ -851,7 +787,7 @@ class MainWindowTest : public QObject {
       prompts.file(s.path(QStringLiteral("proj"))).box(QMessageBox::No);
       w.action(hw::ItemSaveAs)->trigger();
       QVERIFY(prompts.done());
-      CHECKED(VerifyQuestion(prompts.seen(1), QStringLiteral("Frage"), QStringLiteral("Datei überschreiben?")));
+      CHECKED(VerifyQuestion(prompts.seen(1), QStringLiteral("Question"), QStringLiteral("Overwrite the file?")));
     }
     QCOMPARE(uitest::ReadBytes(file), first);
     QVERIFY(!w.model().ProjectSaved);
@@ -954,7 +890,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Items(w.commonList()), QStringList({form}));
   }
 
-  // New and Load with unsaved changes ask "Frage" first.
+  // New and Load with unsaved changes ask first.
   void askBeforeDiscarding_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("named");
@@ -975,6 +911,10 @@ class MainWindowTest : public QObject {
         << int(hw::ItemLoad) << true << int(QMessageBox::Yes) << "" << true << "named.pbm";
     QTest::newRow("load, Save As cancelled keeps the project")
         << int(hw::ItemLoad) << false << int(QMessageBox::Yes) << "-" << false << "";
+    QTest::newRow("new, Cancel keeps the project")
+        << int(hw::ItemNew) << true << int(QMessageBox::Cancel) << "" << false << "";
+    QTest::newRow("load, Cancel keeps the project")
+        << int(hw::ItemLoad) << false << int(QMessageBox::Cancel) << "" << false << "";
   }
   void askBeforeDiscarding() {
     QFETCH(int, item);
@@ -1004,7 +944,7 @@ class MainWindowTest : public QObject {
     w.action(item)->trigger();
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    CHECKED(VerifyQuestion(prompts.seen(0), QStringLiteral("Frage"), QStringLiteral("Aktuelles Projekt speichern?")));
+    CHECKED(VerifySaveQuestion(prompts.seen(0)));
 
     if (!savedTo.isEmpty())
       QCOMPARE(uitest::ReadBytes(s.path(savedTo)), ProjectFileBytes({"One.pbf", "Two.pbf"}, w.model().Switch));
@@ -1094,6 +1034,10 @@ class MainWindowTest : public QObject {
     QTest::newRow("exit, Save As cancelled keeps running") << false << true << false << yes << "-" << false << "";
     QTest::newRow("close box, No leaves") << true << true << false << no << "" << true << "";
     QTest::newRow("close box, Save As cancelled keeps running") << true << true << false << yes << "-" << false << "";
+    QTest::newRow("exit, Cancel keeps running") << false << true << true << int(QMessageBox::Cancel) << "" << false
+                                                << "";
+    QTest::newRow("close box, Cancel keeps running") << true << true << false << int(QMessageBox::Cancel) << ""
+                                                     << false << "";
   }
   void exitAsksToSave() {
     QFETCH(bool, closeBox);
@@ -1122,7 +1066,7 @@ class MainWindowTest : public QObject {
       w.action(hw::ItemExit)->trigger();
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    if (answer) CHECKED(VerifyQuestion(prompts.seen(0), QStringLiteral("Question"), QStringLiteral("Save Project?")));
+    if (answer) CHECKED(VerifySaveQuestion(prompts.seen(0)));
 
     QCOMPARE(!w.isVisible(), closed);
     QCOMPARE(w.exitRequested(), closed);

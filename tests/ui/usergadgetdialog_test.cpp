@@ -66,8 +66,8 @@ class UserGadgetDialogTest : public QObject {
     } controls[] = {
         {dialog.list(), {0, 0, 220, 350}, {}},
         {dialog.addButton(), {10, 360, 60, 30}, "Add"},
-        {dialog.delButton(), {80, 360, 60, 30}, "Del"},
-        {dialog.okButton(), {150, 360, 60, 30}, "Ok"},
+        {dialog.delButton(), {80, 360, 60, 30}, "Delete"},
+        {dialog.okButton(), {150, 360, 60, 30}, "OK"},
     };
     for (const auto& c : controls) {
       QCOMPARE(c.widget->geometry(), c.geometry);

@@ -1,0 +1,22 @@
+#pragma once
+// The main window's menu items: their numbers, labels, icons, shortcuts and
+// tooltips. A toolbar button shows the same action as its menu item.
+
+#include <array>
+
+class QAction;
+class QWidget;
+
+namespace hw {
+
+// Menu item numbers.
+enum MenuItem {
+  ItemNew = 0, ItemLoad, ItemSave, ItemSaveAs, ItemUserGadget, ItemExit,
+  ItemAddCommon, ItemDeleteCommon, ItemFirstCommon, ItemStartGenerate, ItemInfo, ItemLicence, ItemUndoLastRun,
+  ItemCount
+};
+
+// One action per item, owned by owner, not yet connected.
+std::array<QAction*, ItemCount> CreateItemActions(QWidget* owner);
+
+}  // namespace hw
