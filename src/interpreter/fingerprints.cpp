@@ -129,4 +129,21 @@ void FingerprintCollector::Finish(Model& m) {
   prints_.clear();
 }
 
+QList<Rename> WindowRenames(const Model& m) {
+  QList<Rename> out;
+  for (const Rename& r : m.Renames)
+    if (r.Kind == KindWindow) out.append(r);
+  return out;
+}
+
+Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames) {
+  for (const Rename& r : renames) {
+    const QString oldPrefix = r.OldName + QLatin1Char('_'), newPrefix = r.NewName + QLatin1Char('_');
+    if (f.Name.startsWith(oldPrefix)) f.Name = newPrefix + f.Name.mid(oldPrefix.size());
+    if (f.Window == r.OldName) f.Window = r.NewName;
+    f.Text.replace(QLatin1Char('#') + oldPrefix, QLatin1Char('#') + newPrefix);
+  }
+  return f;
+}
+
 }  // namespace hw

@@ -40,4 +40,13 @@ QStringList CallArguments(QStringView line);
 // which the constant begins with w + "_"; empty when there is none.
 QString PrefixWindow(const QString& name, const QSet<QString>& windows);
 
+// The window renames bound so far (Model::Renames), in the order they were
+// bound.
+QList<Rename> WindowRenames(const Model& m);
+
+// A previous run's fingerprint as it reads after the window renames: the
+// name and window as the constant check sees them, and the constants of the
+// renamed windows in the text.
+Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames);
+
 }  // namespace hw

@@ -20,27 +20,6 @@ struct Side {
   QString print;  // window and text; empty without a fingerprint
 };
 
-// The window renames bound so far, in the order they were bound.
-QList<Rename> WindowRenames(const Model& m) {
-  QList<Rename> out;
-  for (const Rename& r : m.Renames)
-    if (r.Kind == KindWindow) out.append(r);
-  return out;
-}
-
-// A previous run's fingerprint as it reads after the window renames: the
-// name and window as the constant check sees them, and the constants of the
-// renamed windows in the text.
-Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames) {
-  for (const Rename& r : renames) {
-    const QString oldPrefix = r.OldName + QLatin1Char('_'), newPrefix = r.NewName + QLatin1Char('_');
-    if (f.Name.startsWith(oldPrefix)) f.Name = newPrefix + f.Name.mid(oldPrefix.size());
-    if (f.Window == r.OldName) f.Window = r.NewName;
-    f.Text.replace(QLatin1Char('#') + oldPrefix, QLatin1Char('#') + newPrefix);
-  }
-  return f;
-}
-
 Side SideOf(const Fingerprint* f, const QString& name, const QSet<QString>& windows, int kind) {
   if (!f) return Side{kind == KindWindow ? QString() : PrefixWindow(name, windows), QString()};
   // "\n" occurs in neither part, so equal keys mean equal windows and texts.

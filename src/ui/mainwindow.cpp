@@ -223,9 +223,7 @@ class ListLogHost : public RunHost {
  public:
   explicit ListLogHost(QListWidget* log) : log_(log) {}
   void Log(const QString& line) override { log_->addItem(line); }
-  int OpenBindingDialog(int, const QStringList&, const QStringList&, const QList<Rename>&, QStringList*) override {
-    return 2;
-  }
+  int AskBindings(const QList<BindingQuestion>&, QList<Rename>*) override { return 2; }
 
  private:
   QListWidget* log_;
@@ -356,11 +354,11 @@ void MainWindow::Serve(GuiRequest* r) {
       r->Reply(0);
       break;
     case OpenBindingDialogRequest: {
-      binding_ = new BindingDialog(r->kind, r->oldEntries, r->newEntries, this, r->suggested);
+      binding_ = new BindingDialog(r->questions, this, paths_.settingsFile);
       binding_->setWindowModality(Qt::WindowModal);
       BindingDialog* dialog = binding_;
       connect(dialog, &BindingDialog::decided, this, [r, dialog](int result) {
-        r->todo = dialog->todoEntries();
+        r->pairs = dialog->pairs();
         r->Reply(result);
       });
       dialog->show();

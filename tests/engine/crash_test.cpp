@@ -57,6 +57,7 @@ class CrashingFileSystem : public hw::FileSystem {
     return Count("mkdir", path, nullptr) && real_.MakeOwnerOnlyDir(path);
   }
   bool ListFiles(const QString& dir, QStringList* names) override { return real_.ListFiles(dir, names); }
+  bool CanWrite(const QString& path, QString* err) override { return real_.CanWrite(path, err); }
   std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override {
     return Count("copy", target, err) && real_.CopyToTemp(from, target, tempPath, err);
