@@ -9,8 +9,6 @@
 namespace hw {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("hw::BindingDialog", text); }
-
 bool IsGroup(const QTreeWidgetItem* item) { return item && !item->parent(); }
 
 QTreeWidgetItem* AddItem(QTreeWidget* tree, int kind, const QStringList& texts, const QString& toolTip) {
@@ -70,8 +68,10 @@ QTreeWidgetItem* KindGroup(QTreeWidget* tree, int kind) {
 
 QString DescribeName(int kind, const BindingName& name) {
   QString text = KindWord(kind) + QLatin1Char(' ') + name.name;
-  if (!name.window.isEmpty()) text += QLatin1Char('\n') + Tr("Window: %1").arg(name.window);
-  if (!name.look.isEmpty()) text += QLatin1Char('\n') + Tr("Looks like: %1").arg(name.look);
+  if (!name.window.isEmpty())
+    text += QLatin1Char('\n') + QCoreApplication::translate("hw::BindingDialog", "Window: %1").arg(name.window);
+  if (!name.look.isEmpty())
+    text += QLatin1Char('\n') + QCoreApplication::translate("hw::BindingDialog", "Looks like: %1").arg(name.look);
   return text;
 }
 

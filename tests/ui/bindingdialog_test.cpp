@@ -1,7 +1,7 @@
 // The binding dialog: pairing old and new names of every kind in one
-// window, releasing pairs, the keyboard, the question about names left
-// unbound, the size it remembers, and the one-time decision that ends the
-// worker's wait.
+// window, what it shows of each name, releasing pairs, suggestions, and the
+// one-time decision that ends the worker's wait (its keyboard, the question
+// about unbound names and its size: bindingkeys_test.cpp).
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,14 +11,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
 #include "ui/bindingdialog.h"
+#include "bindingtestsupport.h"
 #include "uitestsupport.h"
 
 using hw::BindingDialog;
@@ -30,50 +29,11 @@ using uitest::GroupedItems;
 using uitest::Items;
 using uitest::PressCloseBox;
 using uitest::Prompts;
-
-namespace {
-
-// A question whose names have no window and no look.
-BindingQuestion Question(int kind, const QStringList& olds, const QStringList& news,
-                         const QList<hw::Rename>& suggested = {}) {
-  BindingQuestion q;
-  q.kind = kind;
-  for (const QString& n : olds) q.oldNames.append(BindingName{n, QString(), QString()});
-  for (const QString& n : news) q.newNames.append(BindingName{n, QString(), QString()});
-  q.suggested = suggested;
-  return q;
-}
-
-const QString kUnbound = QStringLiteral(
-    "%1 old names stay unbound: their handlers stay in the event files and are noted in the log. Continue?");
-
-// Sends a key to whatever has the keyboard focus, as the keyboard does.
-void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
-  QWidget* focus = QApplication::focusWidget();
-  QVERIFY2(focus, "nothing has the focus");
-  QTest::keyClick(focus, Qt::Key(key), modifiers);
-}
-
-}  // namespace
+using bindingtest::Key;
+using bindingtest::Question;
 
 class BindingDialogTest : public QObject {
   Q_OBJECT
-
- private:
-  QTemporaryDir settingsDir_;
-
-  // Shown, exposed and active, so that its keys reach it.
-  std::unique_ptr<BindingDialog> open(const QList<BindingQuestion>& questions, const QString& settings = QString()) {
-    auto dialog = std::make_unique<BindingDialog>(questions, nullptr, settings);
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get())) return nullptr;
-    return dialog;
-  }
-  std::unique_ptr<BindingDialog> open(const QStringList& olds, const QStringList& news, int kind = 6) {
-    return open({Question(kind, olds, news)});
-  }
-  QString settingsFile(const char* name) const { return settingsDir_.filePath(QString::fromLatin1(name)); }
 
  private Q_SLOTS:
   void titleNamesTheKinds_data() {
@@ -104,7 +64,7 @@ class BindingDialogTest : public QObject {
                         {"Window_Settings_Loose", "", ""}};
     gadgets.newNames = {{"Window_Settings_Button_Apply", "Window_Settings", "ButtonGadget(10, 10, 80, 25, \"Apply\")"}};
     BindingQuestion items = Question(3, {"Window_Settings_Quit"}, {"Window_Settings_Exit"});
-    auto dialog = open({items, gadgets});
+    auto dialog = bindingtest::Open({items, gadgets});
     QVERIFY(dialog);
 
     // Grouped by kind, in kind order, the groups themselves not selectable.
@@ -156,44 +116,6 @@ class BindingDialogTest : public QObject {
       QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
   }
 
-  void resizableCentredAndTheSizeRemembered() {
-    const QString settings = settingsFile("resize.ini");
-    QSize chosen;
-    {
-      QWidget owner;
-      owner.setGeometry(0, 0, 200, 150);
-      BindingDialog dialog({Question(6, {"A"}, {"X"})}, &owner, settings);
-      dialog.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-      QVERIFY(dialog.minimumSize() != dialog.maximumSize());
-      QVERIFY(dialog.isSizeGripEnabled());
-      QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-      // Centred on the screen, not over the small owner in the corner.
-      const QPoint screenCentre = dialog.screen()->availableGeometry().center();
-      QVERIFY((dialog.geometry().center() - screenCentre).manhattanLength() <= 4);
-
-      chosen = dialog.size() - QSize(37, 23);
-      QVERIFY(chosen.width() >= dialog.minimumSizeHint().width() &&
-              chosen.height() >= dialog.minimumSizeHint().height());
-      dialog.resize(chosen);
-      QTRY_COMPARE(dialog.size(), chosen);
-      QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
-      QVERIFY(dialog.hasDecided());
-    }
-    QCOMPARE(QSettings(settings, QSettings::IniFormat).value("BindingDialog/Size").toSize(), chosen);
-
-    // The next dialog opens at that size; one without a settings file at
-    // the first size, and it writes nothing.
-    BindingDialog again({Question(6, {"A"}, {"X"})}, nullptr, settings);
-    QCOMPARE(again.size(), chosen);
-    BindingDialog fresh({Question(6, {"A"}, {"X"})}, nullptr);
-    QVERIFY(fresh.size() != chosen);
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    QTest::mouseClick(fresh.cancelButton(), Qt::LeftButton);
-    QCOMPARE(QDir(settingsDir_.path()).entryList(QDir::Files), QStringList({"resize.ini"}));
-  }
-
   void bindMovesThePairToThePairList_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Bind button") << "button";
@@ -203,7 +125,7 @@ class BindingDialogTest : public QObject {
   }
   void bindMovesThePairToThePairList() {
     QFETCH(QString, how);
-    auto dialog = open({"Window_0", "Window_1", "Window_2"}, {"frmOther", "frmMain"}, 1);
+    auto dialog = bindingtest::Open({"Window_0", "Window_1", "Window_2"}, {"frmOther", "frmMain"}, 1);
     QVERIFY(dialog);
     QSignalSpy decided(dialog.get(), &BindingDialog::decided);
 
@@ -252,7 +174,7 @@ class BindingDialogTest : public QObject {
     QFETCH(int, oldRow);
     QFETCH(int, newRow);
     QFETCH(QString, message);
-    auto dialog = open({Question(3, {"A"}, {"M"}), Question(6, {"B"}, {"X", "Y"})});
+    auto dialog = bindingtest::Open({Question(3, {"A"}, {"M"}), Question(6, {"B"}, {"X", "Y"})});
     QVERIFY(dialog);
     if (oldRow >= 0) ClickItem(dialog->oldList(), oldRow);
     if (newRow >= 0) ClickItem(dialog->newList(), newRow);
@@ -270,7 +192,7 @@ class BindingDialogTest : public QObject {
 
   void theSamePairIsNotAddedTwice() {
     // The same name twice in a list can produce the same pair again.
-    auto dialog = open({"Gadget_0", "Gadget_0"}, {"btnOk", "btnOk"});
+    auto dialog = bindingtest::Open({"Gadget_0", "Gadget_0"}, {"btnOk", "btnOk"});
     QVERIFY(dialog);
     for (int round = 0; round < 2; ++round) {
       ClickItem(dialog->oldList(), 0);
@@ -293,7 +215,7 @@ class BindingDialogTest : public QObject {
     BindingQuestion gadgets = Question(6, {"A", "B", "C"}, {"X", "Y", "Z"});
     gadgets.oldNames[0].window = QStringLiteral("Window_0");
     gadgets.oldNames[0].look = QStringLiteral("ButtonGadget(1, 2, 3, 4, \"A\")");
-    auto dialog = open({gadgets, Question(4, {"S"}, {"T"})});
+    auto dialog = bindingtest::Open({gadgets, Question(4, {"S"}, {"T"})});
     QVERIFY(dialog);
     ClickItem(dialog->oldList(), 1);  // A (the status bar comes first)
     ClickItem(dialog->newList(), 2);  // Y
@@ -324,7 +246,7 @@ class BindingDialogTest : public QObject {
 
   void suggestedPairsOpenBoundAndMarked() {
     const QList<hw::Rename> suggested = {{"B", "Y", 6}, {"Gone", "X", 6}, {"A", "Z", 6}};
-    auto dialog = open({Question(6, {"A", "B", "C"}, {"X", "Y", "Z"}, suggested)});
+    auto dialog = bindingtest::Open({Question(6, {"A", "B", "C"}, {"X", "Y", "Z"}, suggested)});
     QVERIFY(dialog);
     // A suggestion whose names are not in the lists is left out.
     QCOMPARE(dialog->todoEntries(), QStringList({"B > Y", "A > Z"}));
@@ -367,13 +289,13 @@ class BindingDialogTest : public QObject {
   }
 
   void withoutSuggestionsNoHint() {
-    auto dialog = open({"A"}, {"X"});
+    auto dialog = bindingtest::Open({"A"}, {"X"});
     QVERIFY(dialog);
     for (QLabel* l : dialog->findChildren<QLabel*>()) QVERIFY(!l->isVisible() || !l->text().contains("Suggested"));
   }
 
   void releaseWithoutSelectionDoesNothing() {
-    auto dialog = open({"A"}, {"X"});
+    auto dialog = bindingtest::Open({"A"}, {"X"});
     QVERIFY(dialog);
     ClickItem(dialog->oldList(), 0);
     ClickItem(dialog->newList(), 0);
@@ -384,157 +306,6 @@ class BindingDialogTest : public QObject {
     QCOMPARE(dialog->todoEntries(), QStringList({"A > X"}));
     QCOMPARE(Items(dialog->oldList()), QStringList());
     QCOMPARE(Items(dialog->newList()), QStringList());
-  }
-
-  void boundAndContinuedByKeyboardOnly() {
-    auto dialog = open({Question(3, {"Window_0_Quit"}, {"Window_0_Exit"}),
-                        Question(6, {"Window_0_A", "Window_0_B"}, {"Window_0_X", "Window_0_Y"})});
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-    Prompts prompts;  // none expected
-
-    // Alt+O and Alt+N reach the lists; the first arrow key selects the
-    // first name, the next ones move the selection; Enter binds.
-    Key(Qt::Key_O, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), dialog->oldList());
-    Key(Qt::Key_Down);
-    Key(Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), dialog->newList());
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Return);
-    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0_Quit > Window_0_Exit"}));
-
-    // Tab and Shift+Tab go between the lists; the arrow keys pass over the
-    // kind groups.
-    QTest::keyClick(dialog->newList(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), dialog->oldList());
-    Key(Qt::Key_Down);  // Window_0_A
-    Key(Qt::Key_Down);  // Window_0_B
-    Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog->newList());
-    Key(Qt::Key_Down);  // Window_0_X
-    Key(Qt::Key_Down);  // Window_0_Y
-    Key(Qt::Key_Up);    // Window_0_X
-    Key(Qt::Key_Enter);
-    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0_Quit > Window_0_Exit", "Window_0_B > Window_0_X"}));
-
-    // Delete releases the selected pair.
-    Key(Qt::Key_P, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), dialog->todoList());
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Delete);
-    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0_Quit > Window_0_Exit"}));
-
-    // After each bind the next arrow key starts at the top again.
-    QCOMPARE(Items(dialog->oldList()), QStringList({"Window_0_A", "Window_0_B"}));
-    QCOMPARE(Items(dialog->newList()), QStringList({"Window_0_Y", "Window_0_X"}));
-    for (int round = 0; round < 2; ++round) {
-      Key(Qt::Key_O, Qt::AltModifier);
-      Key(Qt::Key_Down);
-      Key(Qt::Key_N, Qt::AltModifier);
-      Key(Qt::Key_Down);
-      Key(Qt::Key_Return);
-    }
-    QCOMPARE(Items(dialog->oldList()), QStringList());
-    QCOMPARE(decided.count(), 0);
-
-    Key(Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), 0);
-    QCOMPARE(prompts.unexpected(), QStringList());
-    QVERIFY(prompts.seen().isEmpty());
-    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0_Quit > Window_0_Exit", "Window_0_A > Window_0_Y",
-                                                 "Window_0_B > Window_0_X"}));
-    const QList<hw::Rename> pairs = dialog->pairs();
-    QCOMPARE(pairs.size(), 3);
-    QCOMPARE(pairs[0].Kind, 3);
-    QCOMPARE(pairs[2].Kind, 6);
-  }
-
-  void enterOnAFocusedButtonPressesThatButton() {
-    auto dialog = open({"A"}, {"X"});
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-    dialog->cancelButton()->setFocus(Qt::TabFocusReason);
-    Key(Qt::Key_Return);
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), 2);
-  }
-
-  void continueWithUnboundOldNamesAsks_data() {
-    QTest::addColumn<bool>("leave");
-    QTest::addColumn<bool>("byKeyboard");
-    QTest::newRow("Leave Unbound goes on") << true << false;
-    QTest::newRow("Go Back keeps the dialog open") << false << false;
-    QTest::newRow("Ctrl+Enter, then Go Back") << false << true;
-  }
-  void continueWithUnboundOldNamesAsks() {
-    QFETCH(bool, leave);
-    QFETCH(bool, byKeyboard);
-    // No new entries at all: only Continue or Cancel can end it.
-    auto dialog = open({Question(6, {"Button_0", "Button_1"}, {}), Question(5, {"ToolBar_0"}, {})});
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-
-    Prompts prompts;
-    prompts.box(leave ? QMessageBox::Yes : QMessageBox::No);
-    if (byKeyboard)
-      Key(Qt::Key_Return, Qt::ControlModifier);
-    else
-      QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-    QVERIFY(prompts.done());
-    QCOMPARE(prompts.unexpected(), QStringList());
-    QCOMPARE(prompts.seen(0).text, kUnbound.arg(3));
-    QStringList buttons = prompts.seen(0).buttonTexts;
-    buttons.sort();
-    QCOMPARE(buttons, QStringList({"Go Back", "Leave Unbound"}));
-
-    if (!leave) {
-      QCOMPARE(decided.count(), 0);
-      QVERIFY(dialog->continueButton()->isEnabled());
-      // Still waiting: a second Continue asks again and can go on.
-      prompts.box(QMessageBox::Yes);
-      QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-      QVERIFY(prompts.done());
-      QCOMPARE(prompts.seen().size(), 2);
-    }
-    QCOMPARE(prompts.unexpected(), QStringList());
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), 0);
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->todoEntries(), QStringList());
-  }
-
-  void cancelEscapeAndCloseRequestsCancel_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("close box") << "closebox";
-    QTest::newRow("programmatic close") << "close";
-    QTest::newRow("Escape in the dialog") << "escape";
-    QTest::newRow("Escape in a list") << "escapelist";
-    QTest::newRow("Cancel button") << "cancel";
-  }
-  void cancelEscapeAndCloseRequestsCancel() {
-    QFETCH(QString, how);
-    auto dialog = open({"A"}, {"X"});
-    QVERIFY(dialog);
-    ClickItem(dialog->oldList(), 0);
-    ClickItem(dialog->newList(), 0);
-    QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-    if (how == "closebox")
-      PressCloseBox(dialog.get());
-    else if (how == "close")
-      dialog->close();
-    else if (how == "escape")
-      QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    else if (how == "escapelist")
-      QTest::keyClick(dialog->todoList(), Qt::Key_Escape);
-    else
-      QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), 2);
-    QVERIFY(dialog->isVisible());  // only the owner removes it
   }
 
   void afterTheDecisionEverythingIsIgnoredUntilTheOwnerCloses_data() {
@@ -549,7 +320,7 @@ class BindingDialogTest : public QObject {
     QFETCH(QString, decideBy);
     QFETCH(int, result);
     const bool allBound = decideBy == "continue";
-    auto dialog = open({"A", "B"}, {"X", "Y"});
+    auto dialog = bindingtest::Open({"A", "B"}, {"X", "Y"});
     QVERIFY(dialog);
     QSignalSpy decided(dialog.get(), &BindingDialog::decided);
 
