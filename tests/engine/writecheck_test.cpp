@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -164,7 +165,20 @@ TEST(WriteCheck, RunsThatAskNothingOrWriteNothingAreNotChecked) {
 }
 
 TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything; the command line test covers this as nobody";
+  if (::geteuid() == 0) {
+    // Root may write anything: the test runs again as an unprivileged user.
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) GTEST_SKIP() << "needs setpriv";
+    QProcess p;
+    p.start(QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+             QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+             QStringLiteral("--gtest_filter=WriteCheck.RealFileSystemTellsWhatCannotBeWritten")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray out = p.readAllStandardOutput() + p.readAllStandardError();
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
+    return;
+  }
   TempProject dir;
   hw::RealFileSystem fs;
   dir.write(QStringLiteral("file.pb"), "x");
