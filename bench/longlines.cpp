@@ -32,10 +32,10 @@ class AcceptingHost : public hw::RunHost {
   void Log(const QString& line) override {
     if (line.startsWith(QLatin1String(" -> Error")) || line.startsWith(QLatin1String("Error "))) problems.append(line);
   }
-  int OpenBindingDialog(int, const QStringList& oldEntries, const QStringList& newEntries, const QList<hw::Rename>&,
-                        QStringList* todo) override {
-    for (qsizetype i = 0; i < oldEntries.size() && i < newEntries.size(); ++i)
-      todo->append(oldEntries[i] + QStringLiteral(" > ") + newEntries[i]);
+  int AskBindings(const QList<hw::BindingQuestion>& questions, QList<hw::Rename>* pairs) override {
+    for (const hw::BindingQuestion& q : questions)
+      for (qsizetype i = 0; i < q.oldNames.size() && i < q.newNames.size(); ++i)
+        pairs->append(hw::Rename{q.oldNames[i].name, q.newNames[i].name, q.kind});
     return 0;
   }
   QStringList problems;

@@ -58,14 +58,13 @@ class BenchHost : public hw::RunHost {
         line.startsWith(QLatin1String("Error ")) || line.startsWith(QLatin1String("- Error")))
       problems.append(line);
   }
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<hw::Rename>& suggested, QStringList* todo) override {
-    Q_UNUSED(suggested);
-    ++dialogs;
-    bound += std::min(oldEntries.size(), newEntries.size());
-    Q_UNUSED(kind);
-    for (qsizetype i = 0; i < oldEntries.size() && i < newEntries.size(); ++i)
-      todo->append(oldEntries[i] + QStringLiteral(" > ") + newEntries[i]);
+  int AskBindings(const QList<hw::BindingQuestion>& questions, QList<hw::Rename>* pairs) override {
+    for (const hw::BindingQuestion& q : questions) {
+      ++dialogs;
+      bound += std::min(q.oldNames.size(), q.newNames.size());
+      for (qsizetype i = 0; i < q.oldNames.size() && i < q.newNames.size(); ++i)
+        pairs->append(hw::Rename{q.oldNames[i].name, q.newNames[i].name, q.kind});
+    }
     return 0;
   }
 

@@ -6,11 +6,20 @@
 
 namespace hw {
 
-int CliHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                               const QList<Rename>& suggested, QStringList* todo) {
+int CliHost::AskBindings(const QList<BindingQuestion>& questions, QList<Rename>* pairs) {
+  compared_ = true;
+  for (const BindingQuestion& q : questions) AnswerKind(q, pairs);
+  return 0;
+}
+
+void CliHost::AnswerKind(const BindingQuestion& q, QList<Rename>* pairs) {
+  const int kind = q.kind;
+  QStringList oldEntries, newEntries;
+  for (const BindingName& n : q.oldNames) oldEntries.append(n.name);
+  for (const BindingName& n : q.newNames) newEntries.append(n.name);
   QSet<QString> olds(oldEntries.begin(), oldEntries.end()), news(newEntries.begin(), newEntries.end());
   auto bind = [&](const QString& o, const QString& n) {
-    todo->append(o + QStringLiteral(" > ") + n);
+    pairs->append(Rename{o, n, kind});
     olds.remove(o);
     news.remove(n);
   };
@@ -22,7 +31,7 @@ int CliHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QS
   // Explicit pairs win: a suggestion counts only while both its names are
   // still unbound.
   QList<Rename> open;
-  for (const Rename& s : suggested)
+  for (const Rename& s : q.suggested)
     if (olds.contains(s.OldName) && news.contains(s.NewName)) open.append(s);
   if (acceptSuggestions_) {
     for (const Rename& s : open) {
@@ -32,10 +41,10 @@ int CliHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QS
     open.clear();
     err_.flush();
   }
-  if (olds.isEmpty()) return 0;
+  if (olds.isEmpty()) return;
   if (allowUnbound_) {
     notTaken_ += open;
-    return 0;
+    return;
   }
 
   UnboundKind u{kind, {}, {}, open};
@@ -45,10 +54,10 @@ int CliHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QS
     if (news.contains(n)) u.newNames.append(n);
   unbound_.append(u);
   for (const Rename& s : open) bind(s.OldName, s.NewName);
-  return 0;
 }
 
 bool CliHost::BindingsComplete() {
+  compared_ = true;
   for (const Rename& s : notTaken_)
     err_ << "hookwright-cli: left unbound by --allow-unbound, suggested: --bind " << BindOptionValue(s) << '\n';
   err_.flush();
@@ -58,6 +67,8 @@ bool CliHost::BindingsComplete() {
 }
 
 void CliHost::ReportUnusedPairs() {
+  // A run that stopped before comparing the names has used none of them.
+  if (!compared_) return;
   for (const BindPair& p : pairs_)
     if (!p.bound)
       err_ << "hookwright-cli: warning: --bind " << BindKindWord(p.kind) << ':' << p.oldName << '=' << p.newName

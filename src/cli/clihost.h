@@ -22,25 +22,28 @@ class CliHost : public RunHost {
   void SetCommandLine(const QStringList& arguments) { commandLine_ = arguments; }
 
   void Log(const QString& line) override { out_ << line << '\n'; }
-  // Binds the kind's pairs in the order given, as the user's Bind would,
+  // Binds each kind's pairs in the order given, as the user's Bind would,
   // then (when accepted) the suggestions. Names left unbound are kept for
   // the stop message; their suggestions are bound for now, so that the
   // kinds after a window are compared as they will be once the pairs are
   // given, but the run stops after the check.
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<Rename>& suggested, QStringList* todo) override;
+  int AskBindings(const QList<BindingQuestion>& questions, QList<Rename>* pairs) override;
   // False (after the stop message on standard error) when names stayed
   // unbound without --allow-unbound.
   bool BindingsComplete() override;
-  // Warns on standard error about pairs that bound nothing.
+  // Warns on standard error about pairs that bound nothing, once the run
+  // has compared the names (a run that stopped before has used none).
   void ReportUnusedPairs();
 
  private:
+  void AnswerKind(const BindingQuestion& q, QList<Rename>* pairs);
+
   QTextStream& out_;
   QTextStream& err_;
   QList<BindPair> pairs_;
   bool allowUnbound_;
   bool acceptSuggestions_ = false;
+  bool compared_ = false;  // the run has compared the names of both runs
   QStringList commandLine_;
   QList<UnboundKind> unbound_;
   QList<Rename> notTaken_;  // suggestions left aside by --allow-unbound

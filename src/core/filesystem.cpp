@@ -358,6 +358,42 @@ bool RealFileSystem::MakeOwnerOnlyDir(const QString& path) {
   return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+namespace {
+
+// Why no file can be made or renamed in dir; empty when it can.
+QString FolderRefusal(const QString& dir) {
+#ifdef Q_OS_UNIX
+  if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) != 0) return SystemReason(errno);
+#else
+  if (!QFileInfo(dir).isWritable()) return SystemReason(EACCES);
+#endif
+  return QString();
+}
+
+}  // namespace
+
+bool RealFileSystem::CanWrite(const QString& path, QString* err) {
+  QString reason;
+  const QFileInfo info(path);
+  if (info.exists() || info.isSymLink()) {
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0) reason = SystemReason(errno);
+#else
+    if (!info.isWritable()) reason = SystemReason(EACCES);
+#endif
+    // A folder is written into; a file is replaced from its folder.
+    if (reason.isEmpty()) reason = FolderRefusal(info.isDir() ? path : info.absolutePath());
+  } else {
+    // The nearest folder that exists gets the new file or folder.
+    QString dir = info.absolutePath();
+    while (!QFileInfo(dir).exists() && QFileInfo(dir).absolutePath() != dir) dir = QFileInfo(dir).absolutePath();
+    if (!QFileInfo(dir).isDir()) reason = SystemReason(ENOTDIR);
+    else reason = FolderRefusal(dir);
+  }
+  if (!reason.isEmpty() && err) *err = reason;
+  return reason.isEmpty();
+}
+
 bool RealFileSystem::ListFiles(const QString& dir, QStringList* names) {
   QDir d(dir);
   if (!d.exists() || !d.isReadable()) return false;

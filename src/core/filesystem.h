@@ -64,6 +64,12 @@ class FileSystem {
   // Names of the plain files directly inside a folder; false when the folder
   // cannot be read.
   virtual bool ListFiles(const QString& dir, QStringList* names) = 0;
+  // Whether a run could put a new file at path, as a commit does (a
+  // temporary file in the same folder renamed over it): an existing file
+  // the user may write, in a folder the user may write; where nothing
+  // exists yet (a folder included), the nearest existing folder above it
+  // must be writable. False with the system's reason in *err otherwise.
+  virtual bool CanWrite(const QString& path, QString* err) = 0;
 
   // Staged replacement: a fresh temporary file in the folder of target,
   // with target's permissions when it exists. Fails when target exists and
@@ -107,6 +113,7 @@ class RealFileSystem : public FileSystem {
   QString LinkTarget(const QString& path) override;
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
+  bool CanWrite(const QString& path, QString* err) override;
   std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
   bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;

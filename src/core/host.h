@@ -11,6 +11,24 @@
 
 namespace hw {
 
+// One name the binding dialog offers, with what the fingerprints record of
+// it, so that a pair can be judged without opening the form.
+struct BindingName {
+  QString name;
+  QString window;  // the window it belongs to; empty for a window or when unknown
+  QString look;    // its caption or text (Fingerprint::Text); may be empty
+};
+
+// One object kind's missing old names and the new names they may have become.
+struct BindingQuestion {
+  int kind = 0;  // 1 window ... 6 gadget
+  QList<BindingName> oldNames;
+  QList<BindingName> newNames;
+  // The pairs the fingerprints propose, to be offered for confirmation,
+  // never applied unasked.
+  QList<Rename> suggested;
+};
+
 class RunHost {
  public:
   virtual ~RunHost() = default;
@@ -20,13 +38,14 @@ class RunHost {
   virtual void CloseOptionsWindow() {}
   // The run no longer needs the main window held.
   virtual void EnableMainWindow() {}
-  // Asks the user to pair missing old constants of one object kind with new
-  // ones. Returns 0 to go on (with "old > new" entries in *todo, in order)
-  // or 2 to cancel the run.
-  // suggested: the pairs the fingerprints propose, to be offered for
-  // confirmation, never applied unasked.
-  virtual int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                const QList<Rename>& suggested, QStringList* todo) = 0;
+  // Asks the user to pair missing old constants with new ones, for every
+  // kind in questions at once (in kind order, each with old names). Returns
+  // 0 to go on, with the pairs bound in *pairs (each with the kind of its
+  // question, in the order bound), or 2 to cancel the run. When windows are
+  // missing, a run asks about them alone first: a bound window renames the
+  // names its objects are expected under, so the other kinds follow in a
+  // second call.
+  virtual int AskBindings(const QList<BindingQuestion>& questions, QList<Rename>* pairs) = 0;
   virtual void CloseBindingDialog() {}
   // Step 2 has examined every kind. A front end that answers the binding
   // dialogs without asking anyone returns false to cancel the run when it

@@ -137,4 +137,21 @@ void FingerprintCollector::Finish(Model& m) {
   prints_.clear();
 }
 
+QList<Rename> WindowRenames(const Model& m) {
+  QList<Rename> out;
+  for (const Rename& r : m.Renames)
+    if (r.Kind == KindWindow) out.append(r);
+  return out;
+}
+
+Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames, const QHash<QString, QString>& renamedNames) {
+  f.Name = renamedNames.value(f.Name, f.Name);
+  for (const Rename& r : renames) {
+    if (f.Window != r.OldName) continue;
+    f.Window = r.NewName;
+    f.Text.replace(QLatin1Char('#') + r.OldName + QLatin1Char('_'), QLatin1Char('#') + r.NewName + QLatin1Char('_'));
+  }
+  return f;
+}
+
 }  // namespace hw

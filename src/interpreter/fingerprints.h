@@ -41,4 +41,15 @@ QStringList CallArguments(QStringView line);
 // which the constant begins with w + "_"; empty when there is none.
 QString PrefixWindow(const QString& name, const QSet<QString>& windows);
 
+// The window renames bound so far (Model::Renames), in the order they were
+// bound.
+QList<Rename> WindowRenames(const Model& m);
+
+// A previous run's fingerprint as it reads after the window renames: the
+// name as the constant check sees it (renamedNames: previous name -> name
+// after the renames, see RenamedPreviousNames), and the window with the
+// constants of its own objects in the text. Objects of another window whose
+// name starts the same way keep theirs.
+Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames, const QHash<QString, QString>& renamedNames);
+
 }  // namespace hw

@@ -45,10 +45,17 @@ void CollectLanguageKeys(Model& m, const QStringList& lines);
 // developer's include files.
 void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs);
 
-// Step 2 for one object kind (1 window ... 6 gadget): compares with the
-// previous run and has the user bind missing old names; false when the user
-// cancels.
+// One object kind (1 window ... 6 gadget): compares with the previous run
+// and has the user bind missing old names; false when the user cancels.
+// The window check starts the renames afresh.
 bool CheckConstants(Model& m, RunHost& host, int kind);
+// Step 2: every kind, the windows asked about first and on their own (their
+// bindings rename the names expected of the rest), then the other kinds in
+// one question; false when the user cancels.
+bool CheckAllConstants(Model& m, RunHost& host);
+// Every previous constant the form code no longer has, of all kinds, before
+// any binding; empty when the run will ask nothing.
+QStringList MissingOldNames(const Model& m);
 // Pairs of the kind's ReplaceOldEntries and ReplaceNewEntries that the
 // fingerprints of both runs propose, in the order of the old entries.
 QList<Rename> SuggestRenames(const Model& m, int kind);

@@ -21,29 +21,6 @@ struct Side {
   QString print;  // window and text; empty without a fingerprint
 };
 
-// The window renames bound so far, in the order they were bound.
-QList<Rename> WindowRenames(const Model& m) {
-  QList<Rename> out;
-  for (const Rename& r : m.Renames)
-    if (r.Kind == KindWindow) out.append(r);
-  return out;
-}
-
-// A previous run's fingerprint as it reads after the window renames: the
-// name as the constant check sees it (renamedNames: previous name -> name
-// after the renames), and the window with the constants of its own objects
-// in the text.
-Fingerprint AfterWindowRenames(Fingerprint f, const QList<Rename>& renames,
-                               const QHash<QString, QString>& renamedNames) {
-  f.Name = renamedNames.value(f.Name, f.Name);
-  for (const Rename& r : renames) {
-    if (f.Window != r.OldName) continue;
-    f.Window = r.NewName;
-    f.Text.replace(QLatin1Char('#') + r.OldName + QLatin1Char('_'), QLatin1Char('#') + r.NewName + QLatin1Char('_'));
-  }
-  return f;
-}
-
 Side SideOf(const Fingerprint* f, const QString& name, const QSet<QString>& windows, int kind) {
   if (!f) return Side{kind == KindWindow ? QString() : PrefixWindow(name, windows), QString()};
   // "\n" occurs in neither part, so equal keys mean equal windows and texts.
@@ -60,13 +37,7 @@ QList<Rename> SuggestRenames(const Model& m, int kind) {
   // Fingerprints of the unbound names on both sides.
   const QSet<QString> oldSet(olds.begin(), olds.end()), newSet(news.begin(), news.end());
   const QList<Rename> windowRenames = kind == KindWindow ? QList<Rename>() : WindowRenames(m);
-  QHash<QString, QString> renamedNames;
-  if (!windowRenames.isEmpty()) {
-    const QStringList& before = m.ProjectList(kind);
-    const QStringList after = NamesAfterWindowRenames(m, kind);
-    for (qsizetype i = 0; i < before.size(); ++i)
-      if (after[i] != before[i]) renamedNames.insert(before[i], after[i]);
-  }
+  const QHash<QString, QString> renamedNames = RenamedPreviousNames(m, kind);
   QHash<QString, Fingerprint> oldPrints, newPrints;
   for (const Fingerprint& f : m.ProjectFingerprints) {
     if (f.Kind != kind) continue;

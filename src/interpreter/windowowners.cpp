@@ -66,4 +66,17 @@ QStringList NamesAfterWindowRenames(const Model& m, int kind) {
   return names;
 }
 
+QHash<QString, QString> RenamedPreviousNames(const Model& m, int kind) {
+  QHash<QString, QString> renamed;
+  if (kind == KindWindow) return renamed;
+  bool any = false;
+  for (const Rename& r : m.Renames) any = any || r.Kind == KindWindow;
+  if (!any) return renamed;
+  const QStringList& before = m.ProjectList(kind);
+  const QStringList after = NamesAfterWindowRenames(m, kind);
+  for (qsizetype i = 0; i < before.size(); ++i)
+    if (after[i] != before[i]) renamed.insert(before[i], after[i]);
+  return renamed;
+}
+
 }  // namespace hw

@@ -41,4 +41,8 @@ class PreviousOwners {
 // moved to its window. Letter case counts, as in the constant check.
 QStringList NamesAfterWindowRenames(const Model& m, int kind);
 
+// The same as a map from each previous name that a window rename changes to
+// the name it reads as now; empty without window renames.
+QHash<QString, QString> RenamedPreviousNames(const Model& m, int kind);
+
 }  // namespace hw

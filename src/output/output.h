@@ -36,6 +36,16 @@ void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
 // one exists but cannot be read.
 bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs);
 
+// Every file and folder the run may write, as far as it can tell before the
+// user binds anything: the generated files (LoadLanguage.pb and Catalog with
+// Multilang on), the include files a binding of the missing names could
+// change, the project file, the Backup folder, its History folder and the
+// backup copies of the project folder's "*.pb*" files.
+QStringList WriteTargets(const Model& m, FileSystem& fs);
+// False, with an error line for each target that cannot be written and a
+// stop line, when any of WriteTargets cannot.
+bool CheckWriteTargets(const Model& m, RunHost& host, FileSystem& fs);
+
 // Copies the project folder's "*.pb*" files into its Backup folder, as
 // temporary files that the plan's commit puts in place. False (logged, with
 // nothing copied) when any file cannot be copied.

@@ -42,6 +42,7 @@ class RecordingFileSystem : public FileSystem {
   }
   bool CreateIfMissing(const QString& path, QString* err) override { return fs_.CreateIfMissing(path, err); }
   bool IsDir(const QString& path) override { return fs_.IsDir(path); }
+  bool CanWrite(const QString& path, QString* err) override { return fs_.CanWrite(path, err); }
   QString LinkTarget(const QString& path) override { return fs_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override { return fs_.MakeOwnerOnlyDir(path); }
   bool ListFiles(const QString& dir, QStringList* names) override { return fs_.ListFiles(dir, names); }
@@ -77,9 +78,8 @@ class NotingHost : public RunHost {
   }
   void CloseOptionsWindow() override { host_.CloseOptionsWindow(); }
   void EnableMainWindow() override { host_.EnableMainWindow(); }
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<Rename>& suggested, QStringList* todo) override {
-    return host_.OpenBindingDialog(kind, oldEntries, newEntries, suggested, todo);
+  int AskBindings(const QList<BindingQuestion>& questions, QList<Rename>* pairs) override {
+    return host_.AskBindings(questions, pairs);
   }
   void CloseBindingDialog() override { host_.CloseBindingDialog(); }
   bool BindingsComplete() override { return host_.BindingsComplete(); }

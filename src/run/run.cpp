@@ -91,8 +91,11 @@ bool RunStep1(RunContext& ctx) {
 bool RunStep2(RunContext& ctx) {
   ctx.host.Log(QStringLiteral("Generate Code Step 2 ..."));
   ctx.host.Log(QStringLiteral("- Check Constants..."));
-  for (int kind = KindWindow; kind <= KindGadget; ++kind)
-    if (!CheckConstants(ctx.model, ctx.host, kind)) return false;
+  // Binding is work a file the run cannot write would throw away: such a
+  // file stops the run before the first question. A dry run writes nothing.
+  if (!ctx.dryRun && !MissingOldNames(ctx.model).isEmpty() && !CheckWriteTargets(ctx.model, ctx.host, ctx.fs))
+    return false;
+  if (!CheckAllConstants(ctx.model, ctx.host)) return false;
   return ctx.host.BindingsComplete();
 }
 

@@ -59,9 +59,7 @@ class LogViewHost : public RunHost {
  public:
   explicit LogViewHost(LogView* log) : log_(log) {}
   void Log(const QString& line) override { log_->Append(line); }
-  int OpenBindingDialog(int, const QStringList&, const QStringList&, const QList<Rename>&, QStringList*) override {
-    return 2;
-  }
+  int AskBindings(const QList<BindingQuestion>&, QList<Rename>*) override { return 2; }
 
  private:
   LogView* log_;

@@ -458,12 +458,12 @@ void MainWindow::Serve(GuiRequest* r) {
       r->Reply(0);
       break;
     case OpenBindingDialogRequest: {
-      binding_ = new BindingDialog(r->kind, r->oldEntries, r->newEntries, this, r->suggested);
+      binding_ = new BindingDialog(r->questions, this, paths_.settingsFile);
       binding_->setWindowModality(Qt::WindowModal);
       BindingDialog* dialog = binding_;
       connect(dialog, &BindingDialog::decided, this, [this, r, dialog](int result) {
         if (result == 2) stopCause_ = StopCause::BindingCancelled;
-        r->todo = dialog->todoEntries();
+        r->pairs = dialog->pairs();
         r->Reply(result);
       });
       dialog->show();

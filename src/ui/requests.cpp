@@ -46,15 +46,11 @@ void WorkerHost::EnableMainWindow() {
   Call(r);
 }
 
-int WorkerHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                  const QList<Rename>& suggested, QStringList* todo) {
+int WorkerHost::AskBindings(const QList<BindingQuestion>& questions, QList<Rename>* pairs) {
   GuiRequest r(OpenBindingDialogRequest);
-  r.kind = kind;
-  r.oldEntries = oldEntries;
-  r.newEntries = newEntries;
-  r.suggested = suggested;
+  r.questions = questions;
   const int result = static_cast<int>(Call(r));
-  *todo = r.todo;
+  *pairs = r.pairs;
   return result;
 }
 

@@ -27,10 +27,8 @@ struct GuiRequest {
   explicit GuiRequest(int t) : type(t) {}
   const int type;
   QString text;                          // AppendRunLog
-  int kind = 0;                          // OpenBindingDialog
-  QStringList oldEntries, newEntries;    // OpenBindingDialog
-  QList<Rename> suggested;               // OpenBindingDialog
-  QStringList todo;                      // the dialog's pairs, set before the reply
+  QList<BindingQuestion> questions;      // OpenBindingDialog
+  QList<Rename> pairs;                   // the dialog's pairs, set before the reply
   qint64 result = 0;
 
   // Hands the result to the waiting worker. Only the first call counts;
@@ -73,8 +71,7 @@ class WorkerHost : public RunHost {
   void Log(const QString& line) override;
   void CloseOptionsWindow() override;
   void EnableMainWindow() override;
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<Rename>& suggested, QStringList* todo) override;
+  int AskBindings(const QList<BindingQuestion>& questions, QList<Rename>* pairs) override;
   void CloseBindingDialog() override;
   bool SaveProjectAs() override;
 

@@ -32,12 +32,8 @@ void SetCurrent(Model& m, int kind, const QStringList& names) {
   }
 }
 
-// Step 2 as the run does it: kinds 1 to 6, stopping at the first false.
-bool CheckAll(Model& m, hwtest::CapturingHost& host) {
-  for (int kind = 1; kind <= 6; ++kind)
-    if (!CheckConstants(m, host, kind)) return false;
-  return true;
-}
+// Step 2 as the run does it: the windows, then the other kinds at once.
+bool CheckAll(Model& m, hwtest::CapturingHost& host) { return CheckAllConstants(m, host); }
 
 QStringList RenameTexts(const Model& m) {
   QStringList out;
@@ -145,8 +141,13 @@ TEST(ConstantCheck, CancelReturnsFalseAndClosesTheDialog) {
   host.todoByKind[KindGadget] = {QStringLiteral("frmMain_Old > frmMain_New")};  // never read: cancelled
   host.cancelKinds = {KindStatusBar};
   EXPECT_FALSE(CheckAll(m, host));
-  ASSERT_EQ(host.dialogCalls.size(), 2);
+  // The window alone, then the status bar and the gadget in one question.
+  ASSERT_EQ(host.dialogCalls.size(), 3);
+  EXPECT_EQ(host.askCalls, 2);
   EXPECT_EQ(host.dialogCalls[1].kind, int(KindStatusBar));
+  EXPECT_EQ(host.dialogCalls[1].ask, 2);
+  EXPECT_EQ(host.dialogCalls[2].kind, int(KindGadget));
+  EXPECT_EQ(host.dialogCalls[2].ask, 2);
   EXPECT_EQ(host.closeBindingCalls, 2);
   // The kinds confirmed before the cancel keep their records.
   EXPECT_EQ(RenameTexts(m), QStringList{QStringLiteral("Window_0|frmMain|1")});

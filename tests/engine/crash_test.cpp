@@ -52,6 +52,7 @@ class CrashingFileSystem : public hw::FileSystem {
   }
   bool IsFile(const QString& path) override { return real_.IsFile(path); }
   bool IsDir(const QString& path) override { return real_.IsDir(path); }
+  bool CanWrite(const QString& path, QString* err) override { return real_.CanWrite(path, err); }
   QString LinkTarget(const QString& path) override { return real_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override {
     return Count("mkdir", path, nullptr) && real_.MakeOwnerOnlyDir(path);

@@ -170,8 +170,13 @@ TEST(Rebind, BoundRenamesCarryTheDevelopersCodeAlong) {
   AnswerForTheRenamedForm(host);
   ASSERT_EQ(hwtest::Run(m, host), hw::RunResult::Ready) << host.logText().toStdString();
 
-  // One dialog per kind with missing names; the menu followed its window.
+  // The window alone, then the other kinds with missing names in one
+  // question; the menu followed its window.
   ASSERT_EQ(host.dialogCalls.size(), 3);
+  EXPECT_EQ(host.askCalls, 2);
+  EXPECT_EQ(host.dialogCalls[0].ask, 1);
+  EXPECT_EQ(host.dialogCalls[1].ask, 2);
+  EXPECT_EQ(host.dialogCalls[2].ask, 2);
   const struct {
     int kind;
     const char* oldName;
@@ -183,7 +188,7 @@ TEST(Rebind, BoundRenamesCarryTheDevelopersCodeAlong) {
     EXPECT_EQ(host.dialogCalls[i].oldEntries, QStringList{QString::fromLatin1(dialogs[i].oldName)});
     EXPECT_EQ(host.dialogCalls[i].newEntries, QStringList{QString::fromLatin1(dialogs[i].newName)});
   }
-  EXPECT_EQ(host.closeBindingCalls, 3);
+  EXPECT_EQ(host.closeBindingCalls, 2);
   EXPECT_TRUE(SameBytes(s.expected(QStringLiteral("log.txt")), host.logText().toUtf8()));
   s.expectRenamedCode();
 

@@ -746,8 +746,11 @@ TEST(RunRename, CancelledDialogCancelsTheRunAndWritesNothing) {
   f.model.ProjectGadgets = {QStringLiteral("Window_0_Gone")};
   f.host.bindingResult = 2;
   EXPECT_EQ(f.run(), hw::RunResult::Cancelled);
-  ASSERT_EQ(f.host.dialogCalls.size(), 1);
-  EXPECT_EQ(f.host.dialogCalls[0].kind, 2);  // menus; the gadgets are never compared
+  // The menus and the gadgets in one question, cancelled as a whole.
+  ASSERT_EQ(f.host.dialogCalls.size(), 2);
+  EXPECT_EQ(f.host.askCalls, 1);
+  EXPECT_EQ(f.host.dialogCalls[0].kind, 2);
+  EXPECT_EQ(f.host.dialogCalls[1].kind, 6);
   EXPECT_EQ(f.host.closeBindingCalls, 1);
   const QStringList tail = {QStringLiteral("Generate Code Step 2 ..."), QStringLiteral("- Check Constants..."),
                             QStringLiteral("Cancel."), QString()};

@@ -57,14 +57,37 @@ QStringList TempProject::files() const {
 
 // ---------------------------------------------------------------------------
 
-int CapturingHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                     const QList<hw::Rename>& suggested, QStringList* todo) {
-  dialogCalls.append({kind, oldEntries, newEntries, suggested});
-  if (bindingResult == 0 && todo) {
-    todo->clear();
-    if (acceptSuggestions)
-      for (const hw::Rename& r : suggested) todo->append(r.OldName + QStringLiteral(" > ") + r.NewName);
-    *todo += bindingTodo;
+namespace {
+
+// "old > new" as the dialog's to-do list shows a pair; the text after a
+// second ">" is not used.
+hw::Rename PairOf(const QString& entry, int kind) {
+  const QStringList parts = entry.split(QLatin1Char('>'));
+  return hw::Rename{parts.value(0).trimmed(), parts.value(1).trimmed(), kind};
+}
+
+}  // namespace
+
+int CapturingHost::AskBindings(const QList<hw::BindingQuestion>& questions, QList<hw::Rename>* pairs) {
+  ++askCalls;
+  for (const hw::BindingQuestion& q : questions) {
+    DialogCall call{q.kind, {}, {}, q.suggested, q.oldNames, q.newNames, askCalls};
+    for (const hw::BindingName& n : q.oldNames) call.oldEntries.append(n.name);
+    for (const hw::BindingName& n : q.newNames) call.newEntries.append(n.name);
+    dialogCalls.append(call);
+  }
+  if (bindingResult == 0 && pairs) {
+    pairs->clear();
+    for (const hw::BindingQuestion& q : questions) {
+      if (acceptSuggestions) *pairs += q.suggested;
+      // A scripted entry goes to the kind that has its old name.
+      for (const QString& entry : bindingTodo) {
+        const hw::Rename r = PairOf(entry, q.kind);
+        if (std::any_of(q.oldNames.begin(), q.oldNames.end(), [&](const hw::BindingName& n) { return n.name == r.OldName; }) ||
+            questions.size() == 1)
+          pairs->append(r);
+      }
+    }
   }
   return bindingResult;
 }
@@ -75,11 +98,16 @@ QString CapturingHost::logText() const {
   return text;
 }
 
-int PerKindHost::OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                                   const QList<hw::Rename>& suggested, QStringList* todo) {
-  bindingResult = cancelKinds.contains(kind) ? 2 : 0;
-  bindingTodo = todoByKind.value(kind);
-  return CapturingHost::OpenBindingDialog(kind, oldEntries, newEntries, suggested, todo);
+int PerKindHost::AskBindings(const QList<hw::BindingQuestion>& questions, QList<hw::Rename>* pairs) {
+  bindingResult = 0;
+  for (const hw::BindingQuestion& q : questions)
+    if (cancelKinds.contains(q.kind)) bindingResult = 2;
+  bindingTodo.clear();
+  const int result = CapturingHost::AskBindings(questions, pairs);
+  if (result == 0)
+    for (const hw::BindingQuestion& q : questions)
+      for (const QString& entry : todoByKind.value(q.kind)) pairs->append(PairOf(entry, q.kind));
+  return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -142,7 +170,7 @@ bool FaultyFileSystem::Fails(Op op, const QString& path, QString* err) {
 
 bool FaultyFileSystem::WriteFile(const QString& path, const QByteArray& contents, QString* err) {
   writeAttempts.append(path);
-  if (failWrite && failWrite(path)) {
+  if (Refused(path)) {
     if (err) *err = QStringLiteral("write refused by test");
     return false;
   }
@@ -152,7 +180,7 @@ bool FaultyFileSystem::WriteFile(const QString& path, const QByteArray& contents
 
 std::unique_ptr<hw::TempFile> FaultyFileSystem::CreateTemp(const QString& target, QString* err) {
   writeAttempts.append(target);
-  if (failWrite && failWrite(target)) {
+  if (Refused(target)) {
     if (err) *err = QStringLiteral("write refused by test");
     return nullptr;
   }
@@ -164,7 +192,7 @@ std::unique_ptr<hw::TempFile> FaultyFileSystem::CreateTemp(const QString& target
 
 bool FaultyFileSystem::CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) {
   writeAttempts.append(target);
-  if ((failRead && failRead(from)) || (failWrite && failWrite(target))) {
+  if ((failRead && failRead(from)) || Refused(target)) {
     if (err) *err = QStringLiteral("refused by the test");
     return false;
   }
@@ -198,6 +226,15 @@ bool FaultyFileSystem::CreateIfMissing(const QString& path, QString* err) {
 bool FaultyFileSystem::MakeOwnerOnlyDir(const QString& path) {
   if (failMkdir && failMkdir(path)) return false;
   return real_.MakeOwnerOnlyDir(path);
+}
+
+bool FaultyFileSystem::CanWrite(const QString& path, QString* err) {
+  canWriteChecks.append(path);
+  if (readOnly && readOnly(path)) {
+    if (err) *err = readOnlyReason;
+    return false;
+  }
+  return real_.CanWrite(path, err);
 }
 
 bool FaultyFileSystem::ListFiles(const QString& dir, QStringList* names) {

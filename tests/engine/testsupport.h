@@ -61,8 +61,9 @@ class TempProject {
 class CapturingHost : public hw::RunHost {
  public:
   void Log(const QString& line) override { lines.append(line); }
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<hw::Rename>& suggested, QStringList* todo) override;
+  // Records each question as a dialog call of its own; the answer is the
+  // scripted to-do entries ("old > new") of the kinds asked.
+  int AskBindings(const QList<hw::BindingQuestion>& questions, QList<hw::Rename>* pairs) override;
   void CloseBindingDialog() override { ++closeBindingCalls; }
   void EnableMainWindow() override { ++enableCalls; }
 
@@ -77,8 +78,11 @@ class CapturingHost : public hw::RunHost {
     QStringList oldEntries;
     QStringList newEntries;
     QList<hw::Rename> suggested;
+    QList<hw::BindingName> oldNames, newNames;  // as asked, with window and look
+    int ask;  // the AskBindings call it came in, from 1
   };
   QList<DialogCall> dialogCalls;
+  int askCalls = 0;
   // The answer of the next dialogs: result 0 with these to-do entries, or 2.
   int bindingResult = 0;
   QStringList bindingTodo;
@@ -86,14 +90,13 @@ class CapturingHost : public hw::RunHost {
   bool acceptSuggestions = false;
 };
 
-// Answers each dialog with the to-do entries scripted for its kind, and
-// cancels the kinds listed in cancelKinds.
+// Answers each kind with the to-do entries scripted for it, and cancels a
+// question that holds one of the kinds listed in cancelKinds.
 class PerKindHost : public CapturingHost {
  public:
   QMap<int, QStringList> todoByKind;
   QList<int> cancelKinds;
-  int OpenBindingDialog(int kind, const QStringList& oldEntries, const QStringList& newEntries,
-                        const QList<hw::Rename>& suggested, QStringList* todo) override;
+  int AskBindings(const QList<hw::BindingQuestion>& questions, QList<hw::Rename>* pairs) override;
 };
 
 // The real disk, except for the operations a test makes fail. Every
@@ -106,6 +109,11 @@ class FaultyFileSystem : public hw::FileSystem {
   Predicate failCreate;  // CreateIfMissing returns false
   Predicate failMkdir;   // MakeOwnerOnlyDir returns false
   Predicate failList;    // ListFiles returns false
+  // Read-only for the user: CanWrite says so with readOnlyReason, and every
+  // write to it fails as failWrite's do.
+  Predicate readOnly;
+  QString readOnlyReason = QStringLiteral("Permission denied");
+  QStringList canWriteChecks;  // the paths CanWrite was asked about
   QString readReason = QStringLiteral("Permission denied");  // the reason failRead gives
   bool noHardLinks = false;   // LinkToTemp fails, as on a file system without hard links
   QStringList links;          // the second names LinkToTemp made
@@ -130,6 +138,7 @@ class FaultyFileSystem : public hw::FileSystem {
   QString LinkTarget(const QString& path) override { return real_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
+  bool CanWrite(const QString& path, QString* err) override;
   std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
   // Not counted among the operations: a run that gets no second name
@@ -147,6 +156,8 @@ class FaultyFileSystem : public hw::FileSystem {
   bool Fails(Op op, const QString& path, QString* err);
 
  private:
+  bool Refused(const QString& path) const { return (failWrite && failWrite(path)) || (readOnly && readOnly(path)); }
+
   hw::RealFileSystem real_;
 };
 

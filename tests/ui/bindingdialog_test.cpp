@@ -1,131 +1,141 @@
-// The binding dialog: pairing old and new constants, releasing pairs, and
-// the one-time decision that ends the worker's wait.
+// The binding dialog: pairing old and new names of every kind in one
+// window, what it shows of each name, releasing pairs, suggestions, and the
+// one-time decision that ends the worker's wait (its keyboard, the question
+// about unbound names and its size: bindingkeys_test.cpp).
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 #include "ui/bindingdialog.h"
+#include "bindingtestsupport.h"
 #include "uitestsupport.h"
 
 using hw::BindingDialog;
+using hw::BindingName;
+using hw::BindingQuestion;
 using uitest::ClickItem;
 using uitest::DoubleClickItem;
+using uitest::GroupedItems;
 using uitest::Items;
 using uitest::PressCloseBox;
 using uitest::Prompts;
+using bindingtest::Key;
+using bindingtest::Question;
 
 class BindingDialogTest : public QObject {
   Q_OBJECT
 
- private:
-  std::unique_ptr<BindingDialog> open(const QStringList& oldEntries, const QStringList& newEntries, int kind = 6) {
-    auto dialog = std::make_unique<BindingDialog>(kind, oldEntries, newEntries, nullptr);
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get())) return nullptr;
-    return dialog;
-  }
-
  private Q_SLOTS:
-  void titleNamesTheKind_data() {
-    QTest::addColumn<int>("kind");
+  void titleNamesTheKinds_data() {
+    QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QString>("title");
-    QTest::newRow("window") << 1 << "Search and Replace - Window";
-    QTest::newRow("menu") << 2 << "Search and Replace - MenuBar";
-    QTest::newRow("menu item") << 3 << "Search and Replace - MenuItem";
-    QTest::newRow("status bar") << 4 << "Search and Replace - StatusBar";
-    QTest::newRow("toolbar") << 5 << "Search and Replace - ToolBar";
-    QTest::newRow("gadget") << 6 << "Search and Replace - Gadget";
+    QTest::newRow("window") << QList<int>{1} << "Search and Replace - Window";
+    QTest::newRow("menu") << QList<int>{2} << "Search and Replace - MenuBar";
+    QTest::newRow("menu item") << QList<int>{3} << "Search and Replace - MenuItem";
+    QTest::newRow("status bar") << QList<int>{4} << "Search and Replace - StatusBar";
+    QTest::newRow("toolbar") << QList<int>{5} << "Search and Replace - ToolBar";
+    QTest::newRow("gadget") << QList<int>{6} << "Search and Replace - Gadget";
+    QTest::newRow("several") << QList<int>{3, 5, 6} << "Search and Replace - MenuItem, ToolBar, Gadget";
   }
-  void titleNamesTheKind() {
-    QFETCH(int, kind);
+  void titleNamesTheKinds() {
+    QFETCH(QList<int>, kinds);
     QFETCH(QString, title);
-    BindingDialog dialog(kind, {"A"}, {"B"}, nullptr);
+    QList<BindingQuestion> questions;
+    for (int kind : kinds) questions.append(Question(kind, {"A"}, {"B"}));
+    BindingDialog dialog(questions, nullptr);
     QCOMPARE(dialog.windowTitle(), title);
   }
 
-  void opensWithTheListsAndFixedLayout() {
-    QWidget owner;
-    owner.setGeometry(0, 0, 200, 150);
-    BindingDialog dialog(1, {"Window_0", "Window_1"}, {"frmMain"}, &owner);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  void showsEveryNameInFullWithItsKindWindowAndLook() {
+    const QString longName = QStringLiteral("Window_Settings_Button_OK_With_A_Really_Long_Name_That_Never_Fits");
+    BindingQuestion gadgets;
+    gadgets.kind = 6;
+    gadgets.oldNames = {{longName, "Window_Settings", "ButtonGadget(10, 10, 80, 25, \"OK\")"},
+                        {"Window_Settings_Loose", "", ""}};
+    gadgets.newNames = {{"Window_Settings_Button_Apply", "Window_Settings", "ButtonGadget(10, 10, 80, 25, \"Apply\")"}};
+    BindingQuestion items = Question(3, {"Window_Settings_Quit"}, {"Window_Settings_Exit"});
+    auto dialog = bindingtest::Open({items, gadgets});
+    QVERIFY(dialog);
 
-    QCOMPARE(Items(dialog.oldList()), QStringList({"Window_0", "Window_1"}));
-    QCOMPARE(Items(dialog.newList()), QStringList({"frmMain"}));
-    QCOMPARE(dialog.todoList()->count(), 0);
+    // Grouped by kind, in kind order, the groups themselves not selectable.
+    QTreeWidget* olds = dialog->oldList();
+    QCOMPARE(olds->topLevelItemCount(), 2);
+    QCOMPARE(olds->topLevelItem(0)->text(0), QString("MenuItem"));
+    QCOMPARE(olds->topLevelItem(1)->text(0), QString("Gadget"));
+    QVERIFY(!(olds->topLevelItem(0)->flags() & Qt::ItemIsSelectable));
+    QCOMPARE(Items(olds), QStringList({"Window_Settings_Quit", longName, "Window_Settings_Loose"}));
+    QCOMPARE(olds->headerItem()->text(1), QString("Window"));
+    QCOMPARE(olds->headerItem()->text(2), QString("Looks like"));
 
-    QCOMPARE(dialog.size(), QSize(770, 400));
-    QCOMPARE(dialog.minimumSize(), QSize(770, 400));
-    QCOMPARE(dialog.maximumSize(), QSize(770, 400));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-
-    // Centred on the screen, not over the small owner in the corner.
-    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
-    QVERIFY2((dialog.geometry().center() - screenCentre).manhattanLength() <= 4,
-             qPrintable(QStringLiteral("dialog centre %1,%2 vs screen %3,%4")
-                            .arg(dialog.geometry().center().x())
-                            .arg(dialog.geometry().center().y())
-                            .arg(screenCentre.x())
-                            .arg(screenCentre.y())));
-
-    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-    auto label = [&](const QString& text) -> QLabel* {
-      for (QLabel* l : labels)
-        if (l->text() == text) return l;
-      return nullptr;
-    };
-    const struct {
-      QWidget* widget;
-      QRect geometry;
-      const char* what;
-    } controls[] = {
-        {label("Old Entry"), {10, 10, 130, 20}, "Old Entry label"},
-        {label("New Entry"), {220, 10, 120, 20}, "New Entry label"},
-        {label("Todo List"), {430, 10, 110, 20}, "Todo List label"},
-        {dialog.oldList(), {10, 30, 200, 320}, "old list"},
-        {dialog.newList(), {220, 30, 200, 320}, "new list"},
-        {dialog.todoList(), {430, 30, 330, 320}, "todo list"},
-        {dialog.bindButton(), {10, 360, 120, 30}, "Bind"},
-        {dialog.releaseButton(), {150, 360, 120, 30}, "Release"},
-        {dialog.continueButton(), {640, 360, 120, 30}, "Continue"},
-    };
-    for (const auto& c : controls) {
-      QVERIFY2(c.widget, c.what);
-      QVERIFY2(c.widget->geometry() == c.geometry, c.what);
+    QTreeWidgetItem* item = GroupedItems(olds).at(1);
+    QCOMPARE(item->text(1), QString("Window_Settings"));
+    QCOMPARE(item->text(2), QString("ButtonGadget(10, 10, 80, 25, \"OK\")"));
+    QCOMPARE(item->data(0, BindingDialog::KindRole).toInt(), 6);
+    // Never cut: the column is as wide as the name, and the tooltip holds
+    // everything the row says.
+    const QFontMetrics metrics(item->font(0));
+    QVERIFY2(olds->columnWidth(0) >= metrics.horizontalAdvance(longName),
+             qPrintable(QStringLiteral("column %1 < text %2").arg(olds->columnWidth(0)).arg(metrics.horizontalAdvance(longName))));
+    for (int c = 0; c < 3; ++c) {
+      const QString tip = item->toolTip(c);
+      for (const QString& part : {QStringLiteral("Gadget"), longName, QStringLiteral("Window_Settings"),
+                                  QStringLiteral("ButtonGadget(10, 10, 80, 25, \"OK\")")})
+        QVERIFY2(tip.contains(part), qPrintable(tip));
     }
-    QCOMPARE(dialog.bindButton()->text(), QString("Bind"));
-    QCOMPARE(dialog.releaseButton()->text(), QString("Release"));
-    QCOMPARE(dialog.continueButton()->text(), QString("Continue"));
-    for (QListWidget* list : {dialog.oldList(), dialog.newList(), dialog.todoList()})
+    QCOMPARE(olds->textElideMode(), Qt::ElideRight);  // only with the tooltip behind it
+
+    // A pair shows both names and the window, its tooltip both descriptions.
+    ClickItem(olds, 1);
+    ClickItem(dialog->newList(), 1);
+    QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
+    QTreeWidgetItem* pair = GroupedItems(dialog->todoList()).value(0);
+    QVERIFY(pair);
+    QCOMPARE(pair->text(0), longName);
+    QCOMPARE(pair->text(1), QString("Window_Settings_Button_Apply"));
+    QCOMPARE(pair->text(2), QString("Window_Settings"));
+    QVERIFY(pair->toolTip(0).contains("ButtonGadget(10, 10, 80, 25, \"OK\")"));
+    QVERIFY(pair->toolTip(0).contains("ButtonGadget(10, 10, 80, 25, \"Apply\")"));
+    QVERIFY(dialog->todoList()->columnWidth(0) >= metrics.horizontalAdvance(longName));
+
+    // The buttons, with their keys.
+    QCOMPARE(dialog->bindButton()->text(), QString("&Bind"));
+    QCOMPARE(dialog->releaseButton()->text(), QString("&Release"));
+    QCOMPARE(dialog->continueButton()->text(), QString("&Continue"));
+    QCOMPARE(dialog->cancelButton()->text(), QString("Cancel"));
+    for (QTreeWidget* list : {dialog->oldList(), dialog->newList(), dialog->todoList()})
       QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
   }
 
-  void bindMovesThePairToTheTodoList_data() {
+  void bindMovesThePairToThePairList_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Bind button") << "button";
     QTest::newRow("double click on old entry") << "old";
     QTest::newRow("double click on new entry") << "new";
+    QTest::newRow("Enter") << "enter";
   }
-  void bindMovesThePairToTheTodoList() {
+  void bindMovesThePairToThePairList() {
     QFETCH(QString, how);
-    auto dialog = open({"Window_0", "Window_1", "Window_2"}, {"frmOther", "frmMain"}, 1);
+    auto dialog = bindingtest::Open({"Window_0", "Window_1", "Window_2"}, {"frmOther", "frmMain"}, 1);
     QVERIFY(dialog);
     QSignalSpy decided(dialog.get(), &BindingDialog::decided);
 
-    if (how == "button") {
+    if (how == "button" || how == "enter") {
       ClickItem(dialog->oldList(), 1);
       ClickItem(dialog->newList(), 1);
-      QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
+      if (how == "button")
+        QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
+      else
+        Key(Qt::Key_Return);
     } else if (how == "old") {
       ClickItem(dialog->newList(), 1);
       DoubleClickItem(dialog->oldList(), 1);
@@ -135,10 +145,11 @@ class BindingDialogTest : public QObject {
     }
 
     QCOMPARE(dialog->todoEntries(), QStringList({"Window_1 > frmMain"}));
-    QCOMPARE(Items(dialog->todoList()), dialog->todoEntries());
+    QCOMPARE(Items(dialog->todoList()), QStringList({"Window_1"}));
     QCOMPARE(Items(dialog->oldList()), QStringList({"Window_0", "Window_2"}));
     QCOMPARE(Items(dialog->newList()), QStringList({"frmOther"}));
     QCOMPARE(decided.count(), 0);
+    QVERIFY(dialog->messageLabel()->text().isEmpty());
 
     // A second pair goes after the first.
     ClickItem(dialog->oldList(), 1);
@@ -146,36 +157,42 @@ class BindingDialogTest : public QObject {
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
     QCOMPARE(dialog->todoEntries(), QStringList({"Window_1 > frmMain", "Window_2 > frmOther"}));
     QCOMPARE(Items(dialog->oldList()), QStringList({"Window_0"}));
-    QCOMPARE(dialog->newList()->count(), 0);
+    QCOMPARE(dialog->newList()->topLevelItem(0)->isHidden(), true);  // an empty group goes
+    QCOMPARE(Items(dialog->newList()), QStringList());
   }
 
-  void bindNeedsASelectionInBothLists_data() {
+  void bindNeedsASelectionOfOneKindInBothLists_data() {
     QTest::addColumn<int>("oldRow");  // -1: nothing selected
     QTest::addColumn<int>("newRow");
-    QTest::newRow("only old selected") << 0 << -1;
-    QTest::newRow("only new selected") << -1 << 0;
-    QTest::newRow("nothing selected") << -1 << -1;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("only old selected") << 0 << -1 << "Select an old name and a new name to bind.";
+    QTest::newRow("only new selected") << -1 << 0 << "Select an old name and a new name to bind.";
+    QTest::newRow("nothing selected") << -1 << -1 << "Select an old name and a new name to bind.";
+    QTest::newRow("two kinds") << 0 << 2 << "A MenuItem can only be bound to a MenuItem.";
   }
-  void bindNeedsASelectionInBothLists() {
+  void bindNeedsASelectionOfOneKindInBothLists() {
     QFETCH(int, oldRow);
     QFETCH(int, newRow);
-    auto dialog = open({"A", "B"}, {"X", "Y"});
+    QFETCH(QString, message);
+    auto dialog = bindingtest::Open({Question(3, {"A"}, {"M"}), Question(6, {"B"}, {"X", "Y"})});
     QVERIFY(dialog);
     if (oldRow >= 0) ClickItem(dialog->oldList(), oldRow);
     if (newRow >= 0) ClickItem(dialog->newList(), newRow);
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
-    // A double click on the list that has the selection binds nothing either.
+    QCOMPARE(dialog->messageLabel()->text(), message);
+    // A double click on a list that has the selection binds nothing either.
     if (oldRow >= 0) DoubleClickItem(dialog->oldList(), oldRow);
     if (newRow >= 0) DoubleClickItem(dialog->newList(), newRow);
 
-    QCOMPARE(dialog->todoList()->count(), 0);
+    QCOMPARE(dialog->todoList()->topLevelItemCount(), 2);
+    QCOMPARE(dialog->todoEntries(), QStringList());
     QCOMPARE(Items(dialog->oldList()), QStringList({"A", "B"}));
-    QCOMPARE(Items(dialog->newList()), QStringList({"X", "Y"}));
+    QCOMPARE(Items(dialog->newList()), QStringList({"M", "X", "Y"}));
   }
 
   void theSamePairIsNotAddedTwice() {
     // The same name twice in a list can produce the same pair again.
-    auto dialog = open({"Gadget_0", "Gadget_0"}, {"btnOk", "btnOk"});
+    auto dialog = bindingtest::Open({"Gadget_0", "Gadget_0"}, {"btnOk", "btnOk"});
     QVERIFY(dialog);
     for (int round = 0; round < 2; ++round) {
       ClickItem(dialog->oldList(), 0);
@@ -187,49 +204,59 @@ class BindingDialogTest : public QObject {
     QCOMPARE(Items(dialog->newList()), QStringList({"btnOk"}));
   }
 
-  void releasePutsBothNamesBackAtTheEnds_data() {
-    QTest::addColumn<bool>("doubleClick");
-    QTest::newRow("Release button") << false;
-    QTest::newRow("double click on the pair") << true;
+  void releasePutsBothNamesBackAtTheEndsOfTheirKind_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Release button") << "button";
+    QTest::newRow("double click on the pair") << "double";
+    QTest::newRow("Delete") << "delete";
   }
-  void releasePutsBothNamesBackAtTheEnds() {
-    QFETCH(bool, doubleClick);
-    auto dialog = open({"A", "B", "C"}, {"X", "Y", "Z"});
+  void releasePutsBothNamesBackAtTheEndsOfTheirKind() {
+    QFETCH(QString, how);
+    BindingQuestion gadgets = Question(6, {"A", "B", "C"}, {"X", "Y", "Z"});
+    gadgets.oldNames[0].window = QStringLiteral("Window_0");
+    gadgets.oldNames[0].look = QStringLiteral("ButtonGadget(1, 2, 3, 4, \"A\")");
+    auto dialog = bindingtest::Open({gadgets, Question(4, {"S"}, {"T"})});
     QVERIFY(dialog);
-    ClickItem(dialog->oldList(), 0);
-    ClickItem(dialog->newList(), 1);
+    ClickItem(dialog->oldList(), 1);  // A (the status bar comes first)
+    ClickItem(dialog->newList(), 2);  // Y
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
-    ClickItem(dialog->oldList(), 0);
-    ClickItem(dialog->newList(), 0);
+    ClickItem(dialog->oldList(), 1);  // B
+    ClickItem(dialog->newList(), 1);  // X
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
     QCOMPARE(dialog->todoEntries(), QStringList({"A > Y", "B > X"}));
 
-    if (doubleClick) {
+    if (how == "double") {
       DoubleClickItem(dialog->todoList(), 0);
     } else {
       ClickItem(dialog->todoList(), 0);
-      QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
+      if (how == "button")
+        QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
+      else
+        Key(Qt::Key_Delete);
     }
     QCOMPARE(dialog->todoEntries(), QStringList({"B > X"}));
-    QCOMPARE(Items(dialog->oldList()), QStringList({"C", "A"}));
-    QCOMPARE(Items(dialog->newList()), QStringList({"Z", "Y"}));
+    QCOMPARE(Items(dialog->oldList()), QStringList({"S", "C", "A"}));
+    QCOMPARE(Items(dialog->newList()), QStringList({"T", "Z", "Y"}));
+    // The name comes back with what the run said of it.
+    QTreeWidgetItem* back = GroupedItems(dialog->oldList()).at(2);
+    QCOMPARE(back->text(1), QString("Window_0"));
+    QCOMPARE(back->text(2), QString("ButtonGadget(1, 2, 3, 4, \"A\")"));
+    QCOMPARE(back->data(0, BindingDialog::KindRole).toInt(), 6);
   }
 
   void suggestedPairsOpenBoundAndMarked() {
     const QList<hw::Rename> suggested = {{"B", "Y", 6}, {"Gone", "X", 6}, {"A", "Z", 6}};
-    auto dialog = std::make_unique<BindingDialog>(6, QStringList{"A", "B", "C"}, QStringList{"X", "Y", "Z"}, nullptr,
-                                                  suggested);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto dialog = bindingtest::Open({Question(6, {"A", "B", "C"}, {"X", "Y", "Z"}, suggested)});
+    QVERIFY(dialog);
     // A suggestion whose names are not in the lists is left out.
     QCOMPARE(dialog->todoEntries(), QStringList({"B > Y", "A > Z"}));
     QCOMPARE(Items(dialog->oldList()), QStringList({"C"}));
     QCOMPARE(Items(dialog->newList()), QStringList({"X"}));
     for (int i = 0; i < 2; ++i) {
-      QListWidgetItem* item = dialog->todoList()->item(i);
-      QVERIFY(item->data(BindingDialog::SuggestedRole).toBool());
-      QVERIFY(item->font().italic());
-      QVERIFY(!item->toolTip().isEmpty());
+      QTreeWidgetItem* item = GroupedItems(dialog->todoList()).at(i);
+      QVERIFY(item->data(0, BindingDialog::SuggestedRole).toBool());
+      QVERIFY(item->font(0).italic());
+      QVERIFY(item->toolTip(0).startsWith("Suggested"));
     }
     bool hint = false;
     for (QLabel* l : dialog->findChildren<QLabel*>()) hint = hint || (l->isVisible() && l->text().contains("Suggested"));
@@ -245,8 +272,8 @@ class BindingDialogTest : public QObject {
     ClickItem(dialog->newList(), 0);
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
     QCOMPARE(dialog->todoEntries(), QStringList({"A > Z", "C > X"}));
-    QVERIFY(!dialog->todoList()->item(1)->data(BindingDialog::SuggestedRole).toBool());
-    QVERIFY(!dialog->todoList()->item(1)->font().italic());
+    QVERIFY(!GroupedItems(dialog->todoList()).at(1)->data(0, BindingDialog::SuggestedRole).toBool());
+    QVERIFY(!GroupedItems(dialog->todoList()).at(1)->font(0).italic());
 
     // Continue applies what is bound; B is left unbound after the question.
     QSignalSpy decided(dialog.get(), &BindingDialog::decided);
@@ -256,131 +283,44 @@ class BindingDialogTest : public QObject {
     QTRY_COMPARE(decided.count(), 1);
     QCOMPARE(decided.at(0).at(0).toInt(), 0);
     QCOMPARE(dialog->todoEntries(), QStringList({"A > Z", "C > X"}));
+    const QList<hw::Rename> pairs = dialog->pairs();
+    QCOMPARE(pairs.size(), 2);
+    QCOMPARE(pairs[1].Kind, 6);
   }
 
   void withoutSuggestionsNoHint() {
-    auto dialog = open({"A"}, {"X"});
+    auto dialog = bindingtest::Open({"A"}, {"X"});
     QVERIFY(dialog);
-    for (QLabel* l : dialog->findChildren<QLabel*>()) QVERIFY(!l->text().contains("Suggested"));
+    for (QLabel* l : dialog->findChildren<QLabel*>()) QVERIFY(!l->isVisible() || !l->text().contains("Suggested"));
   }
 
   void releaseWithoutSelectionDoesNothing() {
-    auto dialog = open({"A"}, {"X"});
+    auto dialog = bindingtest::Open({"A"}, {"X"});
     QVERIFY(dialog);
     ClickItem(dialog->oldList(), 0);
     ClickItem(dialog->newList(), 0);
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
     dialog->todoList()->clearSelection();
     QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
+    QCOMPARE(dialog->messageLabel()->text(), QString("Select a pair to release."));
     QCOMPARE(dialog->todoEntries(), QStringList({"A > X"}));
-    QCOMPARE(dialog->oldList()->count(), 0);
-    QCOMPARE(dialog->newList()->count(), 0);
-  }
-
-  void continueWithEveryOldNameBoundGoesOnWithoutAsking() {
-    auto dialog = open({"Window_0"}, {"frmMain", "frmExtra"}, 1);
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-    ClickItem(dialog->oldList(), 0);
-    ClickItem(dialog->newList(), 0);
-    QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
-
-    // Should a question appear by mistake, it is rejected and recorded so
-    // the test fails instead of hanging.
-    Prompts prompts;
-    QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), 0);
-    QCOMPARE(prompts.unexpected(), QStringList());
-    QVERIFY(prompts.seen().isEmpty());
-    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0 > frmMain"}));
-    QVERIFY(dialog->isVisible());  // the owner closes it
-  }
-
-  void continueWithUnboundOldNamesAsks_data() {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("expected");  // -1: no decision, dialog stays usable
-    QTest::newRow("Yes goes on") << int(QMessageBox::Yes) << 0;
-    QTest::newRow("No keeps the dialog open") << int(QMessageBox::No) << -1;
-    QTest::newRow("Cancel cancels") << int(QMessageBox::Cancel) << 2;
-  }
-  void continueWithUnboundOldNamesAsks() {
-    QFETCH(int, answer);
-    QFETCH(int, expected);
-    // No new entries at all: only Continue or the close box can end it.
-    auto dialog = open({"Button_0"}, {});
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-
-    Prompts prompts;
-    prompts.box(QMessageBox::StandardButton(answer));
-    QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-    QVERIFY(prompts.done());
-    QCOMPARE(prompts.unexpected(), QStringList());
-    QCOMPARE(prompts.seen(0).title, QString("Info"));
-    QCOMPARE(prompts.seen(0).text, QString("Some old constants not to bind! Continue?"));
-    QCOMPARE(prompts.seen(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-
-    if (expected < 0) {
-      QCOMPARE(decided.count(), 0);
-      QVERIFY(dialog->continueButton()->isEnabled());
-      // Still waiting: a second Continue asks again and can go on.
-      prompts.box(QMessageBox::Yes);
-      QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
-      QVERIFY(prompts.done());
-      QCOMPARE(prompts.seen().size(), 2);
-      expected = 0;
-    }
-    QCOMPARE(prompts.unexpected(), QStringList());
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), expected);
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->todoList()->count(), 0);
-  }
-
-  void aCloseRequestBeforeTheDecisionCancels_data() {
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("close box") << true;
-    QTest::newRow("programmatic close") << false;
-  }
-  void aCloseRequestBeforeTheDecisionCancels() {
-    QFETCH(bool, closeBox);
-    auto dialog = open({"A"}, {"X"});
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-    if (closeBox)
-      PressCloseBox(dialog.get());
-    else
-      dialog->close();
-    QCOMPARE(decided.count(), 1);
-    QCOMPARE(decided.at(0).at(0).toInt(), 2);
-    QVERIFY(dialog->isVisible());  // only the owner removes it
-  }
-
-  void escapeDoesNotDecide() {
-    auto dialog = open({"A"}, {"X"});
-    QVERIFY(dialog);
-    QSignalSpy decided(dialog.get(), &BindingDialog::decided);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QTest::keyClick(dialog->oldList(), Qt::Key_Escape);
-    QCOMPARE(decided.count(), 0);
-    QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->continueButton()->isEnabled());
+    QCOMPARE(Items(dialog->oldList()), QStringList());
+    QCOMPARE(Items(dialog->newList()), QStringList());
   }
 
   void afterTheDecisionEverythingIsIgnoredUntilTheOwnerCloses_data() {
     QTest::addColumn<QString>("decideBy");
     QTest::addColumn<int>("result");
     QTest::newRow("Continue") << "continue" << 0;
-    QTest::newRow("Yes to the question") << "yes" << 0;
-    QTest::newRow("Cancel to the question") << "cancel" << 2;
+    QTest::newRow("Leave Unbound") << "leave" << 0;
+    QTest::newRow("Cancel") << "cancel" << 2;
     QTest::newRow("close box") << "closebox" << 2;
   }
   void afterTheDecisionEverythingIsIgnoredUntilTheOwnerCloses() {
     QFETCH(QString, decideBy);
     QFETCH(int, result);
     const bool allBound = decideBy == "continue";
-    auto dialog = open({"A", "B"}, {"X", "Y"});
+    auto dialog = bindingtest::Open({"A", "B"}, {"X", "Y"});
     QVERIFY(dialog);
     QSignalSpy decided(dialog.get(), &BindingDialog::decided);
 
@@ -397,14 +337,16 @@ class BindingDialogTest : public QObject {
     Prompts prompts;
     if (decideBy == "closebox") {
       PressCloseBox(dialog.get());
+    } else if (decideBy == "cancel") {
+      QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     } else {
-      if (!allBound) prompts.box(decideBy == "cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
+      if (!allBound) prompts.box(QMessageBox::Yes);
       QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
       QVERIFY(prompts.done());
     }
     QCOMPARE(prompts.unexpected(), QStringList());
     const qsizetype asked = prompts.seen().size();
-    QCOMPARE(asked, qsizetype(decideBy == "closebox" || allBound ? 0 : 1));
+    QCOMPARE(asked, qsizetype(decideBy == "leave" ? 1 : 0));
     QCOMPARE(decided.count(), 1);
     QCOMPARE(decided.at(0).at(0).toInt(), result);
 
@@ -424,9 +366,12 @@ class BindingDialogTest : public QObject {
     QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
     QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
     dialog->continueButton()->click();
+    dialog->cancelButton()->click();
     PressCloseBox(dialog.get());
     PressCloseBox(dialog.get());
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    for (const auto& key : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
+                            std::pair{Qt::Key_Delete, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::ControlModifier}})
+      QTest::keyClick(dialog.get(), key.first, key.second);
     dialog->reject();
 
     QCOMPARE(decided.count(), 1);
@@ -434,9 +379,9 @@ class BindingDialogTest : public QObject {
     QCOMPARE(prompts.seen().size(), asked);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->todoEntries(), todo);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{dialog->oldList(), dialog->newList(), dialog->todoList(), dialog->bindButton(),
-                                         dialog->releaseButton(), dialog->continueButton()})
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog->oldList(), dialog->newList(), dialog->todoList(),
+                                                      dialog->bindButton(), dialog->releaseButton(),
+                                                      dialog->continueButton(), dialog->cancelButton()})
       QVERIFY(!w->isEnabled());
 
     // The owner's close works and still gives no second decision.
@@ -446,7 +391,7 @@ class BindingDialogTest : public QObject {
   }
 
   void theOwnerCanDeleteTheDialogLater() {
-    auto* dialog = new BindingDialog(2, {"A"}, {}, nullptr);
+    auto* dialog = new BindingDialog({Question(2, {"A"}, {})}, nullptr);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QSignalSpy decided(dialog, &BindingDialog::decided);
@@ -461,5 +406,5 @@ class BindingDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(BindingDialogTest)
+HW_UI_TEST_MAIN(BindingDialogTest)
 #include "bindingdialog_test.moc"

@@ -661,8 +661,8 @@ class MainWindowTest : public QObject {
     // The only pair of the window opens as a suggestion: bound, in italics.
     QCOMPARE(Items(dialog->oldList()), QStringList());
     QCOMPARE(Items(dialog->newList()), QStringList());
-    QCOMPARE(Items(dialog->todoList()), QStringList({"Window_0_Button_0 > Window_0_Button_OK"}));
-    QVERIFY(dialog->todoList()->item(0)->font().italic());
+    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0_Button_0 > Window_0_Button_OK"}));
+    QVERIFY(uitest::GroupedItems(dialog->todoList()).value(0)->font(0).italic());
 
     // The worker waits for the user here.
     CHECKED(VerifyRunIsShielded(s));
@@ -670,13 +670,16 @@ class MainWindowTest : public QObject {
     // Released, the names go back to their lists; the user binds them again.
     uitest::ClickItem(dialog->todoList(), 0);
     QTest::mouseClick(dialog->releaseButton(), Qt::LeftButton);
-    QCOMPARE(Items(dialog->todoList()), QStringList());
+    QCOMPARE(dialog->todoEntries(), QStringList());
     QCOMPARE(Items(dialog->oldList()), QStringList({"Window_0_Button_0"}));
     QCOMPARE(Items(dialog->newList()), QStringList({"Window_0_Button_OK"}));
+    // Both names show the window the run found them in.
+    QCOMPARE(uitest::GroupedItems(dialog->oldList()).value(0)->text(1), QStringLiteral("Window_0"));
+    QCOMPARE(uitest::GroupedItems(dialog->newList()).value(0)->text(1), QStringLiteral("Window_0"));
     uitest::ClickItem(dialog->oldList(), 0);
     uitest::ClickItem(dialog->newList(), 0);
     QTest::mouseClick(dialog->bindButton(), Qt::LeftButton);
-    QCOMPARE(Items(dialog->todoList()), QStringList({"Window_0_Button_0 > Window_0_Button_OK"}));
+    QCOMPARE(dialog->todoEntries(), QStringList({"Window_0_Button_0 > Window_0_Button_OK"}));
     QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
 
     QVERIFY(finished.wait(kRunTimeout));

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QWindow>
 #include <functional>
@@ -53,6 +54,7 @@ struct SeenPrompt {
   QString informative;  // message box informative text
   QString value;        // the text an input requester opened with
   QMessageBox::StandardButtons buttons;
+  QStringList buttonTexts;  // message box buttons as shown, in the box's order
   // File requesters, as they opened.
   QStringList nameFilters;
   QString directory;
@@ -159,6 +161,7 @@ class Prompts {
       s.text = box->text();
       s.informative = box->informativeText();
       s.buttons = box->standardButtons();
+      for (QAbstractButton* b : box->buttons()) s.buttonTexts << b->text();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
       s.nameFilters = dialog->nameFilters();
       s.directory = dialog->directory().absolutePath();
@@ -219,6 +222,40 @@ inline void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers modifier
 inline void DoubleClickItem(QListWidget* list, int row) {
   ClickItem(list, row);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
+}
+
+// Lists whose items are grouped below one item per group (the binding
+// dialog's): the items below the groups, in list order, and their first
+// column's texts.
+inline QList<QTreeWidgetItem*> GroupedItems(const QTreeWidget* tree) {
+  QList<QTreeWidgetItem*> items;
+  for (int g = 0; g < tree->topLevelItemCount(); ++g)
+    for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i) items << tree->topLevelItem(g)->child(i);
+  return items;
+}
+
+inline QStringList Items(const QTreeWidget* tree) {
+  QStringList items;
+  for (const QTreeWidgetItem* item : GroupedItems(tree)) items << item->text(0);
+  return items;
+}
+
+// The middle of the item's visible part; row counts the grouped items only.
+inline QPoint ItemCentre(QTreeWidget* tree, QTreeWidgetItem* item) {
+  tree->scrollToItem(item);
+  return tree->visualItemRect(item).intersected(tree->viewport()->rect()).center();
+}
+
+inline void ClickItem(QTreeWidget* tree, int row, Qt::KeyboardModifiers modifiers = {}) {
+  if (QTreeWidgetItem* item = GroupedItems(tree).value(row))
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, ItemCentre(tree, item));
+}
+
+inline void DoubleClickItem(QTreeWidget* tree, int row) {
+  QTreeWidgetItem* item = GroupedItems(tree).value(row);
+  if (!item) return;
+  ClickItem(tree, row);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, ItemCentre(tree, item));
 }
 
 // The tool button that shows the action on the toolbar.
