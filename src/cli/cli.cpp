@@ -64,15 +64,8 @@ QString ParserError(const QCommandLineParser& parser) {
 }
 
 int Undo(const QString& projectArg, bool force, QTextStream& out, QTextStream& err, FileSystem& fs) {
-  const QFileInfo info(projectArg);
   Model model;
-  QString reason;
-  if (!LoadProject(model, fs, info.absoluteFilePath(), &reason)) {
-    err << "hookwright-cli: cannot read project file " << projectArg << ": " << reason << '\n';
-    return ExitUsage;
-  }
-  if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
-  model.ProjectFile = info.absoluteFilePath();
+  if (const int code = LoadCliProject(projectArg, model, err, fs); code != ExitReady) return code;
   CliHost host(out, err);
   const UndoResult result = UndoLastRun(model.projectFolder(), fs, host, force);
   out.flush();

@@ -14,13 +14,8 @@
 
 namespace hw {
 
-int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
-             QTextStream& err, FileSystem& fs) {
+int LoadCliProject(const QString& projectArg, Model& model, QTextStream& err, FileSystem& fs) {
   const QFileInfo info(projectArg);
-  Model model;
-  // The desktop application's user gadget list extends the command sets.
-  ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
-  BuildCommandSets(model);
   // The reason says what is wrong with the path: missing, a folder, a named
   // pipe (never opened, so it cannot block), no permission.
   QString reason;
@@ -30,6 +25,16 @@ int Generate(const QString& projectArg, const BindingOptions& binding, bool dryR
   }
   if (!HasFilesSection(model)) return NotAProjectFile(err, projectArg, fs);
   model.ProjectFile = info.absoluteFilePath();
+  return ExitReady;
+}
+
+int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
+             QTextStream& err, FileSystem& fs) {
+  Model model;
+  // The desktop application's user gadget list extends the command sets.
+  ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
+  BuildCommandSets(model);
+  if (const int code = LoadCliProject(projectArg, model, err, fs); code != ExitReady) return code;
   CliHost host(out, err, binding.pairs, binding.allowUnbound);
   host.AcceptSuggestions(binding.acceptSuggestions);
   host.SetCommandLine(binding.commandLine);

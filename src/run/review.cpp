@@ -127,19 +127,10 @@ ApplyResult ApplyReview(Model& m, ReviewedRun& review, FileSystem& fs, RunHost& 
     return result;
   };
   host.Log(QStringLiteral("- Write Files..."));
-  const QString lockPath = m.projectFolder() + QLatin1String(kLockFileName);
   LockStatus status = LockStatus::Failed;
-  QString reason;
-  const std::unique_ptr<FolderLock> lock = fs.Lock(lockPath, &status, &reason);
-  if (status == LockStatus::HeldByOther) {
-    host.Log(QStringLiteral("Error: another run is working on this project (") + reason +
-             QStringLiteral("); try again when it has ended. Lock file: ") + lockPath);
-    return end(ApplyResult::Locked);
-  }
-  if (!lock) {
-    host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
-    return end(ApplyResult::Failed);
-  }
+  const std::unique_ptr<FolderLock> lock = LockProject(m.projectFolder(), fs, host, &status);
+  if (status == LockStatus::HeldByOther) return end(ApplyResult::Locked);
+  if (!lock) return end(ApplyResult::Failed);
   bool completed = false;
   if (!CompleteInterruptedRun(m.projectFolder(), fs, host, &completed)) return end(ApplyResult::Failed);
   for (auto it = review.seen.cbegin(); it != review.seen.cend(); ++it) {

@@ -195,6 +195,19 @@ bool CompleteInterruptedRun(const QString& folder, FileSystem& fs, RunHost& host
   return false;
 }
 
+std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, RunHost& host, LockStatus* status,
+                                        bool logFailure) {
+  const QString lockPath = (folder.isEmpty() ? QStringLiteral("./") : folder) + QLatin1String(kLockFileName);
+  QString reason;
+  std::unique_ptr<FolderLock> lock = fs.Lock(lockPath, status, &reason);
+  if (*status == LockStatus::HeldByOther)
+    host.Log(QStringLiteral("Error: another run is working on this project (") + reason +
+             QStringLiteral("); try again when it has ended. Lock file: ") + lockPath);
+  else if (*status == LockStatus::Failed && logFailure)
+    host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
+  return lock;
+}
+
 void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host) {
   LockStatus status = LockStatus::Failed;
   QString reason;
@@ -225,21 +238,12 @@ RunResult RunGeneration(RunContext ctx) {
   if (!ctx.model.ProjectNamed && !host.SaveProjectAs()) return cancel(RunResult::Cancelled);
 
   // One run per project: a second one, from the app or the command line,
-  // would read files the first is about to replace.
-  const QString lockPath = ctx.model.projectFolder() + QLatin1String(kLockFileName);
+  // would read files the first is about to replace. A dry run may look at
+  // a project it cannot write to.
   LockStatus status = LockStatus::Failed;
-  QString reason;
-  const std::unique_ptr<FolderLock> lock = ctx.fs.Lock(lockPath, &status, &reason);
-  if (status == LockStatus::HeldByOther) {
-    host.Log(QStringLiteral("Error: another run is working on this project (") + reason +
-             QStringLiteral("); try again when it has ended. Lock file: ") + lockPath);
-    return cancel(RunResult::Locked);
-  }
-  // A dry run may look at a project it cannot write to.
-  if (status == LockStatus::Failed && !ctx.dryRun) {
-    host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
-    return cancel(RunResult::Cancelled);
-  }
+  const std::unique_ptr<FolderLock> lock = LockProject(ctx.model.projectFolder(), ctx.fs, host, &status, !ctx.dryRun);
+  if (status == LockStatus::HeldByOther) return cancel(RunResult::Locked);
+  if (status == LockStatus::Failed && !ctx.dryRun) return cancel(RunResult::Cancelled);
   if (lock) {
     // A run cut short (killed, a power cut) is finished before anything is
     // read, so the project is wholly as after it; even a dry run must see

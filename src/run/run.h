@@ -5,7 +5,9 @@
 // together, or nothing changes and the run ends with "Cancel.".
 
 #include <QString>
+#include <memory>
 
+#include "core/filesystem.h"
 #include "output/writeplan.h"
 
 namespace hw {
@@ -38,6 +40,13 @@ struct RunContext {
 
 // The name of the lock file in the project folder.
 inline constexpr char kLockFileName[] = ".hookwright.lock";
+
+// Takes the lock of the project in folder (with its trailing "/") for work
+// that writes there: a run, an undo, the writing of a reviewed run. Another
+// holder is logged with its process, and with logFailure a lock that cannot
+// be taken with the folder's reason.
+std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, RunHost& host, LockStatus* status,
+                                        bool logFailure = true);
 
 // The whole run, as the worker thread executes it: takes the project's
 // lock, runs the steps, and ends with "Ready." or "Cancel." and an empty

@@ -26,20 +26,10 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
     return result;
   };
   host.Log(QStringLiteral("Undo Last Run ..."));
-  const QString folder = projectFolder.isEmpty() ? QStringLiteral("./") : projectFolder;
-  const QString lockPath = folder + QLatin1String(kLockFileName);
   LockStatus status = LockStatus::Failed;
-  QString reason;
-  const std::unique_ptr<FolderLock> lock = fs.Lock(lockPath, &status, &reason);
-  if (status == LockStatus::HeldByOther) {
-    host.Log(QStringLiteral("Error: another run is working on this project (") + reason +
-             QStringLiteral("); try again when it has ended. Lock file: ") + lockPath);
-    return end(UndoResult::Locked);
-  }
-  if (!lock) {
-    host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
-    return end(UndoResult::Failed);
-  }
+  const std::unique_ptr<FolderLock> lock = LockProject(projectFolder, fs, host, &status);
+  if (status == LockStatus::HeldByOther) return end(UndoResult::Locked);
+  if (!lock) return end(UndoResult::Failed);
   if (!CompleteInterruptedRun(projectFolder, fs, host)) return end(UndoResult::Failed);
 
   UndoPlan undo;
@@ -64,6 +54,7 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
       continue;
     }
     QByteArray before;
+    QString reason;
     if (!fs.ReadFile(f.beforeFile, &before, &reason)) {
       host.Log(QStringLiteral(" -> Error File ") + f.beforeFile + QStringLiteral(" / ") + ErrorText(reason));
       return end(UndoResult::Failed);

@@ -314,23 +314,6 @@ TEST(RunLock, ALockLeftByAnEndedProcessIsTakenOver) {
 // Read-only files on the real disk, as a user without root's rights sees
 // them (the command line run as "nobody").
 
-namespace {
-
-hwtest::CliResult RunCliAsNobody(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                 QStringLiteral("--clear-groups"), QStringLiteral(HW_CLI_PATH)} +
-                                         args);
-  hwtest::CliResult r;
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
-  r.exitCode = p.exitCode();
-  r.out = p.readAllStandardOutput();
-  r.err = p.readAllStandardError();
-  return r;
-}
-
-}  // namespace
-
 TEST(CommitReadOnly, AReadOnlyFileOrFolderCancelsTheWholeRun) {
   if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
     GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
@@ -348,7 +331,7 @@ TEST(CommitReadOnly, AReadOnlyFileOrFolderCancelsTheWholeRun) {
     ASSERT_TRUE(QFile::setPermissions(locked, wholeFolder ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner));
     const Snapshot before = FilesBelow(dir.folder());
 
-    const hwtest::CliResult r = RunCliAsNobody(QStringList{QStringLiteral("generate"), project.pbm()} + binds);
+    const hwtest::CliResult r = hwtest::RunCliAsNobody(QStringList{QStringLiteral("generate"), project.pbm()} + binds);
     EXPECT_EQ(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
     const QString target = wholeFolder ? dir.path(QLatin1String(hw::kLockFileName)) : locked;
     EXPECT_TRUE(r.out.contains(("Error File " + target + (wholeFolder ? ": " : " / ")).toUtf8() +

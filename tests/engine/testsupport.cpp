@@ -298,6 +298,19 @@ QMap<QString, QByteArray> FilesBelow(const QString& root, const QString& dirText
 
 // ---------------------------------------------------------------------------
 
+CliResult RunCliAsNobody(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                 QStringLiteral("--clear-groups"), QStringLiteral(HW_CLI_PATH)} +
+                                         args);
+  CliResult r;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
+  r.exitCode = p.exitCode();
+  r.out = p.readAllStandardOutput();
+  r.err = p.readAllStandardError();
+  return r;
+}
+
 CliResult RunCliBinary(const QStringList& args, const QString& workDir) {
   QProcess p;
   if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);

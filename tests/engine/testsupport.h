@@ -188,6 +188,9 @@ struct CliResult {
   QByteArray err;
 };
 CliResult RunCliBinary(const QStringList& args, const QString& workDir = QString());
+// The same as the unprivileged user "nobody", through setpriv (for the
+// tests that need a user without root's rights; they run as root).
+CliResult RunCliAsNobody(const QStringList& args);
 
 // A unified-style diff of two texts split at LF ("-" expected, "+" actual,
 // three lines of context). Empty when both are equal. Bytes that are not

@@ -199,23 +199,6 @@ TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
   QFile::setPermissions(dir.path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-namespace {
-
-hwtest::CliResult RunCliAsNobody(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                 QStringLiteral("--clear-groups"), QStringLiteral(HW_CLI_PATH)} +
-                                         args);
-  hwtest::CliResult r;
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
-  r.exitCode = p.exitCode();
-  r.out = p.readAllStandardOutput();
-  r.err = p.readAllStandardError();
-  return r;
-}
-
-}  // namespace
-
 TEST(WriteCheck, AReallyReadOnlyEventFileStopsTheCommandLineBeforeBinding) {
   if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
     GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
@@ -232,7 +215,7 @@ TEST(WriteCheck, AReallyReadOnlyEventFileStopsTheCommandLineBeforeBinding) {
     ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner));
     const Snapshot before = FilesBelow(dir.folder());
 
-    const hwtest::CliResult r = RunCliAsNobody(QStringList{QStringLiteral("generate"), project.pbm()} +
+    const hwtest::CliResult r = hwtest::RunCliAsNobody(QStringList{QStringLiteral("generate"), project.pbm()} +
                                                (withBinds ? RenameProject::bindOptions() : QStringList()));
     EXPECT_EQ(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
     EXPECT_TRUE(r.out.endsWith((ErrorLine(locked) + QLatin1Char('\n') + kStop + QStringLiteral("\nCancel.\n\n")).toUtf8()))
