@@ -135,9 +135,9 @@ class WatchFlowTest : public QObject {
     hw::BuildCommandSets(model);
     MainWindow again(model, s.fs,
                      hw::AppPaths{s.path(QStringLiteral("Default.ini")), s.path(QStringLiteral("UserList.INI"))});
-    again.OpenStartProject({QStringLiteral("hookwright"), first}, s.path(QStringLiteral("Default.ini")));
+    again.OpenStartProject({first}, s.path(QStringLiteral("Default.ini")));
     QVERIFY(WatchAction(again)->isChecked());
-    again.OpenStartProject({QStringLiteral("hookwright"), second}, s.path(QStringLiteral("Default.ini")));
+    again.OpenStartProject({second}, s.path(QStringLiteral("Default.ini")));
     QVERIFY(!WatchAction(again)->isChecked());
   }
 
