@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws Hookwright's application icon and its twelve menu and toolbar icons.
 
-Every icon exists at 16x16 and 32x32 pixels (RGBA, transparent background):
-resources/icons/iconNN_16.png and resources/icons/iconNN_32.png, NN = 00..11.
+Every icon exists at 16x16, 24x24 and 32x32 pixels (RGBA, transparent
+background), the sizes a 16-pixel menu or toolbar icon needs at 1x, 1.5x and
+2x: resources/icons/iconNN_16.png, iconNN_24.png and iconNN_32.png, NN = 00..11.
 The application icon (a form window with a hook) exists at the sizes of the
 hicolor icon theme: resources/icons/hookwright_N.png, N = 16, 32, 48, 64,
 128 and 256.
@@ -14,10 +15,11 @@ hicolor icon theme: resources/icons/hookwright_N.png, N = 16, 32, 48, 64,
 
 The artwork is built from simple shapes laid out on a 16-unit grid. Each shape
 is sampled at the pixel centres of the target size, so both sizes are drawn
-natively (no scaling) and stay crisp. A layer paints a shape's inside, then a
+natively (no scaling) and stay crisp; 24 pixels take the details of 32. A layer paints a shape's inside, then a
 one-pixel outline along the shape's edge, so outlines are one pixel wide at
 both sizes. Details that do not survive sampling (the hand of icon 9 at both
-sizes, the curved arrow of icon 1 at 16) are hand-placed pixel sprites.
+sizes, the curved arrow of icon 1 at 16) are hand-placed pixel sprites, one
+per size.
 
 Only the standard library is used. Run from anywhere:
 
@@ -31,7 +33,7 @@ import struct
 import sys
 import zlib
 
-SIZES = (16, 32)
+SIZES = (16, 24, 32)
 
 # --------------------------------------------------------------------------
 # PNG writing
@@ -318,7 +320,7 @@ def floppy(c, out, top, bottom, light):
     # paper label with two written lines
     c.layer(rect(3, 8, 13, 15), WHITE, out)
     p = c.px
-    for y in ((10, 12) if c.n == 16 else (10, 11.5, 13)):
+    for y in ((10, 12) if c.n < 24 else (10, 11.5, 13)):
         c.layer(rect(4 + p, y, 12 - p, y + p), TEXT_LINE)
 
 
@@ -348,7 +350,7 @@ def icon_first(c):
 def icon_generate(c):
     page(c, 1, 0, 11, 15, 3)
     p = c.px
-    for y in (4, 6, 8) if c.n == 16 else (4, 5.5, 7):
+    for y in (4, 6, 8) if c.n < 24 else (4, 5.5, 7):
         c.layer(rect(3, y, 8 if y > 4 else 6.5, y + p), TEXT_LINE)
     c.layer(poly((4, 9), (9, 9), (9, 6), (15.5, 10.5), (9, 15), (9, 12), (4, 12)), None, RED_OUT,
             top=RED_TOP, bottom=RED_BOTTOM, light=RED_LIGHT)
@@ -361,7 +363,7 @@ def icon_exit(c):
     # the door leaf, hinged on the left and swung towards the viewer
     c.layer(poly((3, 2), (11, 0), (11, 16), (3, 16)), None, WOOD_OUT,
             top=WOOD_TOP, bottom=WOOD_BOTTOM, light=WOOD_LIGHT)
-    if c.n == 16:
+    if c.n < 24:
         c.layer(rect(9, 8, 10, 10), KNOB)
     else:
         c.layer(rect(5, 4, 9.5, 7.5), WOOD_DARK, WOOD_OUT)
@@ -405,11 +407,29 @@ HAND_32 = [
 ]
 
 
+HAND_24 = [
+    "..kkk.........",
+    ".kwwwk........",
+    ".kwwwk........",
+    ".kwwwk........",
+    ".kwwwkkkk.....",
+    ".kwwwkwwwkkk..",
+    ".kwwwkwwwkwwkk",
+    "kkwwwwwwwwwwwk",
+    "kwkwwwwwwwwwwk",
+    "kwwkwwwwwwwwsk",
+    "kwwwwwwwwwwwsk",
+    ".kwwwwwwwwwssk",
+    "..kwwwwwwwssk.",
+    "...kkkkkkkkk..",
+]
+
+
 def icon_form(c):
     c.layer(rect(0, 1, 14, 13), CLIENT, WINDOW_OUT)
-    c.layer(rect(0, 1, 14, 4.5 if c.n == 32 else 5), None, WINDOW_OUT,
+    c.layer(rect(0, 1, 14, 4.5 if c.n >= 24 else 5), None, WINDOW_OUT,
             top=TITLE_TOP, bottom=TITLE_BOTTOM)
-    if c.n == 16:
+    if c.n < 24:
         c.layer(rect(2, 7, 6, 8), GADGET)
         c.layer(rect(2, 9, 5, 10), GADGET)
     else:
@@ -418,6 +438,8 @@ def icon_form(c):
     pal = {"k": INK, "w": SKIN, "s": SKIN_SHADE}
     if c.n == 16:
         c.sprite(7, 6, HAND_16, pal)
+    elif c.n == 24:
+        c.sprite(10, 9, HAND_24, pal)
     else:
         c.sprite(14, 13, HAND_32, pal)
 
@@ -426,7 +448,7 @@ def icon_info(c):
     bubble = union(ellipse(8, 7, 7.75, 6.5), poly((3, 9), (8, 12), (1, 15.5)))
     c.layer(bubble, None, BUBBLE_OUT, top=BUBBLE_TOP, bottom=BUBBLE_BOTTOM)
     # the letter i: a dot over a stem, with a small foot at 32 pixels
-    if c.n == 16:
+    if c.n < 24:
         c.layer(rect(7, 3, 9, 5), LETTER)
         c.layer(rect(7, 6, 9, 11), LETTER)
     else:
@@ -440,12 +462,12 @@ def icon_licence(c):
     # page block (its bottom edge is the back cover), then the front cover,
     # a little wider than the pages, then the spine over both
     c.layer(rect(3, 11, 13.5, 16), WHITE, PURPLE_OUT)
-    if c.n == 32:
+    if c.n >= 24:
         c.layer(rect(6, 14, 13, 14.5), rgb("#c9c2d6"))
-    c.layer(rect(3, 0, 14, 13.5 if c.n == 32 else 13), None, PURPLE_OUT,
+    c.layer(rect(3, 0, 14, 13.5 if c.n >= 24 else 13), None, PURPLE_OUT,
             top=PURPLE_TOP, bottom=PURPLE_BOTTOM, light=PURPLE_LIGHT)
     c.layer(rect(3, 0, 6, 16), PURPLE_DARK, PURPLE_OUT)
-    if c.n == 32:
+    if c.n >= 24:
         for y in (2, 12.5):
             c.layer(rect(3.5, y, 5.5, y + 0.5), PURPLE_TOP)
     c.layer(rect(7.5, 3, 12.5, 6), rgb("#efe4ff"), PURPLE_OUT)
@@ -499,18 +521,18 @@ def render(number, n):
 
 
 # --------------------------------------------------------------------------
-# Preview sheet: every icon at both sizes on a light and a dark toolbar
+# Preview sheet: every icon at each size on a light and a dark toolbar
 # colour, magnified with hard pixel edges.
 
 def preview(path, zoom=6):
     backgrounds = (rgb("#f0f0f0"), rgb("#2b2b2b"))
     cell = 32 + 8
     width = len(ICONS) * cell * zoom
-    height = len(backgrounds) * 2 * cell * zoom
+    height = len(backgrounds) * len(SIZES) * cell * zoom
     sheet = [[(128, 128, 128, 255)] * width for _ in range(height)]
     for b, bg in enumerate(backgrounds):
         for s, n in enumerate(SIZES):
-            ybase = (b * 2 + s) * cell
+            ybase = (b * len(SIZES) + s) * cell
             for k in range(len(ICONS)):
                 pix = render(k, n)
                 xbase = k * cell

@@ -356,6 +356,40 @@
     </message>
 </context>
 <context>
+    <name>hw::WatchFlow</name>
+    <message>
+        <source>&amp;Watch Forms</source>
+        <translation>Formulare &amp;überwachen</translation>
+    </message>
+    <message>
+        <source>Run again whenever a form or the project file is saved</source>
+        <translation>Erneut ausführen, sobald ein Formular oder die Projektdatei gespeichert wird</translation>
+    </message>
+    <message numerus="yes">
+        <source>Watch Forms is on: %n file(s) watched.</source>
+        <translation>
+            <numerusform>Formulare überwachen ist an: %n Datei wird überwacht.</numerusform>
+            <numerusform>Formulare überwachen ist an: %n Dateien werden überwacht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Watch Forms is off.</source>
+        <translation>Formulare überwachen ist aus.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Binding needed: the run waits until this window is activated.</source>
+        <translation>Zuordnung nötig: der Lauf wartet, bis dieses Fenster aktiviert wird.</translation>
+    </message>
+    <message>
+        <source>(binding needed)</source>
+        <translation>(Zuordnung nötig)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>UserGadget</source>

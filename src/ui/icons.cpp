@@ -95,7 +95,7 @@ QIcon ToolIcon(int number) {
     RegisterIconResources();
     std::array<QIcon, kToolIconCount> all;
     for (int i = 0; i < kToolIconCount; ++i)
-      for (int size : {16, 32})
+      for (int size : kToolIconSizes)
         AddIconResource(all[i], QStringLiteral(":/icons/icon%1_%2.png").arg(i, 2, 10, QLatin1Char('0')).arg(size));
     return all;
   }();

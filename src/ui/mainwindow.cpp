@@ -32,6 +32,7 @@
 #include "ui/requests.h"
 #include "ui/undorun.h"
 #include "ui/usergadgetdialog.h"
+#include "ui/watchflow.h"
 
 namespace hw {
 namespace {
@@ -51,6 +52,8 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
     : QMainWindow(parent), model_(model), fs_(fs), paths_(std::move(paths)) {
   setWindowIcon(AppIcon());
   receiver_ = new RequestReceiver([this](GuiRequest* r) { Serve(r); }, this);
+  watch_ = new WatchFlow(*this, model_, fs_, paths_.settingsFile);
+  connect(watch_, &WatchFlow::markChanged, this, &MainWindow::ShowTitle);
 
   CreateActions();
   CreateMenusAndToolBar();
@@ -126,6 +129,8 @@ void MainWindow::CreateMenusAndToolBar() {
   action->addSeparator();
   action->addAction(actions_[ItemStartGenerate]);
   action->addAction(actions_[ItemUndoLastRun]);
+  action->addSeparator();
+  action->addAction(watch_->action());
 
   QMenu* help = menuBar()->addMenu(tr("&?"));
   help->addAction(actions_[ItemInfo]);
@@ -178,12 +183,14 @@ void MainWindow::RefreshCommonFiles() {
     item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     item->setToolTip(tr("%1 is missing").arg(item->text()));
   }
+  watch_->Follow();  // the list may name other files now
   ShowTitle();
 }
 
 void MainWindow::ShowProjectPath() {
   pathLabel_->setText(model_.ProjectFile);
   runLog_->setSaveFolder(model_.projectFolder());
+  watch_->Follow();
   ShowTitle();
 }
 
@@ -194,7 +201,7 @@ void MainWindow::ShowTitle() {
     return;
   }
   const QString mark = model_.ProjectSaved ? QString() : QStringLiteral("*");
-  setWindowTitle(FilePart(model_.ProjectFile) + mark + QStringLiteral(" - ") + program);
+  setWindowTitle(FilePart(model_.ProjectFile) + mark + QStringLiteral(" - ") + program + watch_->TitleMark());
 }
 
 void MainWindow::ShowFileError(const QString& path, const QString& reason) {
@@ -466,7 +473,7 @@ void MainWindow::Serve(GuiRequest* r) {
         r->pairs = dialog->pairs();
         r->Reply(result);
       });
-      dialog->show();
+      if (!watch_->HoldDialog(dialog)) dialog->show();
       break;  // the dialog replies
     }
     case CloseBindingDialogRequest:

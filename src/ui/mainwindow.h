@@ -28,6 +28,7 @@ struct GuiRequest;
 class FileListWidget;
 class RecentProjects;
 class RequestReceiver;
+class WatchFlow;
 class WorkerHost;
 
 struct AppPaths {
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
   QLabel* projectPath() const { return pathLabel_; }
   OptionsWindow* optionsWindow() const { return options_; }
   BindingDialog* bindingDialog() const { return binding_; }
+  WatchFlow* watchFlow() const { return watch_; }
   Model& model() const { return model_; }
 
  Q_SIGNALS:
@@ -120,6 +122,7 @@ class MainWindow : public QMainWindow {
   FileListWidget* commonList_ = nullptr;
   LogView* runLog_ = nullptr;
   RecentProjects* recent_ = nullptr;
+  WatchFlow* watch_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QLabel* pathLabel_ = nullptr;
   QPointer<OptionsWindow> options_;

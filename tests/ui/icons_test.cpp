@@ -116,7 +116,7 @@ class IconsTest : public QObject {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("size");
     for (int i = 0; i < kToolIconCount; ++i)
-      for (int size : {16, 32})
+      for (int size : hw::kToolIconSizes)
         QTest::addRow("icon %02d at %d", i, size) << i << size;
   }
 
@@ -140,7 +140,7 @@ class IconsTest : public QObject {
   }
 
   void builtInIconsAreDistinct() {
-    for (int size : {16, 32}) {
+    for (int size : hw::kToolIconSizes) {
       QSet<QByteArray> seen;
       for (int i = 0; i < kToolIconCount; ++i) {
         const QImage image = DecodePng(ReadResource(i, size), nullptr);
@@ -151,18 +151,41 @@ class IconsTest : public QObject {
     }
   }
 
-  void toolIconHoldsBothSizesOfItsOwnArt() {
+  // 16, 24 and 32 pixels: sharp at 1x, 1.5x and 2x.
+  void toolIconHoldsEverySizeOfItsOwnArt() {
     for (int i = 0; i < kToolIconCount; ++i) {
       const QIcon icon = ToolIcon(i);
       QVERIFY2(!icon.isNull(), qPrintable(QStringLiteral("icon %1 empty").arg(i)));
       const QList<QSize> sizes = icon.availableSizes();
-      QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
-               qPrintable(QStringLiteral("icon %1 lacks a size").arg(i)));
-      for (int size : {16, 32}) {
+      QCOMPARE(sizes.size(), 3);
+      for (int size : {16, 24, 32})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QStringLiteral("icon %1 lacks %2 px").arg(i).arg(size)));
+      for (int size : hw::kToolIconSizes) {
         const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGBA8888);
         const QImage file = DecodePng(ReadResource(i, size), nullptr);
         QVERIFY2(shown == file, qPrintable(QStringLiteral("icon %1 at %2 is not %3").arg(i).arg(size).arg(ResourcePath(i, size))));
       }
+    }
+  }
+
+  // A 16-pixel icon on a screen scaled 1x, 1.5x or 2x shows the art drawn
+  // for that many device pixels, not a scaled copy of another size.
+  void toolIconPicksTheArtOfTheScale_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("1x") << 1.0 << 16;
+    QTest::newRow("1.5x") << 1.5 << 24;
+    QTest::newRow("2x") << 2.0 << 32;
+  }
+  void toolIconPicksTheArtOfTheScale() {
+    QFETCH(double, scale);
+    QFETCH(int, pixels);
+    for (int i = 0; i < kToolIconCount; ++i) {
+      const QPixmap shown = ToolIcon(i).pixmap(QSize(16, 16), scale);
+      QCOMPARE(shown.size(), QSize(pixels, pixels));
+      const QImage art = DecodePng(ReadResource(i, pixels), nullptr);
+      QVERIFY2(shown.toImage().convertToFormat(QImage::Format_RGBA8888) == art,
+               qPrintable(QStringLiteral("icon %1 at %2x is not %3").arg(i).arg(scale).arg(ResourcePath(i, pixels))));
     }
   }
 

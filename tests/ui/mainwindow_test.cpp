@@ -146,7 +146,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(MenuLayout(menus[1]->menu()),
              QStringList({"Common &Add", "-", "Common &Delete", "Common &First File", "-", "&Start Generate\tF5",
-                          "&Undo Last Run"}));
+                          "&Undo Last Run", "-", "&Watch Forms"}));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Action"));
     QCOMPARE(MenuLayout(menus[2]->menu()), QStringList({"&Info", "&Licence"}));
     QCOMPARE(menus[2]->text(), QStringLiteral("&?"));

@@ -1,0 +1,189 @@
+// Action > Watch Forms: a saved form (in place or by rename) runs again by
+// itself, off means no run, the switch is remembered per project, and a run
+// that needs binding while the window is inactive marks the window and opens
+// its dialog when the window is activated.
+
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <cstdio>
+
+#include "mainwindowsession.h"
+#include "run/projectwatcher.h"
+#include "ui/watchflow.h"
+
+using uitest::kRunTimeout;
+using uitest::MainWindow;
+using uitest::RunResult;
+using uitest::Session;
+
+namespace {
+
+QAction* WatchAction(MainWindow& w) { return w.watchFlow()->action(); }
+
+// Opens the Action menu and clicks its Watch Forms entry.
+void ClickWatchForms(MainWindow& w) {
+  QMenu* menu = nullptr;
+  for (QAction* a : w.menuBar()->actions())
+    if (a->text() == QLatin1String("&Action")) menu = a->menu();
+  QVERIFY(menu);
+  QAction* watch = WatchAction(w);
+  QVERIFY(menu->actions().contains(watch));
+  QVERIFY(watch->isEnabled());
+  menu->popup(w.mapToGlobal(QPoint(10, 10)));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(watch).center());
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+// Saves bytes over path the way many editors do: a new file renamed over it.
+bool SaveByRename(const QString& path, const QByteArray& bytes) {
+  const QString temp = path + QStringLiteral(".saving");
+  return uitest::WriteBytes(temp, bytes) && std::rename(QFile::encodeName(temp), QFile::encodeName(path)) == 0;
+}
+
+QByteArray WithCaption(QByteArray form, const QByteArray& caption) {
+  form.replace("\"Click\")", "\"" + caption + "\")");
+  return form;
+}
+
+QString FormOf(const Session& s) { return s.projectFolder() + QStringLiteral("/Form.pbf"); }
+QString CommonFileOf(const Session& s) { return s.projectFolder() + QStringLiteral("/CommonFile.pb"); }
+
+}  // namespace
+
+class WatchFlowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void saveStartsARun_data() {
+    QTest::addColumn<bool>("byRename");
+    QTest::newRow("by rename") << true;
+    QTest::newRow("in place") << false;
+  }
+  void saveStartsARun() {
+    QFETCH(bool, byRename);
+    Session s;
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    QVERIFY(!WatchAction(w)->isChecked());
+    CHECKED(ClickWatchForms(w));
+    QVERIFY(WatchAction(w)->isChecked());
+    QVERIFY(w.watchFlow()->watcher()->files().contains(QFileInfo(FormOf(s)).absoluteFilePath()));
+    QSignalSpy finished(&w, &MainWindow::runFinished);
+
+    const QByteArray original = uitest::ReadBytes(FormOf(s));
+    const QByteArray form = WithCaption(original, "Pressed");
+    QVERIFY(byRename ? SaveByRename(FormOf(s), form) : uitest::WriteBytes(FormOf(s), form));
+    // No options window: the run starts at once and writes the new code.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, kRunTimeout);
+    QVERIFY(!w.optionsWindow());
+    QCOMPARE(finished.first().first().value<RunResult>(), RunResult::Ready);
+    QVERIFY2(uitest::ReadBytes(CommonFileOf(s)).contains("\"Pressed\")"), "CommonFile.pb lacks the new caption");
+    QVERIFY(uitest::Items(w.runLog()).contains(QStringLiteral("Saved: ") + QFileInfo(FormOf(s)).absoluteFilePath()));
+
+    // The run's own save of the project file starts nothing; the next form save does.
+    QVERIFY(uitest::WriteBytes(FormOf(s), WithCaption(original, "Again")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, kRunTimeout);
+    QVERIFY2(uitest::ReadBytes(CommonFileOf(s)).contains("\"Again\")"), "the second save was not run");
+  }
+
+  void offMeansNoRun() {
+    Session s;
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    CHECKED(ClickWatchForms(w));
+    CHECKED(ClickWatchForms(w));
+    QVERIFY(!WatchAction(w)->isChecked());
+    QVERIFY(w.watchFlow()->watcher()->files().isEmpty());
+    QSignalSpy finished(&w, &MainWindow::runFinished);
+
+    // A watcher of the test's own sees the save settle; the window's would
+    // have run by then.
+    hw::ProjectWatcher probe(s.fs);
+    probe.Watch(QStringList{FormOf(s)});
+    QSignalSpy seen(&probe, &hw::ProjectWatcher::changed);
+    QVERIFY(SaveByRename(FormOf(s), WithCaption(uitest::ReadBytes(FormOf(s)), "Pressed")));
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 1, 10000);
+    QTest::qWait(1000);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!w.runActive());
+    QVERIFY(!QFileInfo::exists(CommonFileOf(s)));
+  }
+
+  void rememberedPerProject() {
+    Session s;
+    MainWindow& w = s.w();
+    const QString first = s.openGolden(QStringLiteral("minimal"));
+    QVERIFY(!first.isEmpty());
+    const QString otherFolder = s.path(QStringLiteral("other"));
+    QVERIFY(uitest::CopyGoldenInput(QStringLiteral("minimal"), otherFolder));
+    const QString second = otherFolder + QStringLiteral("/project.pbm");
+
+    CHECKED(ClickWatchForms(w));
+    QVERIFY(w.OpenProject(second));
+    QVERIFY(!WatchAction(w)->isChecked());  // the other project was never watched
+    QVERIFY(w.watchFlow()->watcher()->files().isEmpty());
+    QVERIFY(w.OpenProject(first));
+    QVERIFY(WatchAction(w)->isChecked());
+    QVERIFY(w.watchFlow()->watcher()->files().contains(QFileInfo(first).absoluteFilePath()));
+    QVERIFY(hw::WatchFlow::Remembered(s.path(QStringLiteral("Default.ini")), first));
+    QVERIFY(!hw::WatchFlow::Remembered(s.path(QStringLiteral("Default.ini")), second));
+
+    // A new window over the same settings takes it up with the project.
+    hw::Model model;
+    hw::BuildCommandSets(model);
+    MainWindow again(model, s.fs,
+                     hw::AppPaths{s.path(QStringLiteral("Default.ini")), s.path(QStringLiteral("UserList.INI"))});
+    again.OpenStartProject({first}, s.path(QStringLiteral("Default.ini")));
+    QVERIFY(WatchAction(again)->isChecked());
+    again.OpenStartProject({second}, s.path(QStringLiteral("Default.ini")));
+    QVERIFY(!WatchAction(again)->isChecked());
+  }
+
+  // A watched run needing binding while another window is active holds its
+  // dialog and marks the window; a save meanwhile makes one more run after it.
+  void bindingWaitsForTheWindow() {
+    Session s;
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    CHECKED(uitest::RunThroughOptionsWindow(w, RunResult::Ready));
+    CHECKED(ClickWatchForms(w));
+    QSignalSpy finished(&w, &MainWindow::runFinished);
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.isActiveWindow());
+
+    QByteArray form = uitest::ReadBytes(FormOf(s));
+    form.replace("#Button_0", "#Button_OK");
+    QVERIFY(SaveByRename(FormOf(s), form));
+    QTRY_VERIFY_WITH_TIMEOUT(w.windowTitle().endsWith(QStringLiteral(" (binding needed)")), kRunTimeout);
+    QVERIFY(w.runActive());
+    QVERIFY(w.bindingDialog());
+    QVERIFY(!w.bindingDialog()->isVisible());
+    QVERIFY(w.statusBar()->currentMessage().startsWith(QStringLiteral("Binding needed")));
+
+    // Saved again while the run waits: one more run is due.
+    QVERIFY(uitest::WriteBytes(FormOf(s), WithCaption(form, "Pressed")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.watchFlow()->runDue(), 10000);
+
+    w.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(w.bindingDialog() && w.bindingDialog()->isVisible(), 10000);
+    QVERIFY(!w.windowTitle().contains(QStringLiteral("binding needed")));
+    QVERIFY(w.statusBar()->currentMessage().isEmpty());
+    QTest::mouseClick(w.bindingDialog()->continueButton(), Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, kRunTimeout);
+    QCOMPARE(finished.at(0).first().value<RunResult>(), RunResult::Ready);
+    QCOMPARE(finished.at(1).first().value<RunResult>(), RunResult::Ready);
+    QVERIFY(uitest::ReadBytes(CommonFileOf(s)).contains("ButtonGadget(#Window_0_Button_OK, 10, 10, 120, 25, \"Pressed\")"));
+    QVERIFY(!w.watchFlow()->runDue());
+  }
+};
+
+HW_UI_TEST_MAIN(WatchFlowTest)
+#include "watchflow_test.moc"
