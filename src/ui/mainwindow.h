@@ -27,6 +27,8 @@ class FileSystem;
 struct GuiRequest;
 class FileListWidget;
 class RecentProjects;
+class ReviewFlow;
+class ReviewWindow;
 class RequestReceiver;
 class WorkerHost;
 
@@ -83,6 +85,7 @@ class MainWindow : public QMainWindow {
   QLabel* projectPath() const { return pathLabel_; }
   OptionsWindow* optionsWindow() const { return options_; }
   BindingDialog* bindingDialog() const { return binding_; }
+  ReviewWindow* reviewWindow() const;
   Model& model() const { return model_; }
 
  Q_SIGNALS:
@@ -124,6 +127,7 @@ class MainWindow : public QMainWindow {
   QLabel* pathLabel_ = nullptr;
   QPointer<OptionsWindow> options_;
   QPointer<BindingDialog> binding_;
+  ReviewFlow* review_ = nullptr;
   RequestReceiver* receiver_ = nullptr;
   std::unique_ptr<WorkerHost> host_;
   QThread* worker_ = nullptr;
