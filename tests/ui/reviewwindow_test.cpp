@@ -152,6 +152,10 @@ class ReviewWindowTest : public QObject {
       addedButton = addedButton || (text.startsWith(QLatin1Char('+')) && text.contains(QLatin1String("Button_1")));
     }
     QVERIFY2(addedButton, qPrintable(review->diffView()->toPlainText()));
+    // Green for added, red for removed, whatever the exact shades.
+    const QColor green = ReviewWindow::AddedColour(), red = ReviewWindow::RemovedColour();
+    QVERIFY(green.green() > green.red() && green.green() > green.blue());
+    QVERIFY(red.red() > red.green() && red.red() > red.blue());
     CHECKED(ClickRow(files, RowOf(files, QStringLiteral("project.pbm"))));
     bool removedClick = false;
     for (const auto& [text, colour] : DiffLines(review->diffView()))
