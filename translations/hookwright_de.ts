@@ -292,6 +292,112 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Review changes before writing</source>
+        <translation>Änderungen vor dem Schreiben prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ReviewFlow</name>
+    <message>
+        <source> -&gt; No file would change: nothing to review.</source>
+        <translation> -&gt; Keine Datei würde sich ändern: nichts zu prüfen.</translation>
+    </message>
+    <message>
+        <source> -&gt; Review cancelled: nothing written.</source>
+        <translation> -&gt; Prüfung abgebrochen: nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source> -&gt; A file changed after the review: running again for a new review.</source>
+        <translation> -&gt; Eine Datei wurde nach der Prüfung geändert: neuer Lauf für eine neue Prüfung.</translation>
+    </message>
+    <message>
+        <source>The changes were not written: another run is working on this project.</source>
+        <translation>Die Änderungen wurden nicht geschrieben: ein anderer Lauf arbeitet an diesem Projekt.</translation>
+    </message>
+    <message>
+        <source>The changes were not written: the run stopped at the error above.</source>
+        <translation>Die Änderungen wurden nicht geschrieben: der Lauf endete beim Fehler oben.</translation>
+    </message>
+</context>
+<context>
+    <name>hw::ReviewWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Änderungen prüfen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Old name</source>
+        <translation>Alter Name</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>No names were bound in this run.</source>
+        <translation>In diesem Lauf wurden keine Namen gebunden.</translation>
+    </message>
+    <message>
+        <source>The run gave no notes or warnings.</source>
+        <translation>Der Lauf gab keine Hinweise oder Warnungen.</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Bound names</source>
+        <translation>Gebundene Namen</translation>
+    </message>
+    <message>
+        <source>Notes and warnings</source>
+        <translation>Hinweise und Warnungen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nothing is written until you apply. Apply writes exactly these files.</source>
+        <translation>Nichts wird geschrieben, bevor Sie anwenden. Anwenden schreibt genau diese Dateien.</translation>
+    </message>
+    <message>
+        <source>This file would not change: it is not written.</source>
+        <translation>Diese Datei würde sich nicht ändern: sie wird nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>hw::UndoLastRun</name>

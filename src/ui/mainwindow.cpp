@@ -30,6 +30,7 @@
 #include "ui/prompts.h"
 #include "ui/recentprojects.h"
 #include "ui/requests.h"
+#include "ui/reviewflow.h"
 #include "ui/undorun.h"
 #include "ui/usergadgetdialog.h"
 #include "ui/watchflow.h"
@@ -70,6 +71,12 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   splitter_->setStretchFactor(1, 1);  // the run log takes the growth; the list keeps its height
   setCentralWidget(splitter_);
   connect(commonList_, &FileListWidget::filesDropped, this, &MainWindow::DropFiles);
+  review_ = new ReviewFlow(model_, fs_, runLog_, this);
+  connect(review_, &ReviewFlow::applied, this, [this] {
+    ShowProjectPath();
+    RefreshCommonFiles();
+  });
+  connect(review_, &ReviewFlow::runAgain, this, &MainWindow::StartRun);
 
   resize(800, 600);
   splitter_->setSizes({100, 400});
@@ -78,6 +85,8 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
 }
 
 MainWindow::~MainWindow() = default;
+
+ReviewWindow* MainWindow::reviewWindow() const { return review_->window(); }
 
 void MainWindow::CreateActions() {
   actions_ = CreateItemActions(this);
@@ -393,7 +402,7 @@ void MainWindow::MoveCommonFileFirst() {
 void MainWindow::StartGenerate() {
   if (runActive() || options_) return;
   if (!model_.ProjectNamed && !SaveAs()) return;
-  options_ = new OptionsWindow(model_, this);
+  options_ = new OptionsWindow(model_, this, paths_.settingsFile);
   connect(options_, &OptionsWindow::startRequested, this, &MainWindow::StartRun);
   connect(options_, &OptionsWindow::switchChanged, this, &MainWindow::ShowTitle);
   options_->show();
@@ -407,17 +416,20 @@ void MainWindow::StartRun() {
   if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
   stopCause_ = StopCause::None;
   host_ = std::make_unique<WorkerHost>(receiver_);
-  worker_ = QThread::create([this] {
+  // Reviewed, the run computes everything and the review window writes.
+  ReviewedRun* review = ReviewBeforeWriting(paths_.settingsFile) ? review_->Prepare() : nullptr;
+  worker_ = QThread::create([this, review] {
     RunContext ctx{model_, *host_, fs_};
     ctx.readPreviousRun = true;
-    lastResult_ = RunGeneration(ctx);
+    lastResult_ = review ? ReviewRun(ctx, review) : RunGeneration(ctx);
   });
-  connect(worker_, &QThread::finished, this, [this] {
+  connect(worker_, &QThread::finished, this, [this, review] {
     worker_->deleteLater();
     worker_ = nullptr;
     host_.reset();
     SetRunActive(false);
     if (lastResult_ != RunResult::Ready) ExplainStop(lastResult_);
+    else if (review) review_->Show();
     ShowProjectPath();
     Q_EMIT runFinished(lastResult_);
     if (exitRequested_) close();

@@ -27,6 +27,8 @@ class FileSystem;
 struct GuiRequest;
 class FileListWidget;
 class RecentProjects;
+class ReviewFlow;
+class ReviewWindow;
 class RequestReceiver;
 class WatchFlow;
 class WorkerHost;
@@ -85,6 +87,7 @@ class MainWindow : public QMainWindow {
   OptionsWindow* optionsWindow() const { return options_; }
   BindingDialog* bindingDialog() const { return binding_; }
   WatchFlow* watchFlow() const { return watch_; }
+  ReviewWindow* reviewWindow() const;
   Model& model() const { return model_; }
 
  Q_SIGNALS:
@@ -127,6 +130,7 @@ class MainWindow : public QMainWindow {
   QLabel* pathLabel_ = nullptr;
   QPointer<OptionsWindow> options_;
   QPointer<BindingDialog> binding_;
+  ReviewFlow* review_ = nullptr;
   RequestReceiver* receiver_ = nullptr;
   std::unique_ptr<WorkerHost> host_;
   QThread* worker_ = nullptr;

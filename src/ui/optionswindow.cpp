@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "ui/reviewflow.h"
+
 namespace hw {
 namespace {
 
@@ -23,7 +25,8 @@ const BoxPlace kBoxes[SwitchCount] = {
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+OptionsWindow::OptionsWindow(Model& model, QWidget* parent, const QString& settingsFile)
+    : QDialog(parent), model_(model) {
   setWindowTitle(tr("Start Generate"));
   setFixedSize(600, 200);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -36,6 +39,11 @@ OptionsWindow::OptionsWindow(Model& model, QWidget* parent) : QDialog(parent), m
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { SwitchClicked(i, checked); });
     boxes_[i] = box;
   }
+  // Not a switch of the project: the desktop remembers it for every project.
+  review_ = new QCheckBox(tr("Review changes before writing"), this);
+  review_->setGeometry(230, 100, 360, 20);
+  review_->setChecked(ReviewBeforeWriting(settingsFile));
+  connect(review_, &QCheckBox::toggled, this, [settingsFile](bool on) { SetReviewBeforeWriting(settingsFile, on); });
   start_ = new QPushButton(tr("Start"), this);
   start_->setGeometry(10, 160, 120, 30);
   start_->setDefault(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The generation options window: the project's seven switches as check
-// boxes and the Start button.
+// boxes, whether the run is reviewed before it writes, and the Start
+// button.
 
 #include <QDialog>
 #include <array>
@@ -15,8 +16,10 @@ namespace hw {
 class OptionsWindow : public QDialog {
   Q_OBJECT
  public:
-  OptionsWindow(Model& model, QWidget* parent);
+  // settingsFile remembers "Review changes before writing".
+  OptionsWindow(Model& model, QWidget* parent, const QString& settingsFile = QString());
   QCheckBox* checkBox(int switchIndex) const { return boxes_[switchIndex]; }
+  QCheckBox* reviewBox() const { return review_; }
   QPushButton* startButton() const { return start_; }
 
  Q_SIGNALS:
@@ -30,6 +33,7 @@ class OptionsWindow : public QDialog {
 
   Model& model_;
   std::array<QCheckBox*, SwitchCount> boxes_{};
+  QCheckBox* review_ = nullptr;
   QPushButton* start_ = nullptr;
 };
 

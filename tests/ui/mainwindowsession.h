@@ -11,6 +11,7 @@
 #include "ui/bindingdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionswindow.h"
+#include "ui/reviewflow.h"
 #include "uitestsupport.h"
 
 Q_DECLARE_METATYPE(hw::RunResult)
@@ -36,8 +37,11 @@ struct Session {
   hw::RealFileSystem fs;
   std::unique_ptr<MainWindow> window;
 
-  Session() {
+  // review: "Review changes before writing"; off, Start writes at once,
+  // as the tests of the run itself expect.
+  explicit Session(bool review = false) {
     hw::BuildCommandSets(model);
+    hw::SetReviewBeforeWriting(path(QStringLiteral("Default.ini")), review);
     window = std::make_unique<MainWindow>(model, fs,
                                           hw::AppPaths{path(QStringLiteral("Default.ini")),
                                                        path(QStringLiteral("UserList.INI"))});

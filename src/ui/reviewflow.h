@@ -1,0 +1,57 @@
+#pragma once
+// Review before writing, the desktop side: the option (remembered in the
+// settings file), and what happens after a run computed for review ends
+// Ready: the "Review Changes" window opens modal to the main window; Apply
+// writes exactly what it showed, Cancel writes nothing, and a file changed
+// since the review asks for a new run and a new review. A run that would
+// change no file is applied at once without the window (it writes nothing).
+
+#include <QObject>
+#include <QPointer>
+
+#include "run/review.h"
+#include "ui/reviewwindow.h"
+
+class QWidget;
+
+namespace hw {
+
+struct Model;
+class FileSystem;
+class LogView;
+
+// "Review changes before writing": on unless switched off.
+bool ReviewBeforeWriting(const QString& settingsFile);
+void SetReviewBeforeWriting(const QString& settingsFile, bool on);
+
+class ReviewFlow : public QObject {
+  Q_OBJECT
+ public:
+  ReviewFlow(Model& model, FileSystem& fs, LogView* log, QWidget* window);
+
+  // The review the next run fills; the previous one is dropped.
+  ReviewedRun* Prepare();
+  // The run filling the review ended Ready.
+  void Show();
+  ReviewWindow* window() const { return window_; }
+
+ Q_SIGNALS:
+  // The reviewed files were written (or were all unchanged): the model's
+  // lists are the previous run's now.
+  void applied();
+  // A file changed after the review: nothing was written; run again.
+  void runAgain();
+
+ private:
+  void Decide(bool apply);
+  void Apply();
+
+  Model& model_;
+  FileSystem& fs_;
+  LogView* log_;
+  QWidget* parentWindow_;
+  ReviewedRun review_;
+  QPointer<ReviewWindow> window_;
+};
+
+}  // namespace hw
