@@ -24,6 +24,7 @@
 #include "ui/icons.h"
 #include "ui/licencewindow.h"
 #include "ui/logview.h"
+#include "ui/mainwindowpaths.h"
 #include "ui/menuitems.h"
 #include "ui/optionswindow.h"
 #include "ui/projectchoice.h"
@@ -37,13 +38,6 @@
 
 namespace hw {
 namespace {
-
-QString FolderPart(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QString() : path.left(slash + 1);
-}
-
-QString FilePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 const QString kWindowGroup = QStringLiteral("Window");
 
@@ -217,148 +211,6 @@ void MainWindow::ShowFileError(const QString& path, const QString& reason) {
   Ask(this, QMessageBox::Warning, tr("Project"), ErrorText(), QMessageBox::Ok, path + QLatin1Char('\n') + reason);
 }
 
-bool MainWindow::AskToSave() {
-  if (model_.ProjectSaved) return true;
-  const QMessageBox::StandardButton answer = Ask(this, QMessageBox::Question, tr("Question"),
-                                                 tr("Save the current project?"),
-                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-  if (answer == QMessageBox::Cancel) return false;
-  if (answer != QMessageBox::Yes) return true;
-  return model_.ProjectNamed ? Save() : SaveAs();
-}
-
-bool MainWindow::NewProject() {
-  if (!AskToSave()) return false;
-  ProjectReset(model_);
-  model_.ProjectLines.clear();
-  runLog_->clear();
-  model_.ProjectFile = QStringLiteral("project.pbm");
-  RefreshCommonFiles();
-  ShowProjectPath();
-  return true;
-}
-
-bool MainWindow::LoadProjectDialog() {
-  if (!AskToSave()) return false;
-  const QStringList chosen =
-      AskOpenFiles(this, tr("Load project"), model_.LastPath, {tr("Project (*.pbm)")}, false);
-  return !chosen.isEmpty() && OpenChosenProject(chosen.first());
-}
-
-bool MainWindow::OpenProject(const QString& path) { return AskToSave() && OpenChosenProject(path); }
-
-void MainWindow::RefuseNonProject(const QString& path) {
-  Ask(this, QMessageBox::Warning, tr("Project"), tr("%1 is not a project file").arg(path), QMessageBox::Ok);
-}
-
-bool MainWindow::OpenChosenProject(const QString& path) {
-  if (!CanBeProjectFile(fs_, path)) {
-    RefuseNonProject(path);
-    return false;
-  }
-  if (!LoadProjectFile(path)) {
-    if (!PathExists(fs_, path)) recent_->Remove(path);
-    return false;
-  }
-  model_.LastPath = FolderPart(path);
-  model_.ProjectFile = path;
-  recent_->Add(path);
-  ShowProjectPath();
-  RefreshCommonFiles();  // relative entries name files of the new folder
-  return true;
-}
-
-void MainWindow::OpenStartProject(const QStringList& arguments, const QString& settingsFile) {
-  const StartChoice start = ChooseStart(fs_, arguments, settingsFile);
-  if (!start.path.isEmpty() && start.kind != ProjectFileKind::Missing && start.kind != ProjectFileKind::Other) {
-    model_.Switch = {};  // only what the project file names
-    model_.ProjectFile = start.path;
-    if (LoadProjectFile(start.path)) recent_->Add(start.path);
-  } else {
-    // A fresh project with the switches of the last session.
-    ProjectReset(model_);
-    model_.ProjectFile = QStringLiteral("project.pbm");
-    model_.LastPath = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), QString());
-    model_.Switch = ReadDefaultSwitches(settingsFile);
-    if (start.given && start.kind == ProjectFileKind::Other) {
-      RefuseNonProject(start.path);
-    } else if (start.given) {
-      // A new project under the given name; saving it creates the file.
-      model_.ProjectFile = start.path;
-      model_.ProjectNamed = true;
-      model_.LastPath = FolderPart(start.path);
-      Ask(this, QMessageBox::Information, tr("Project"),
-          tr("%1 does not exist. A new project starts under this name; saving it creates the file.")
-              .arg(start.path),
-          QMessageBox::Ok);
-    }
-  }
-  RefreshCommonFiles();
-  ShowProjectPath();
-}
-
-bool MainWindow::LoadProjectFile(const QString& path) {
-  QString reason;
-  runLog_->clear();
-  // A run cut short on this project is completed before the project is read.
-  LogViewHost logHost(runLog_);
-  RecoverProject(FolderPart(path), fs_, logHost);
-  const bool ok = LoadProject(model_, fs_, path, &reason);
-  RefreshCommonFiles();
-  if (!ok) ShowFileError(path, reason);
-  return ok;
-}
-
-void MainWindow::ReloadProject() {
-  QString reason;
-  if (!LoadProject(model_, fs_, model_.ProjectFile, &reason)) ShowFileError(model_.ProjectFile, reason);
-  RefreshCommonFiles();
-  ShowProjectPath();
-}
-
-bool MainWindow::Save() {
-  if (!model_.ProjectNamed) return SaveAs();
-  return SaveTo(model_.ProjectFile);
-}
-
-bool MainWindow::SaveTo(const QString& path) {
-  // Never over a form or any other file that is not a project file.
-  if (!CanBeProjectFile(fs_, path)) {
-    RefuseNonProject(path);
-    return false;
-  }
-  // Files in the project's folder are stored relative to it, so that the
-  // folder can move; Save As to another folder bases them there.
-  const QStringList entries = model_.CommonFileList;
-  model_.CommonFileList = RebaseEntries(entries, model_.projectFolder(), FolderPart(path));
-  QString reason;
-  const SaveStatus status = SaveProject(model_, fs_, path, false, &reason);
-  if (status == SaveStatus::WriteFailed) ShowFileError(path, reason);
-  if (status != SaveStatus::Saved) model_.CommonFileList = entries;
-  ShowTitle();
-  return status == SaveStatus::Saved;
-}
-
-bool MainWindow::SaveAs() {
-  QString name = AskSaveFile(this, tr("Save project"), model_.LastPath + FilePart(model_.ProjectFile),
-                             {tr("Project (*.pbm)")});
-  if (name.isEmpty()) return false;
-  if (!FilePart(name).contains(QLatin1Char('.'))) name += QStringLiteral(".pbm");
-  if (!CanBeProjectFile(fs_, name)) {
-    RefuseNonProject(name);
-    return false;
-  }
-  if (fs_.IsFile(name) && Ask(this, QMessageBox::Question, tr("Question"), tr("Overwrite the file?"),
-                              QMessageBox::Yes | QMessageBox::No, name) != QMessageBox::Yes)
-    return false;
-  if (!SaveTo(name)) return false;
-  model_.LastPath = FolderPart(name);
-  model_.ProjectFile = name;
-  recent_->Add(name);
-  ShowProjectPath();
-  RefreshCommonFiles();
-  return true;
-}
 
 void MainWindow::AddCommonFiles(const QStringList& paths) {
   const QString folder = model_.projectFolder();
