@@ -22,21 +22,8 @@ using hwtest::SameBytes;
 using hwtest::TempProject;
 using Snapshot = QMap<QString, QByteArray>;
 
-bool HavePatch() { return !QStandardPaths::findExecutable(QStringLiteral("patch")).isEmpty(); }
-
-// Applies a diff with patch -p1 inside folder; the process output on failure.
-::testing::AssertionResult ApplyPatch(const QString& folder, const QByteArray& diff) {
-  QProcess p;
-  p.setWorkingDirectory(folder);
-  p.start(QStringLiteral("patch"), {QStringLiteral("-p1"), QStringLiteral("--batch"), QStringLiteral("--silent")});
-  if (!p.waitForStarted()) return ::testing::AssertionFailure() << "patch does not start";
-  p.write(diff);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-    return ::testing::AssertionFailure() << p.readAllStandardOutput().toStdString()
-                                         << p.readAllStandardError().toStdString() << "\n" << diff.toStdString();
-  return ::testing::AssertionSuccess();
-}
+using hwtest::ApplyPatch;
+using hwtest::HavePatch;
 
 QByteArray ManyLines(int n, const char* tag) {
   QByteArray out;

@@ -23,20 +23,8 @@ using hwtest::SameBytes;
 using hwtest::TempProject;
 using Snapshot = QMap<QString, QByteArray>;
 
-bool HavePatch() { return !QStandardPaths::findExecutable(QStringLiteral("patch")).isEmpty(); }
-
-::testing::AssertionResult ApplyPatch(const QString& folder, const QByteArray& diff) {
-  QProcess p;
-  p.setWorkingDirectory(folder);
-  p.start(QStringLiteral("patch"), {QStringLiteral("-p1"), QStringLiteral("--batch"), QStringLiteral("--silent")});
-  if (!p.waitForStarted()) return ::testing::AssertionFailure() << "patch does not start";
-  p.write(diff);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-    return ::testing::AssertionFailure() << p.readAllStandardOutput().toStdString()
-                                         << p.readAllStandardError().toStdString() << "\n" << diff.toStdString();
-  return ::testing::AssertionSuccess();
-}
+using hwtest::ApplyPatch;
+using hwtest::HavePatch;
 
 TEST(DiffNames, PatchReadsEveryNameBack) {
   if (!HavePatch()) GTEST_SKIP() << "patch is not installed";

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <vector>
 
@@ -297,6 +298,21 @@ QMap<QString, QByteArray> FilesBelow(const QString& root, const QString& dirText
 }
 
 // ---------------------------------------------------------------------------
+
+bool HavePatch() { return !QStandardPaths::findExecutable(QStringLiteral("patch")).isEmpty(); }
+
+::testing::AssertionResult ApplyPatch(const QString& folder, const QByteArray& diff) {
+  QProcess p;
+  p.setWorkingDirectory(folder);
+  p.start(QStringLiteral("patch"), {QStringLiteral("-p1"), QStringLiteral("--batch"), QStringLiteral("--silent")});
+  if (!p.waitForStarted()) return ::testing::AssertionFailure() << "patch does not start";
+  p.write(diff);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return ::testing::AssertionFailure() << p.readAllStandardOutput().toStdString()
+                                         << p.readAllStandardError().toStdString() << "\n" << diff.toStdString();
+  return ::testing::AssertionSuccess();
+}
 
 CliResult RunCliAsNobody(const QStringList& args) {
   QProcess p;

@@ -188,6 +188,11 @@ struct CliResult {
   QByteArray err;
 };
 CliResult RunCliBinary(const QStringList& args, const QString& workDir = QString());
+// Whether the patch program is installed.
+bool HavePatch();
+// Applies a diff with patch -p1 inside folder; the process output on failure.
+::testing::AssertionResult ApplyPatch(const QString& folder, const QByteArray& diff);
+
 // The same as the unprivileged user "nobody", through setpriv (for the
 // tests that need a user without root's rights; they run as root).
 CliResult RunCliAsNobody(const QStringList& args);
