@@ -1,26 +1,30 @@
 #include "ui/optionswindow.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/reviewflow.h"
 
 namespace hw {
 namespace {
 
+// Where each switch sits in the window's two columns.
 struct BoxPlace {
   const char* label;
-  int x, y;
+  int row, column;
 };
 
 const BoxPlace kBoxes[SwitchCount] = {
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "First window as parent window"), 10, 10},
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Automatic window position"), 10, 40},
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Multi-language"), 10, 70},
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Include images"), 10, 100},
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "ImageGadget without image"), 10, 130},
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "File format UTF-8"), 230, 10},
-    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "macOS menu events"), 230, 40},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "First window as parent window"), 0, 0},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Automatic window position"), 1, 0},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Multi-language"), 2, 0},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "Include images"), 3, 0},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "ImageGadget without image"), 4, 0},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "File format UTF-8"), 0, 1},
+    {QT_TRANSLATE_NOOP("hw::OptionsWindow", "macOS menu events"), 1, 1},
 };
 
 }  // namespace
@@ -28,25 +32,37 @@ const BoxPlace kBoxes[SwitchCount] = {
 OptionsWindow::OptionsWindow(Model& model, QWidget* parent, const QString& settingsFile)
     : QDialog(parent), model_(model) {
   setWindowTitle(tr("Start Generate"));
-  setFixedSize(600, 200);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
+  // Layouts size the window from its texts, so a larger font or a longer
+  // translation grows it instead of cutting a label.
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(24);
   for (int i = 0; i < SwitchCount; ++i) {
     auto* box = new QCheckBox(tr(kBoxes[i].label), this);
-    box->setGeometry(kBoxes[i].x, kBoxes[i].y, 210, 20);
+    grid->addWidget(box, kBoxes[i].row, kBoxes[i].column);
     box->setChecked(model_.Switch[i] != 0);
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { SwitchClicked(i, checked); });
     boxes_[i] = box;
   }
   // Not a switch of the project: the desktop remembers it for every project.
   review_ = new QCheckBox(tr("Review changes before writing"), this);
-  review_->setGeometry(230, 100, 360, 20);
+  grid->addWidget(review_, 3, 1);
   review_->setChecked(ReviewBeforeWriting(settingsFile));
   connect(review_, &QCheckBox::toggled, this, [settingsFile](bool on) { SetReviewBeforeWriting(settingsFile, on); });
   start_ = new QPushButton(tr("Start"), this);
-  start_->setGeometry(10, 160, 120, 30);
   start_->setDefault(true);
+  start_->setMinimumWidth(120);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(start_);
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addSpacing(12);
+  layout->addLayout(buttons);
+  // Not resizable: the layout's own size is the window's size.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(start_, &QPushButton::clicked, this, [this] {
     // Only one run may use the shared data at a time.
     start_->setEnabled(false);

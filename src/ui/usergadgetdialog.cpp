@@ -1,9 +1,11 @@
 #include "ui/usergadgetdialog.h"
 
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -13,9 +15,8 @@ namespace hw {
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry) {
+QPushButton* MakeButton(QWidget* parent, const QString& text) {
   auto* button = new QPushButton(text, parent);
-  button->setGeometry(geometry);
   button->setAutoDefault(false);
   return button;
 }
@@ -29,18 +30,26 @@ UserGadgetDialog::UserGadgetDialog(QStringList* userGadgets, FileSystem& fs, con
       fs_(fs),
       userListFile_(userListFile) {
   setWindowTitle(tr("UserGadget"));
-  setFixedSize(220, 400);
+  resize(220, 400);
   setWindowModality(Qt::WindowModal);
 
   list_ = new QListWidget(this);
-  list_->setGeometry(0, 0, 220, 350);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->addItems(*userGadgets_);
 
-  addButton_ = MakeButton(this, tr("Add"), QRect(10, 360, 60, 30));
-  delButton_ = MakeButton(this, tr("Delete"), QRect(80, 360, 60, 30));
-  okButton_ = MakeButton(this, tr("OK"), QRect(150, 360, 60, 30));
+  addButton_ = MakeButton(this, tr("Add"));
+  delButton_ = MakeButton(this, tr("Delete"));
+  okButton_ = MakeButton(this, tr("OK"));
+  // The list takes what the buttons leave; the window grows with the font
+  // and may be made larger for long gadget names.
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {addButton_, delButton_, okButton_}) buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 6);
+  buttons->setContentsMargins(6, 0, 6, 0);
+  layout->addWidget(list_, 1);
+  layout->addLayout(buttons);
 
   connect(list_, &QListWidget::itemDoubleClicked, this, &UserGadgetDialog::editSelected);
   connect(addButton_, &QPushButton::clicked, this, &UserGadgetDialog::addGadget);

@@ -455,29 +455,55 @@ class MainWindowTest : public QObject {
     CHECKED(OpenOptionsWindow(w));
     hw::OptionsWindow* options = w.optionsWindow();
     QCOMPARE(options->windowTitle(), QStringLiteral("Start Generate"));
-    QCOMPARE(options->size(), QSize(600, 200));
     QCOMPARE(options->windowModality(), Qt::WindowModal);
     QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(options));
     QVERIFY(w.isEnabled());  // modal through Qt, not by disabling the main window
 
+    // Two columns in the project file's order; "Review changes before
+    // writing" closes the second one; Start below them on the left.
     const struct {
       const char* label;
-      QRect geometry;
+      int row, column;
     } boxes[hw::SwitchCount] = {
-        {"First window as parent window", {10, 10, 210, 20}}, {"Automatic window position", {10, 40, 210, 20}},
-        {"Multi-language", {10, 70, 210, 20}},                {"Include images", {10, 100, 210, 20}},
-        {"ImageGadget without image", {10, 130, 210, 20}},    {"File format UTF-8", {230, 10, 210, 20}},
-        {"macOS menu events", {230, 40, 210, 20}},
+        {"First window as parent window", 0, 0}, {"Automatic window position", 1, 0},
+        {"Multi-language", 2, 0},                {"Include images", 3, 0},
+        {"ImageGadget without image", 4, 0},     {"File format UTF-8", 0, 1},
+        {"macOS menu events", 1, 1},
     };
+    const QRect first = options->checkBox(0)->geometry();
+    const QRect second = options->checkBox(hw::SwitchCount - 2)->geometry();
     for (int i = 0; i < hw::SwitchCount; ++i) {
       QCheckBox* box = options->checkBox(i);
       QCOMPARE(box->text(), QString::fromLatin1(boxes[i].label));
-      QCOMPARE(box->geometry(), boxes[i].geometry);
       QVERIFY2(box->isChecked() == (switches[i] != 0), boxes[i].label);
+      const QRect top = boxes[i].column == 0 ? first : second;
+      QCOMPARE(box->x(), top.x());
+      QVERIFY2(box->y() >= top.y() + boxes[i].row * top.height(), boxes[i].label);
     }
+    QVERIFY(second.x() >= first.right());
+    QCOMPARE(options->reviewBox()->x(), second.x());
+    QVERIFY(options->reviewBox()->y() > options->checkBox(hw::SwitchCount - 1)->y());
     QCOMPARE(options->startButton()->text(), QStringLiteral("Start"));
-    QCOMPARE(options->startButton()->geometry(), QRect(10, 160, 120, 30));
+    QCOMPARE(options->startButton()->x(), first.x());
+    QVERIFY(options->startButton()->y() > options->checkBox(4)->geometry().bottom());
+    QCOMPARE(uitest::CutTexts(options), QStringList());
 
+    uitest::PressCloseBox(options);
+    QTRY_VERIFY(!w.optionsWindow());
+  }
+
+  void optionsWindowGrowsWithTheFont() {
+    Session s;
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    CHECKED(OpenOptionsWindow(w));
+    hw::OptionsWindow* options = w.optionsWindow();
+    const QSize before = options->size();
+    for (double factor : {1.5, 2.0}) {
+      uitest::ScaleFont(options, factor);
+      QCOMPARE(uitest::CutTexts(options), QStringList());
+    }
+    QVERIFY(options->width() > before.width() && options->height() > before.height());
     uitest::PressCloseBox(options);
     QTRY_VERIFY(!w.optionsWindow());
   }

@@ -3,6 +3,7 @@
 // double-clicking items and close boxes, dropping files, and laying out
 // project folders.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -34,6 +35,27 @@
 #include <memory>
 
 namespace uitest {
+
+// The texts of the visible buttons and check boxes under `root` that are
+// smaller than their text needs, that is, shown cut.
+inline QStringList CutTexts(QWidget* root) {
+  QStringList cut;
+  const auto buttons = root->findChildren<QAbstractButton*>();
+  for (QAbstractButton* b : buttons) {
+    const QSize need = b->sizeHint();
+    if (b->isVisible() && (b->width() < need.width() || b->height() < need.height())) cut << b->text();
+  }
+  return cut;
+}
+
+// Sets `widget`'s font to `factor` times its point size and lets the layouts
+// follow.
+inline void ScaleFont(QWidget* widget, double factor) {
+  QFont font = widget->font();
+  font.setPointSizeF(font.pointSizeF() * factor);
+  widget->setFont(font);
+  QApplication::processEvents();
+}
 
 // ---------------------------------------------------------------------------
 // Modal prompts.

@@ -48,31 +48,43 @@ class UserGadgetDialogTest : public QObject {
  private Q_SLOTS:
   void init() { QFile::remove(file()); }
 
-  void opensWithTheListAndFixedLayout() {
+  void opensWithTheListAboveTheButtons() {
     QStringList gadgets{"MyButton", "ColourPicker"};
     UserGadgetDialog dialog(&gadgets, disk_, file(), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QCOMPARE(dialog.windowTitle(), QString("UserGadget"));
-    QCOMPARE(dialog.size(), QSize(220, 400));
+    // 220x400, or wider where the buttons' texts need it.
+    QCOMPARE(dialog.size(), QSize(220, 400).expandedTo(dialog.minimumSizeHint()));
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
     QCOMPARE(Items(dialog.list()), gadgets);
     QCOMPARE(dialog.list()->selectionMode(), QAbstractItemView::SingleSelection);
-    const struct {
-      QWidget* widget;
-      QRect geometry;
-      QString text;
-    } controls[] = {
-        {dialog.list(), {0, 0, 220, 350}, {}},
-        {dialog.addButton(), {10, 360, 60, 30}, "Add"},
-        {dialog.delButton(), {80, 360, 60, 30}, "Delete"},
-        {dialog.okButton(), {150, 360, 60, 30}, "OK"},
-    };
-    for (const auto& c : controls) {
-      QCOMPARE(c.widget->geometry(), c.geometry);
-      if (auto* button = qobject_cast<QPushButton*>(c.widget)) QCOMPARE(button->text(), c.text);
+    // The list spans the width; Add, Delete and OK share one row below it.
+    QCOMPARE(dialog.list()->width(), dialog.width());
+    QPushButton* buttons[] = {dialog.addButton(), dialog.delButton(), dialog.okButton()};
+    const QString texts[] = {"Add", "Delete", "OK"};
+    int left = 0;
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(buttons[i]->text(), texts[i]);
+      QVERIFY(buttons[i]->y() > dialog.list()->geometry().bottom());
+      QVERIFY(buttons[i]->x() >= left);
+      left = buttons[i]->geometry().right();
     }
+    QCOMPARE(uitest::CutTexts(&dialog), QStringList());
+  }
+
+  void growsWithTheFontAndTheUser() {
+    QStringList gadgets{"MyButton"};
+    UserGadgetDialog dialog(&gadgets, disk_, file(), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    uitest::ScaleFont(&dialog, 2.5);
+    QCOMPARE(uitest::CutTexts(&dialog), QStringList());
+    dialog.resize(500, 600);
+    QTRY_COMPARE(dialog.size(), QSize(500, 600));
+    QCOMPARE(dialog.list()->width(), 500);
+    QVERIFY(dialog.okButton()->geometry().bottom() < 600);
   }
 
   void addEditDeleteAndOkSaveTheList() {
