@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Takes screenshots of the desktop application on the example project:
-#   build/screenshots/options-window.png  the options window before a run
-#   build/screenshots/main-window.png     the main window with the run log
+# Takes the README's screenshots of the desktop application on the example
+# project, into docs/screenshots:
+#   options-window.png  the options window before a run
+#   review-window.png   the Review Changes window of the first run
+#   main-window.png     the main window with the run log
+#   undo-question.png   Action > Undo Last Run asking before it puts files back
+#   watch.png           the log after Watch Forms re-ran on a saved form
 # Runs on a private X server (Xvfb) and drives the program with xdotool;
 # the program's settings go to build/screenshots/config, so the user's own
 # settings stay untouched.
@@ -10,9 +14,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 out=build/screenshots
+docs=docs/screenshots
 project="$out/project"
 rm -rf "$out"
-mkdir -p "$project" "$out/config"
+mkdir -p "$project" "$out/config" "$docs"
 mkdir -m 700 "$out/runtime"
 cp -R examples/demo/. "$project/"
 project_abs="$(cd "$project" && pwd)"
@@ -81,15 +86,54 @@ xdotool key s
 wait_for 50 window_named "Start Generate"
 options=$(window_named "Start Generate")
 sleep 0.5
-shoot "$options" "$out/options-window.png"
+shoot "$options" "$docs/options-window.png"
 
-# Start (the default button); the run ends with "Ready." after the project
-# file has been saved with the run's window names.
+# Start (the default button): the run is computed and shown for review.
 xdotool windowfocus --sync "$options"
 xdotool key Return
+wait_for 300 window_named "Review Changes"
+review=$(window_named "Review Changes")
+sleep 0.8
+shoot "$review" "$docs/review-window.png"
+
+# Apply (Alt+A); the run ends with "Ready." after the project file has been
+# saved with the run's window names.
+xdotool windowfocus --sync "$review"
+xdotool key --clearmodifiers alt+a
 wait_for 300 grep -q '^Window_Main$' "$project_abs/Demo.pbm"
 sleep 1
-shoot "$main" "$out/main-window.png"
+shoot "$main" "$docs/main-window.png"
+
+# Action > Undo Last Run lists what it puts back and asks; No keeps the run.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+a
+sleep 0.3
+xdotool key u
+wait_for 50 window_named "Undo Last Run"
+undo=$(window_named "Undo Last Run")
+sleep 0.5
+shoot "$undo" "$docs/undo-question.png"
+xdotool windowfocus --sync "$undo"
+xdotool key n
+sleep 0.5
+
+# Action > Watch Forms, then the designer saves MainWindow.pbf (a new file
+# renamed over the old one, as many editors save): the run starts by itself.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+a
+sleep 0.3
+xdotool key w
+sleep 0.5
+sed 's/"Find")/"Look up")/' "$project_abs/MainWindow.pbf" >"$project_abs/MainWindow.pbf.new"
+mv "$project_abs/MainWindow.pbf.new" "$project_abs/MainWindow.pbf"
+wait_for 300 window_named "Review Changes"
+review=$(window_named "Review Changes")
+xdotool windowfocus --sync "$review"
+sleep 0.5
+xdotool key --clearmodifiers alt+a
+wait_for 300 grep -q '"Look up")' "$project_abs/CommonFile.pb"
+sleep 1
+shoot "$main" "$docs/watch.png"
 
 # File > Exit; should it ask to save, answer No.
 xdotool windowfocus --sync "$main"

@@ -71,6 +71,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
     RefreshCommonFiles();
   });
   connect(review_, &ReviewFlow::runAgain, this, &MainWindow::StartRun);
+  connect(review_, &ReviewFlow::settled, this, &MainWindow::reviewSettled);
 
   resize(800, 600);
   splitter_->setSizes({100, 400});
@@ -80,6 +81,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
 
 MainWindow::~MainWindow() = default;
 
+bool MainWindow::reviewPending() const { return review_->pending(); }
 ReviewWindow* MainWindow::reviewWindow() const { return review_->window(); }
 
 void MainWindow::CreateActions() {

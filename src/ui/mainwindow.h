@@ -88,10 +88,14 @@ class MainWindow : public QMainWindow {
   BindingDialog* bindingDialog() const { return binding_; }
   WatchFlow* watchFlow() const { return watch_; }
   ReviewWindow* reviewWindow() const;
+  // A run's review is shown and not yet decided.
+  bool reviewPending() const;
   Model& model() const { return model_; }
 
  Q_SIGNALS:
   void runFinished(hw::RunResult result);
+  // A shown review was applied, cancelled or found stale.
+  void reviewSettled();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

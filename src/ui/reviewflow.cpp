@@ -40,18 +40,21 @@ void ReviewFlow::Show() {
   window_ = new ReviewWindow(review_, model_.projectFolder(), parentWindow_);
   window_->setWindowModality(Qt::WindowModal);
   connect(window_, &ReviewWindow::decided, this, &ReviewFlow::Decide);
+  pending_ = true;
   window_->show();
 }
 
 void ReviewFlow::Decide(bool apply) {
+  pending_ = false;
   if (apply) {
     Apply();
-    return;
+  } else {
+    DiscardPlan(review_.plan, fs_);
+    log_->Append(tr(" -> Review cancelled: nothing written."));
+    log_->Append(QStringLiteral("Cancel."));
+    log_->Append(QString());
   }
-  DiscardPlan(review_.plan, fs_);
-  log_->Append(tr(" -> Review cancelled: nothing written."));
-  log_->Append(QStringLiteral("Cancel."));
-  log_->Append(QString());
+  Q_EMIT settled();
 }
 
 void ReviewFlow::Apply() {

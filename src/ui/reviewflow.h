@@ -34,6 +34,8 @@ class ReviewFlow : public QObject {
   // The run filling the review ended Ready.
   void Show();
   ReviewWindow* window() const { return window_; }
+  // A review is shown and waits for Apply or Cancel.
+  bool pending() const { return pending_; }
 
  Q_SIGNALS:
   // The reviewed files were written (or were all unchanged): the model's
@@ -41,6 +43,9 @@ class ReviewFlow : public QObject {
   void applied();
   // A file changed after the review: nothing was written; run again.
   void runAgain();
+  // The shown review was decided: applied, cancelled, found stale or failed.
+  // Emitted after applied() and runAgain().
+  void settled();
 
  private:
   void Decide(bool apply);
@@ -52,6 +57,7 @@ class ReviewFlow : public QObject {
   QWidget* parentWindow_;
   ReviewedRun review_;
   QPointer<ReviewWindow> window_;
+  bool pending_ = false;
 };
 
 }  // namespace hw

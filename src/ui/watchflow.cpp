@@ -38,6 +38,7 @@ WatchFlow::WatchFlow(MainWindow& window, Model& model, FileSystem& fs, QString s
   watcher_ = new ProjectWatcher(fs_, this);
   connect(watcher_, &ProjectWatcher::changed, this, &WatchFlow::Saved);
   connect(&window_, &MainWindow::runFinished, this, &WatchFlow::RunEnded);
+  connect(&window_, &MainWindow::reviewSettled, this, &WatchFlow::ReviewSettled);
   window_.installEventFilter(this);
 }
 
@@ -97,7 +98,7 @@ void WatchFlow::Toggle(bool on) {
 void WatchFlow::Saved(const QStringList& files) {
   if (!on()) return;
   const QString projectFile = QFileInfo(model_.ProjectFile).absoluteFilePath();
-  if (window_.runActive()) {
+  if (window_.runActive() || window_.reviewPending()) {
     // A run saves the project file itself; any other save asks for one more run.
     if (files != QStringList{projectFile}) due_ = true;
     return;
@@ -108,8 +109,8 @@ void WatchFlow::Saved(const QStringList& files) {
 
 void WatchFlow::StartWatchRun() {
   if (!on()) return;
-  if (window_.runActive() || window_.optionsWindow()) {
-    due_ = true;  // after the run that is working, or the one being set up
+  if (window_.runActive() || window_.optionsWindow() || window_.reviewPending()) {
+    due_ = true;  // after the run that is working, being set up or reviewed
     return;
   }
   due_ = false;
@@ -126,6 +127,15 @@ void WatchFlow::RunEnded() {
     Q_EMIT markChanged();
   }
   if (!project_.isEmpty()) watcher_->Rebaseline(project_);  // the run's own save is no reason to run again
+  if (due_ && on()) QTimer::singleShot(0, this, &WatchFlow::StartWatchRun);
+}
+
+void WatchFlow::ReviewSettled() {
+  // Applying wrote the project file: that save is the run's own.
+  if (!project_.isEmpty()) watcher_->Rebaseline(project_);
+  // A save while the review was open made it stale: Apply ran again for a
+  // new review, which takes the save in.
+  if (window_.runActive()) due_ = false;
   if (due_ && on()) QTimer::singleShot(0, this, &WatchFlow::StartWatchRun);
 }
 

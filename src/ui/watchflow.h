@@ -69,6 +69,7 @@ class WatchFlow : public QObject {
   void Saved(const QStringList& files);
   void StartWatchRun();
   void RunEnded();
+  void ReviewSettled();
   // The absolute paths of the project file and its common files.
   QStringList Inputs() const;
   void Rewatch(bool always);

@@ -141,6 +141,36 @@ class WatchFlowTest : public QObject {
     QVERIFY(!WatchAction(again)->isChecked());
   }
 
+  // With the review on: a save while the review is open starts no run beside
+  // it (Apply finds the review stale and reviews again, with the save in),
+  // and applying, which writes the project file, starts no run either.
+  void reviewedWatchRuns() {
+    Session s(true);
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    CHECKED(ClickWatchForms(w));
+    QSignalSpy finished(&w, &MainWindow::runFinished);
+    const QByteArray original = uitest::ReadBytes(FormOf(s));
+
+    QVERIFY(SaveByRename(FormOf(s), WithCaption(original, "Pressed")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.reviewPending() && w.reviewWindow()->isVisible(), kRunTimeout);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(uitest::WriteBytes(FormOf(s), WithCaption(original, "Again")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.watchFlow()->runDue(), 10000);
+    QCOMPARE(finished.size(), 1);
+
+    QTest::mouseClick(w.reviewWindow()->applyButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2 && w.reviewPending(), kRunTimeout);
+    QVERIFY(!QFileInfo::exists(CommonFileOf(s)));  // the stale review wrote nothing
+    QVERIFY(!w.watchFlow()->runDue());
+    QTest::mouseClick(w.reviewWindow()->applyButton(), Qt::LeftButton);
+    QTRY_VERIFY(uitest::ReadBytes(CommonFileOf(s)).contains("\"Again\")"));
+
+    QTest::qWait(2000);  // longer than the watcher takes to see a save settle
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(!w.runActive() && !w.reviewPending());
+  }
+
   // A watched run needing binding while another window is active holds its
   // dialog and marks the window; a save meanwhile makes one more run after it.
   void bindingWaitsForTheWindow() {
