@@ -154,3 +154,37 @@ TEST(UnchangedFiles, TheDryRunNamesExactlyTheFilesTheRunWrites) {
   written.removeIf([](const QString& name) { return name.startsWith(QLatin1String("Backup/")); });
   EXPECT_EQ(names, written);
 }
+
+// A backup copy that already holds a file's bytes is not copied again: only
+// the files that differ from their copy are written into Backup/, and the
+// folder still holds every file as it was before the run.
+TEST(UnchangedFiles, BackupRewritesOnlyCopiesThatDiffer) {
+  GeneratedProject p;
+  ASSERT_NO_FATAL_FAILURE(p.addGadget());
+  CapturingHost second;
+  ASSERT_EQ(p.run(second), hw::RunResult::Ready) << second.logText().toStdString();
+  ASSERT_NO_FATAL_FAILURE(p.age());
+
+  QByteArray form = p.dir.read(QStringLiteral("Form.pbf"));
+  ASSERT_TRUE(form.contains("\"Save\")"));
+  p.dir.write(QStringLiteral("Form.pbf"), form.replace("\"Save\")", "\"Store\")"));
+  const auto before = FilesBelow(p.dir.folder());
+  QStringList differing;
+  for (auto it = before.cbegin(); it != before.cend(); ++it)
+    if (!it.key().contains(QLatin1Char('/')) && before.value(QStringLiteral("Backup/") + it.key()) != it.value())
+      differing.append(QStringLiteral("Backup/") + it.key());
+  ASSERT_FALSE(differing.contains(QStringLiteral("Backup/Main.pb")));  // Main.pb was not written by the last run
+
+  CapturingHost third;
+  ASSERT_EQ(p.run(third), hw::RunResult::Ready) << third.logText().toStdString();
+  QStringList touched = p.touched();
+  touched.removeIf([](const QString& name) {
+    return !name.startsWith(QLatin1String("Backup/")) || name.startsWith(QLatin1String("Backup/History/"));
+  });
+  differing.sort();
+  EXPECT_EQ(touched, differing);
+  for (auto it = before.cbegin(); it != before.cend(); ++it)
+    if (!it.key().contains(QLatin1Char('/')))
+      EXPECT_EQ(p.dir.read(QStringLiteral("Backup/") + it.key()), it.value()) << it.key().toStdString();
+}
+
