@@ -8,12 +8,16 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "cli/generate.h"
+
 namespace hw {
 
 class FileSystem;
 
 enum CliExit { ExitReady = 0, ExitCancelled = 1, ExitUsage = 2, ExitChanges = 3 };
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs);
+// after: ProcessEnds when the program exits once the command is done.
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs,
+           AfterRun after = AfterRun::FreeData);
 
 }  // namespace hw

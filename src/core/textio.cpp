@@ -316,6 +316,7 @@ QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless) {
     *d++ = '\n';
   }
   out.truncate(d - out.data());
+  out.squeeze();  // hands the unused worst case back (shrinks in place)
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "core/contenthash.h"
 #include "core/filesystem.h"
 #include "output/writeplan.h"
 
@@ -54,7 +55,14 @@ bool ParseManifest(const QByteArray& bytes, const QString& projectFolder, const 
 
 QString HistoryFolder(const QString& projectFolder) { return Folder(projectFolder) + QStringLiteral("Backup/History/"); }
 
-QByteArray HashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+// The fingerprint costs a fraction of a millisecond per megabyte, where a
+// SHA-256 took a tenth of a whole run on large projects.
+QByteArray HashOf(const QByteArray& bytes) { return ContentHash(bytes); }
+
+bool SameAsRecorded(const QByteArray& bytes, const QByteArray& recorded) {
+  if (recorded.size() == 32) return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == recorded;
+  return HashOf(bytes) == recorded;
+}
 
 bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, QString* failed) {
   struct Change {

@@ -24,7 +24,7 @@ QString HistoryFolder(const QString& projectFolder);
 struct HistoryFile {
   QString path;         // absolute
   bool existed = true;  // false: the run created it
-  QByteArray afterHash;  // SHA-256 of what the run wrote
+  QByteArray afterHash;  // fingerprint of what the run wrote (see HashOf)
   QString beforeFile;   // the file of the history that holds the old bytes
 };
 
@@ -35,6 +35,9 @@ struct HistoryEntry {
 };
 
 QByteArray HashOf(const QByteArray& bytes);
+// Whether bytes are what a history entry recorded. Entries hold the 8-byte
+// fingerprint of HashOf; entries of earlier versions a SHA-256 (32 bytes).
+bool SameAsRecorded(const QByteArray& bytes, const QByteArray& recorded);
 
 // Adds to the plan the history entry of a run: one file with the old bytes
 // of every planned file that changes, and the entry's manifest. Reads each

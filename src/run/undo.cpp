@@ -14,7 +14,7 @@ bool PreviewUndo(const QString& projectFolder, FileSystem& fs, UndoPlan* plan) {
   plan->editedSince.clear();
   for (const HistoryFile& f : plan->entry.files) {
     QByteArray now;
-    if (fs.Read(f.path, &now, nullptr) != ReadStatus::Ok || HashOf(now) != f.afterHash) plan->editedSince.append(f.path);
+    if (fs.Read(f.path, &now, nullptr) != ReadStatus::Ok || !SameAsRecorded(now, f.afterHash)) plan->editedSince.append(f.path);
   }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include "core/model.h"
@@ -118,6 +119,41 @@ TEST(Undo, AFileEditedSinceTheRunIsOnlyOverwrittenWhenForced) {
   Snapshot expected = beforeRun;
   expected[QStringLiteral("Form.pbf")] = p.dir.read(QStringLiteral("Form.pbf"));
   EXPECT_TRUE(SameFolder(expected, Sources(p.dir)));
+}
+
+// Entries that earlier versions wrote fingerprint each file with a SHA-256:
+// they are still taken back, and an edit since is still found.
+TEST(Undo, EntriesWithTheEarlierFingerprintStillWork) {
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "edited since" : "as written");
+    UndoProject p;
+    ASSERT_EQ(p.run(), hw::RunResult::Ready);
+    p.retitle(1);
+    const Snapshot beforeRun = Sources(p.dir);
+    ASSERT_EQ(p.run(), hw::RunResult::Ready);
+
+    const QString manifest = QStringLiteral("Backup/History/000002.run");
+    QByteArrayList lines = p.dir.read(manifest).split('\n');
+    ASSERT_GT(lines.size(), 3);
+    for (QByteArray& line : lines) {
+      QByteArrayList f = line.split('\t');
+      if (f.size() != 5 || f[0] != "file") continue;
+      const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(f[4]));
+      f[2] = QCryptographicHash::hash(p.dir.read(path), QCryptographicHash::Sha256).toHex();
+      line = f.join('\t');
+    }
+    p.dir.write(manifest, lines.join('\n'));
+    if (edit) p.dir.write(QStringLiteral("CommonFile.pb"), p.dir.read(QStringLiteral("CommonFile.pb")) + "; mine\n");
+
+    QStringList log;
+    EXPECT_EQ(p.undo(false, &log), edit ? hw::UndoResult::Refused : hw::UndoResult::Undone)
+        << log.join(QLatin1Char('\n')).toStdString();
+    if (!edit) {
+      Snapshot expected = beforeRun;
+      expected[QStringLiteral("Form.pbf")] = p.dir.read(QStringLiteral("Form.pbf"));
+      EXPECT_TRUE(SameFolder(expected, Sources(p.dir)));
+    }
+  }
 }
 
 TEST(Undo, FilesTheFirstRunCreatedAreRemoved) {
