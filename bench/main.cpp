@@ -36,13 +36,12 @@
 #include "output/output.h"
 #include "output/runhistory.h"
 #include "output/writeplan.h"
+#include "clirun.h"
 #include "procstat.h"
 #include "synth.h"
 
 namespace {
 
-constexpr double kMemoryGoalBytes = 150e6;  // 150 MB
-constexpr double kScalingGoal = 4.5;        // 4x input in at most 4.5x the time
 
 // ---------------------------------------------------------------------------
 // Child side: one measured run.
@@ -427,7 +426,8 @@ void PrintUsage() {
       "  --grow MODE    how 4x grows: 'files' (4x the files, default) or 'gadgets' (4x per file)\n"
       "  --renamed N    windows whose first button was renamed since the previous run (default 0)\n"
       "  --uic PATH     Qt's uic (default: found through the Qt installation)\n"
-      "  --no-uic       skip the uic comparison\n"
+      "  --no-uic       skip the uic comparison (without it, a missing uic is an error)\n"
+      "  --cli PATH     hookwright-cli to measure (default: ../src/hookwright-cli beside this program)\n"
       "  --keep         keep the synthetic projects (the folder is printed)\n");
 }
 
@@ -439,7 +439,7 @@ int main(int argc, char** argv) {
     return ChildMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
 
   int reps = 5, files = 200, gadgets = 50, renamed = 0;
-  QString growMode = QStringLiteral("files"), uicArg;
+  QString growMode = QStringLiteral("files"), uicArg, cliArg;
   bool noUic = false, keep = false;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
@@ -451,6 +451,7 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--renamed")) renamed = std::max(0, next().toInt());
     else if (a == QLatin1String("--uic")) uicArg = next();
     else if (a == QLatin1String("--no-uic")) noUic = true;
+    else if (a == QLatin1String("--cli")) cliArg = next();
     else if (a == QLatin1String("--keep")) keep = true;
     else {
       PrintUsage();
@@ -521,7 +522,9 @@ int main(int argc, char** argv) {
   if (!noUic) {
     uicPath = FindUic(uicArg);
     if (uicPath.isEmpty()) {
-      out << "uic not found (pass --uic PATH); the comparison is skipped.\n";
+      std::fprintf(stderr, "hookwright_bench: Qt's uic was not found; install qt6-base-dev-tools, pass --uic PATH, "
+                           "or --no-uic to measure without the comparison\n");
+      return 2;
     } else {
       const bench::ProcResult v = bench::RunProcess({uicPath.toStdString(), "-v"}, true);
       uicVersion = QString::fromUtf8(v.out).trimmed();
@@ -543,6 +546,22 @@ int main(int argc, char** argv) {
     }
   }
   out.flush();
+
+  // The command line on a generated project, as the daily loop runs it.
+  const QString cli = cliArg.isEmpty() ? bench::DefaultCli(QString::fromStdString(self)) : cliArg;
+  if (!QFileInfo(cli).isExecutable()) {
+    std::fprintf(stderr, "hookwright_bench: %s is not a program; build hookwright-cli or pass --cli PATH\n",
+                 qPrintable(cli));
+    return 2;
+  }
+  bench::CliRuns cliRuns[2];
+  for (int i = 0; i < 2; ++i) {
+    cliRuns[i] = bench::PrepareCliProject(cli, sizes[i].stats.projectFile, projectDirs[i] + QStringLiteral("/cli"));
+    if (!cliRuns[i].ok) {
+      std::fprintf(stderr, "hookwright_bench: %s\n", qPrintable(cliRuns[i].failure));
+      return 1;
+    }
+  }
 
   // The measured runs, sizes and tools interleaved in every repetition so a
   // change of load on the machine touches all of them alike.
@@ -569,6 +588,10 @@ int main(int argc, char** argv) {
       }
       out << " Hookwright " << s.label << " " << (s.whole.empty() ? QStringLiteral("-") : Ms(s.whole.back().total))
           << ";";
+      if (bench::MeasureCliRun(cli, projectDirs[i] + QStringLiteral("/cli"), &cliRuns[i]))
+        out << " hookwright-cli " << s.label << " " << Ms(cliRuns[i].sec.back()) << ";";
+      else
+        crashed = true;
       if (uicPath.isEmpty() || uic[i].failed) continue;
       QFile::remove(uic[i].header);
       const bench::ProcResult pr = bench::RunProcess(
@@ -696,46 +719,27 @@ int main(int argc, char** argv) {
   out << "\n----------------------------------------------------------------\n";
   out << "Goals\n";
   out << "----------------------------------------------------------------\n";
-  if (uic[0].ran && wholeMed[0] > 0) {
-    const double u = Median(uic[0].sec);
+  bench::GoalInput goals;
+  goals.uicRan = uic[0].ran;
+  if (uic[0].ran) {
+    goals.uicSec = Median(uic[0].sec);
+    goals.uicCpu = Median(uic[0].cpu);
+    goals.uicPeakKb = uic[0].maxRssKb;
+    goals.uicStartup = uicStartup;
     out << "uic: " << uicPath << " (" << uicVersion << ")\n";
-    out << "  uic 1x (" << uic[0].stats.widgets << " widgets, "
-        << QString::number(uic[0].stats.bytes / 1e6, 'f', 1) << " MB .ui -> "
-        << QString::number(uic[0].outBytes / 1e6, 'f', 1) << " MB C++): median " << Ms(u) << " (CPU "
-        << Ms(Median(uic[0].cpu)) << ", " << QString::number(Median(uic[0].faults), 'f', 0)
-        << " page faults), peak <= " << MiB(uic[0].maxRssKb) << "; its start-up alone (uic -v) " << Ms(uicStartup)
-        << "\n";
+    out << "  uic 1x (" << uic[0].stats.widgets << " widgets, " << QString::number(uic[0].stats.bytes / 1e6, 'f', 1)
+        << " MB .ui -> " << QString::number(uic[0].outBytes / 1e6, 'f', 1) << " MB C++)\n";
     if (uic[1].ran)
-      out << "  uic 4x (" << uic[1].stats.widgets << " widgets): median " << Ms(Median(uic[1].sec)) << " (ratio "
-          << QString::number(Median(uic[1].sec) / u, 'f', 2) << "x, for reference)\n";
-    out << QStringLiteral("  [%1] Speed: Hookwright %2 vs uic %3 = %4x uic (goal <= 1.0x, aim <= 0.5x: %5)\n")
-               .arg(wholeMed[0] <= u ? QStringLiteral("PASS") : QStringLiteral("MISS"), Ms(wholeMed[0]), Ms(u))
-               .arg(wholeMed[0] / u, 0, 'f', 2)
-               .arg(wholeMed[0] <= u / 2 ? QStringLiteral("met") : QStringLiteral("not met"));
-    out << "         (CPU time only: Hookwright " << Ms(cpuMed[0]) << " vs uic " << Ms(Median(uic[0].cpu)) << " = "
-        << QString::number(cpuMed[0] / Median(uic[0].cpu), 'f', 2) << "x; Hookwright's run excludes process start-up, "
-        << "uic's includes it)\n";
-  } else {
-    out << "  [----] Speed vs uic: not measured\n";
+      out << "  uic 4x (" << uic[1].stats.widgets << " widgets): median " << Ms(Median(uic[1].sec)) << " ("
+          << QString::number(Median(uic[1].sec) / goals.uicSec, 'f', 2) << "x its 1x, for reference)\n";
   }
-  if (peakMed[0] > 0) {
-    const double bytes = peakMed[0] * 1024.0;
-    out << QStringLiteral("  [%1] Memory: peak %2 (%3 MB) at 1x (goal <= 150 MB); 4x peak %4\n")
-               .arg(bytes <= kMemoryGoalBytes ? QStringLiteral("PASS") : QStringLiteral("MISS"), MiB(peakMed[0]))
-               .arg(bytes / 1e6, 0, 'f', 1)
-               .arg(MiB(peakMed[1]));
+  for (int i = 0; i < 2; ++i) {
+    goals.cliSec[i] = Median(cliRuns[i].sec);
+    goals.cliCpu[i] = Median(cliRuns[i].cpu);
+    goals.cliPeakKb[i] = cliRuns[i].maxRssKb;
   }
-  if (wholeMed[0] > 0 && wholeMed[1] > 0) {
-    const double ratio = wholeMed[1] / wholeMed[0];
-    out << QStringLiteral("  [%1] Scaling: 4x/1x time = %2 / %3 = %4x (goal <= %5x)\n")
-               .arg(ratio <= kScalingGoal ? QStringLiteral("PASS") : QStringLiteral("MISS"), Ms(wholeMed[1]),
-                    Ms(wholeMed[0]))
-               .arg(ratio, 0, 'f', 2)
-               .arg(kScalingGoal, 0, 'f', 1);
-    if (cpuMed[0] > 0 && cpuMed[1] > 0)
-      out << "         (CPU time only: " << Ms(cpuMed[1]) << " / " << Ms(cpuMed[0]) << " = "
-          << QString::number(cpuMed[1] / cpuMed[0], 'f', 2) << "x; the larger input also misses the caches more)\n";
-  }
+  goals.inProcessSec = wholeMed[0];
+  bench::ReportGoals(out, goals);
   if (!sizes[0].ok || !sizes[1].ok) out << "  Note: not every run ended with \"Ready.\"; see above.\n";
   out.flush();
   return crashed ? 1 : 0;

@@ -26,6 +26,6 @@ fi
 if [ ! -f build-bench/CMakeCache.txt ]; then
   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOKWRIGHT_BUILD_TESTS=OFF >/dev/null
 fi
-cmake --build build-bench -j2 --target hookwright_bench >/dev/null
+cmake --build build-bench -j2 --target hookwright_bench hookwright-cli >/dev/null
 
 exec build-bench/bench/hookwright_bench "$@"

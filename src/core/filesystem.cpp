@@ -141,7 +141,9 @@ ReadStatus RealFileSystem::Read(const QString& path, QByteArray* contents, QStri
   if (!S_ISREG(st.st_mode)) return Unreadable(err, KindReason(st.st_mode));
   if (st.st_size > kMaxFileSize) return Unreadable(err, SystemReason(EFBIG));
   // The file may grow while it is read: the limit holds for what is read.
-  QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+  // One byte more than its size lets the read that finds the end land in
+  // the buffer instead of doubling it.
+  QByteArray data(qsizetype(st.st_size) + 1, Qt::Uninitialized);
   qsizetype used = 0;
   for (;;) {
     if (used == data.size()) {

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -221,7 +222,10 @@ qsizetype NextLineEnd(const char* d, qsizetype i, qsizetype n) {
 template <typename Decode>
 QStringList SplitBytes(QByteArrayView b, Decode decode) {
   QStringList lines;
-  lines.reserve(b.size() / 32 + 1);
+  // As many entries as there are lines: a line ends at "\n", "\r" or "\r\n".
+  qsizetype ends = std::count(b.begin(), b.end(), '\n');
+  if (b.contains('\r')) ends += std::count(b.begin(), b.end(), '\r');
+  lines.reserve(ends + 1);
   const char* d = b.data();
   const qsizetype n = b.size();
   qsizetype start = 0;

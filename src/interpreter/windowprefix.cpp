@@ -40,6 +40,7 @@ void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) {
 // inserted prefixes are not searched again.
 QString PrefixObjectConstants(const QString& line, const QString& prefix, const QSet<QString>& commands,
                               qsizetype longestCommand) {
+  if (!FindText(line, u"(#", 1)) return line;  // nothing to prefix: the line is shared, not copied
   QString out;
   out.reserve(line.size() + 4 * prefix.size());
   qsizetype lastSpace = -1, lastTab = -1;  // 0-based positions in out
@@ -66,6 +67,7 @@ QString PrefixObjectConstants(const QString& line, const QString& prefix, const 
     from = p + 2;
   }
   append(view.mid(from - 1));
+  if (out.capacity() > out.size()) out.squeeze();  // lines live as long as the run
   return out;
 }
 

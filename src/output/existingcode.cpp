@@ -34,7 +34,10 @@ bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* mi
     return false;
   }
   if (status == ReadStatus::Ok) {
-    dest->append(DecodeLines(bytes, Decoding::Detected));
+    if (dest->isEmpty())
+      *dest = DecodeLines(bytes, Decoding::Detected);
+    else
+      dest->append(DecodeLines(bytes, Decoding::Detected));
     if (!BytesMatchMark(bytes)) l.mismatches->append(path);
   }
   return true;
