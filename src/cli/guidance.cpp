@@ -8,7 +8,7 @@
 
 namespace hw {
 
-bool HasFilesSection(const Model& loaded) { return loaded.ProjectLines.contains(QStringLiteral("[FILES]")); }
+bool HasFilesSection(const Model& loaded) { return loaded.ProjectHasFiles; }
 
 QString ShellWord(const QString& text) {
   bool plain = !text.isEmpty();

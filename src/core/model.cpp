@@ -86,6 +86,7 @@ void ProjectReset(Model& m) {
                          &m.ReplaceOldEntries, &m.ReplaceNewEntries})
     l->clear();
   m.ProjectFingerprints.clear();
+  m.ProjectHasFiles = false;
   m.Renames.clear();
   m.SuggestedRenames.clear();
   m.ProjectNamed = false;

@@ -116,8 +116,9 @@ struct Model {
   int OutputFormat = FormatUtf8;
   QStringList CommonFileList;  // the project's common files, display order
 
+  bool ProjectHasFiles = false;  // the loaded project file has a [FILES] section
+
   // Run lists.
-  QStringList ProjectLines;
   QStringList CommonFiles;
   QStringList IncludeFiles;
   QStringList FormCode;

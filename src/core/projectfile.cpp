@@ -116,15 +116,19 @@ bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err) {
   if (!fs.ReadFile(path, &bytes, err)) return false;
   // A mark written by another editor would hide the first header.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  m.ProjectLines = DecodeLines(bytes, Decoding::PlainUtf8);
+  const QStringList lines = DecodeLines(bytes, Decoding::PlainUtf8);
+  bytes.clear();
 
   QStringList* target = nullptr;
   QString section;
-  for (const QString& line : m.ProjectLines) {
+  for (const QString& line : lines) {
     if (line.startsWith(QLatin1Char('['))) {
       section = line;
       target = nullptr;
-      if (section == QLatin1String("[FILES]")) target = &m.CommonFileList;
+      if (section == QLatin1String("[FILES]")) {
+        target = &m.CommonFileList;
+        m.ProjectHasFiles = true;
+      }
       else if (section == QLatin1String("[WINDOW]")) target = &m.ProjectWindows;
       else if (section == QLatin1String("[MENU]")) target = &m.ProjectMenus;
       else if (section == QLatin1String("[MENUITEM]")) target = &m.ProjectMenuItems;

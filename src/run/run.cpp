@@ -220,7 +220,7 @@ void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host) {
 void ReadPreviousRun(Model& m, FileSystem& fs) {
   if (!m.ProjectNamed) return;
   Model onDisk;
-  if (!LoadProject(onDisk, fs, m.ProjectFile) || !onDisk.ProjectLines.contains(QStringLiteral("[FILES]"))) return;
+  if (!LoadProject(onDisk, fs, m.ProjectFile) || !onDisk.ProjectHasFiles) return;
   for (int kind = KindWindow; kind <= KindGadget; ++kind) m.ProjectList(kind) = onDisk.ProjectList(kind);
   m.ProjectFingerprints = onDisk.ProjectFingerprints;
 }

@@ -54,7 +54,6 @@ bool MainWindow::AskToSave() {
 bool MainWindow::NewProject() {
   if (!AskToSave()) return false;
   ProjectReset(model_);
-  model_.ProjectLines.clear();
   runLog_->clear();
   model_.ProjectFile = QStringLiteral("project.pbm");
   RefreshCommonFiles();
