@@ -9,15 +9,38 @@ namespace {
 
 const QLatin1String kFingerprintHeader("[FINGERPRINT]");
 
+// The project file line by line, each given to put(QStringView): the
+// sections every version reads, then the fingerprints. A fingerprint is
 // "Kind|Name|Window|Text": constants and window names hold no "|", so the
 // text, which may, comes last.
-QStringList FingerprintLines(const QList<Fingerprint>& prints) {
-  QStringList out;
-  out.reserve(prints.size());
-  for (const Fingerprint& f : prints)
-    out.append(QString::number(f.Kind) + QLatin1Char('|') + f.Name + QLatin1Char('|') + f.Window + QLatin1Char('|') +
-               f.Text);
-  return out;
+template <typename Emit>
+void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
+  auto section = [&](QStringView header, const QStringList& entries) {
+    put(header);
+    for (const QString& e : entries) put(e);
+    put(QStringView());
+  };
+  section(u"[FILES]", m.CommonFileList);
+  QStringList switches;
+  for (int i = 0; i < SwitchCount; ++i)
+    switches.append(QString::fromLatin1(kSwitchKeys[i]) + QLatin1Char('=') + QString::number(m.Switch[i]));
+  section(u"[SWITCH]", switches);
+  section(u"[WINDOW]", currentRun ? m.Windows : m.ProjectWindows);
+  section(u"[MENU]", currentRun ? m.Menus : m.ProjectMenus);
+  section(u"[MENUITEM]", currentRun ? m.MenuItems : m.ProjectMenuItems);
+  section(u"[STATUSBAR]", currentRun ? m.StatusBars : m.ProjectStatusBars);
+  section(u"[TOOLBAR]", currentRun ? m.ToolBars : m.ProjectToolBars);
+  section(u"[GADGET]", currentRun ? m.gadgetNames() : m.ProjectGadgets);
+  // After the sections every version reads: a reader that does not know
+  // this one skips its lines.
+  put(u"[FINGERPRINT]");
+  QString line;
+  for (const Fingerprint& f : currentRun ? m.Fingerprints : m.ProjectFingerprints) {
+    line.clear();
+    line += QString::number(f.Kind) + QLatin1Char('|') + f.Name + QLatin1Char('|') + f.Window + QLatin1Char('|') + f.Text;
+    put(line);
+  }
+  put(QStringView());
 }
 
 // A line of the fingerprint section; false for a line that is not one.
@@ -38,34 +61,19 @@ bool ParseFingerprint(const QString& line, Fingerprint* f) {
 
 QStringList ProjectFileLines(const Model& m, bool currentRun) {
   QStringList out;
-  auto section = [&](const char* header, const QStringList& entries) {
-    out.append(QString::fromLatin1(header));
-    out.append(entries);
-    out.append(QString());
-  };
-  section("[FILES]", m.CommonFileList);
-  QStringList switches;
-  for (int i = 0; i < SwitchCount; ++i)
-    switches.append(QString::fromLatin1(kSwitchKeys[i]) + QLatin1Char('=') + QString::number(m.Switch[i]));
-  section("[SWITCH]", switches);
-  section("[WINDOW]", currentRun ? m.Windows : m.ProjectWindows);
-  section("[MENU]", currentRun ? m.Menus : m.ProjectMenus);
-  section("[MENUITEM]", currentRun ? m.MenuItems : m.ProjectMenuItems);
-  section("[STATUSBAR]", currentRun ? m.StatusBars : m.ProjectStatusBars);
-  section("[TOOLBAR]", currentRun ? m.ToolBars : m.ProjectToolBars);
-  section("[GADGET]", currentRun ? m.gadgetNames() : m.ProjectGadgets);
-  // After the sections every version reads: a reader that does not know
-  // this one skips its lines.
-  section(kFingerprintHeader.data(), FingerprintLines(currentRun ? m.Fingerprints : m.ProjectFingerprints));
+  WriteProjectFile(m, currentRun, [&](QStringView line) { out.append(line.toString()); });
   return out;
 }
 
+// Written straight into bytes: the project file of a large project is made
+// on every run, and a list of its lines would double it in memory.
 QByteArray ProjectFileBytes(const Model& m, bool currentRun) {
   QByteArray bytes;
-  for (const QString& line : ProjectFileLines(m, currentRun)) {
+  WriteProjectFile(m, currentRun, [&](QStringView line) {
     bytes.append(line.toUtf8());
     bytes.append('\n');
-  }
+  });
+  bytes.squeeze();
   return bytes;
 }
 
