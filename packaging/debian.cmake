@@ -9,6 +9,8 @@ set(CPACK_PACKAGE_VENDOR "The Hookwright developers")
 set(CPACK_PACKAGE_CONTACT "Hookwright developers <maintainers@users.noreply.c-seed-1a3dffe4.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_HW_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
 # Whatever the umask of the machine that packs it.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
