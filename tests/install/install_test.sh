@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix and checks what a desktop needs:
 # both programs (and that they run from there), the desktop entry (checked
 # with desktop-file-validate when it is installed) and the application icon
-# in each size of the hicolor theme, as a PNG of that size.
+# in each size of the hicolor theme, as a PNG of that size; and beside them
+# the manual pages, the bash completion, the licence and the changelog.
 #
 #   install_test.sh BUILD_DIR WITH_GUI(0|1)
 set -euo pipefail
@@ -21,9 +22,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/hookwright-cli" ] || fail "bin/hookwright-cli missing"
 version=$("$prefix/bin/hookwright-cli" --version) || fail "installed hookwright-cli does not run"
 [[ $version == "Hookwright v"* ]] || fail "installed hookwright-cli printed: $version"
+for file in share/man/man1/hookwright-cli.1.gz share/bash-completion/completions/hookwright-cli \
+  share/doc/hookwright/copyright share/doc/hookwright/changelog.gz; do
+  [ -f "$prefix/$file" ] || fail "$file missing"
+done
 
 if [ "$gui" = 1 ]; then
   [ -x "$prefix/bin/hookwright" ] || fail "bin/hookwright missing"
+  [ -f "$prefix/share/man/man1/hookwright.1.gz" ] || fail "share/man/man1/hookwright.1.gz missing"
   desktop="$prefix/share/applications/hookwright.desktop"
   [ -f "$desktop" ] || fail "share/applications/hookwright.desktop missing"
   grep -qx 'Exec=hookwright %f' "$desktop" || fail "the desktop entry does not start hookwright"
@@ -46,6 +52,7 @@ fi
 
 # Nothing else: no libraries, headers or test programs.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/hookwright' -e '^./share/applications/' \
-  -e '^./share/icons/hicolor/' || true)
+  -e '^./share/icons/hicolor/' -e '^./share/man/man1/hookwright' -e '^./share/bash-completion/completions/hookwright-cli$' \
+  -e '^./share/doc/hookwright/' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 echo "installed into a fresh prefix: $(cd "$prefix" && find . -type f | wc -l) files"
