@@ -11,6 +11,10 @@
 # them and take minutes. The results:
 #   build-windows/Hookwright/                    the runnable folder
 #   build-windows/hookwright-<version>-win64.zip
+# The tests run under Wine: the engine tests, the GUI tests (on Qt's
+# "minimal" platform: this Qt has no "offscreen" one) and the comparison of
+# the outputs with the Linux build's (tests/windows/compare_outputs.sh, with
+# a Linux hookwright-cli built into build-windows/linux).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -111,11 +115,25 @@ remove_src_list; trap - EXIT
 [ "$MODE" = --libs-only ] && { echo "Qt and the libraries are in $CACHE"; exit 0; }
 
 # --- Hookwright ----------------------------------------------------------------
-step "Building hookwright.exe and hookwright-cli.exe"
 TESTS=ON; [ "$MODE" = --no-tests ] && TESTS=OFF
+COMPARE=()
+if [ "$TESTS" = ON ]; then
+  step "Building the Linux hookwright-cli to compare with"
+  (unset PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
+   cmake -G Ninja -S "$ROOT" -B "$OUT/linux" -DCMAKE_BUILD_TYPE=Release -DHOOKWRIGHT_BUILD_TESTS=OFF \
+     -DHOOKWRIGHT_BUILD_BENCH=OFF -DHOOKWRIGHT_BUILD_GUI=OFF >/dev/null
+   ninja -C "$OUT/linux" -j"$JOBS" hookwright-cli)
+  COMPARE=(-DHOOKWRIGHT_COMPARE_CLI="$OUT/linux/src/hookwright-cli")
+  # The Wine prefix is made before the build: the build lists the engine
+  # tests by running them.
+  wine64 wineboot -i >/dev/null 2>&1 || true
+fi
+
+step "Building hookwright.exe and hookwright-cli.exe"
 cmake -G Ninja -S "$ROOT" -B "$OUT/build" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${HOSTQT[@]}" \
   -DCMAKE_PREFIX_PATH="$QT" -DCMAKE_BUILD_TYPE=Release -DHOOKWRIGHT_BUILD_TESTS=$TESTS \
-  -DHOOKWRIGHT_BUILD_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/scripts/windows/wine-run" >/dev/null
+  -DHOOKWRIGHT_BUILD_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/scripts/windows/wine-run" \
+  -DHOOKWRIGHT_UI_TEST_PLATFORM=minimal:enable_fonts "${COMPARE[@]}" >/dev/null
 ninja -C "$OUT/build" -j"$JOBS"
 
 step "Laying out $OUT/Hookwright"
@@ -135,8 +153,7 @@ echo "Wrote $ZIP"
 
 if [ "$TESTS" = ON ]; then
   step "Running the tests under Wine"
-  export QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$QT/plugins"
-  export WINEPATH="$QT/bin;$GCCDIR;/usr/x86_64-w64-mingw32/lib"
-  wine64 wineboot -i >/dev/null 2>&1 || true
+  # scripts/windows/wine-run gives each test Qt's and the compiler's DLLs.
   ctest --test-dir "$OUT/build" -j"$JOBS" --output-on-failure
 fi
+step "Done"
