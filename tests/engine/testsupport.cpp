@@ -338,7 +338,7 @@ std::string NoUnprivilegedUser() {
       return ::testing::AssertionFailure() << "chown " << path.toStdString() << ": " << strerror(errno);
   return ::testing::AssertionSuccess();
 #else
-  return ::testing::AssertionFailure() << "no POSIX owners on this system";
+  return ::testing::AssertionFailure() << "no POSIX owner for " << folder.toStdString();
 #endif
 }
 
