@@ -33,7 +33,7 @@ step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 
 # --- packages --------------------------------------------------------------
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine64 cmake ninja-build
-          dpkg-dev googletest qt6-base-dev qt6-tools-dev qt6-l10n-tools zip xvfb xauth)
+          dpkg-dev googletest qt6-base-dev qt6-tools-dev qt6-l10n-tools zip xvfb xauth fonts-wine)
 missing=()
 for p in "${PACKAGES[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 if ((${#missing[@]})); then
