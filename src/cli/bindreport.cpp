@@ -9,13 +9,36 @@
 namespace hw {
 
 QString ShellQuoted(const QString& arg) {
+#ifdef Q_OS_WIN
+  const QString safeMarks = QStringLiteral("_@+=:,./-\\");
+#else
+  const QString safeMarks = QStringLiteral("_@%+=:,./-");
+#endif
   bool safe = !arg.isEmpty();
   for (QChar c : arg)
-    if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringLiteral("_@%+=:,./-").contains(c)) safe = false;
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && !safeMarks.contains(c)) safe = false;
   if (safe) return arg;
+#ifdef Q_OS_WIN
+  // In double quotes, as a program's C runtime splits its command line: a
+  // quote is escaped, and so is every backslash right before a quote.
+  QString quoted(QLatin1Char('"'));
+  qsizetype backslashes = 0;
+  for (QChar c : arg) {
+    if (c == QLatin1Char('\\')) {
+      ++backslashes;
+      continue;
+    }
+    if (c == QLatin1Char('"')) quoted += QString(2 * backslashes + 1, QLatin1Char('\\'));
+    else quoted += QString(backslashes, QLatin1Char('\\'));
+    quoted += c;
+    backslashes = 0;
+  }
+  return quoted + QString(2 * backslashes, QLatin1Char('\\')) + QLatin1Char('"');
+#else
   QString quoted = arg;
   quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
   return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+#endif
 }
 
 void ReportUnboundConstants(QTextStream& err, const QList<UnboundKind>& kinds, const QStringList& commandLine) {

@@ -23,8 +23,9 @@ struct UnboundKind {
 // given (program first); the suggested options are appended to it.
 void ReportUnboundConstants(QTextStream& err, const QList<UnboundKind>& kinds, const QStringList& commandLine);
 
-// The argument as a POSIX shell reads it back: unchanged when it holds only
-// safe characters, otherwise in single quotes.
+// The argument as the system's shell reads it back: unchanged when it holds
+// only safe characters, otherwise quoted (in single quotes for a POSIX
+// shell, in double quotes for cmd.exe and PowerShell on Windows).
 QString ShellQuoted(const QString& arg);
 
 }  // namespace hw

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "output/unifieddiff.h"
 #include "core/filesystem.h"
+#include "core/projectpaths.h"
 #include "output/writeplan.h"
 
 namespace hw {
@@ -33,7 +34,7 @@ int ReportDryRun(const QString& projectFolder, const WritePlan& plan, FileSystem
     const bool existed = fs.IsFile(w.path);
     QString reason;
     if (existed && !fs.ReadFile(w.path, &before, &reason)) {
-      err << "hookwright-cli: cannot read " << w.path << ": " << reason << '\n';
+      err << "hookwright-cli: cannot read " << NativePath(w.path) << ": " << reason << '\n';
       return false;
     }
     const QByteArray diff = UnifiedDiff(name, before, existed, w.bytes);
@@ -52,7 +53,7 @@ int ReportDryRun(const QString& projectFolder, const WritePlan& plan, FileSystem
   }
   for (const PlannedWrite* w : outside) {
     const QFileInfo info(w->path);
-    const QByteArray heading = "# Outside the project folder: " + info.absolutePath().toUtf8() + '\n';
+    const QByteArray heading = "# Outside the project folder: " + NativePath(info.absolutePath()).toUtf8() + '\n';
     if (!show(*w, info.fileName(), heading)) return ExitCancelled;
   }
   out.flush();

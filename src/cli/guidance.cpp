@@ -1,24 +1,20 @@
 #include "cli/guidance.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
+#include "cli/bindreport.h"
 #include "cli/cli.h"
 #include "core/filesystem.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 
 namespace hw {
 
 bool HasFilesSection(const Model& loaded) { return loaded.ProjectHasFiles; }
 
-QString ShellWord(const QString& text) {
-  bool plain = !text.isEmpty();
-  for (QChar c : text)
-    if (!(c.isLetterOrNumber() || QStringLiteral("_./:=+-,@%").contains(c)) || c.unicode() > 127) plain = false;
-  if (plain) return text;
-  QString quoted = text;
-  quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-  return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
+QString ShellWord(const QString& text) { return ShellQuoted(text); }
 
 int NotAProjectFile(QTextStream& err, const QString& fileArg, FileSystem& fs) {
   const QFileInfo info(fileArg);
@@ -27,8 +23,9 @@ int NotAProjectFile(QTextStream& err, const QString& fileArg, FileSystem& fs) {
   // The project goes next to the file, named after it, as the user wrote it.
   QString project = fileArg;
   if (suffix != QLatin1String("pbm")) {
-    const QString dir = fileArg.contains(QLatin1Char('/')) ? fileArg.left(fileArg.lastIndexOf(QLatin1Char('/')) + 1)
-                                                          : QString();
+    // "/" separates folders everywhere, "\\" too on Windows.
+    const qsizetype slash = std::max(fileArg.lastIndexOf(QLatin1Char('/')), fileArg.lastIndexOf(QDir::separator()));
+    const QString dir = fileArg.left(slash + 1);
     project = dir + info.completeBaseName() + QStringLiteral(".pbm");
   }
   QString command = QStringLiteral("hookwright-cli new ") + ShellWord(project) + QLatin1Char(' ') +
@@ -41,9 +38,9 @@ int NotAProjectFile(QTextStream& err, const QString& fileArg, FileSystem& fs) {
 }
 
 void ReportNewProject(QTextStream& out, QTextStream& err, const Model& written, const QString& path) {
-  out << "Wrote " << path << " with " << written.CommonFileList.size()
+  out << "Wrote " << NativePath(path) << " with " << written.CommonFileList.size()
       << (written.CommonFileList.size() == 1 ? " file:\n" : " files:\n");
-  for (const QString& file : written.CommonFileList) out << "  " << file << '\n';
+  for (const QString& file : written.CommonFileList) out << "  " << NativePath(file) << '\n';
   if (written.sw(SwImageInclude) && written.sw(SwImageNull))
     err << "hookwright-cli: warning: both Image_Include and Image_Null are 1: the images are compiled into the "
            "program, but every image gadget is created without its image; set one of them to 0\n";

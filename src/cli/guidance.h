@@ -22,7 +22,8 @@ int NotAProjectFile(QTextStream& err, const QString& fileArg, FileSystem& fs);
 // switches that contradict each other.
 void ReportNewProject(QTextStream& out, QTextStream& err, const Model& written, const QString& path);
 
-// text as one word for a POSIX shell: unchanged when it needs no quotes.
+// text as one word for the system's shell (ShellQuoted): unchanged when it
+// needs no quotes.
 QString ShellWord(const QString& text);
 
 }  // namespace hw

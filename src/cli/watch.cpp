@@ -10,6 +10,7 @@
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 #include "run/projectwatcher.h"
 
 #ifdef Q_OS_UNIX
@@ -102,7 +103,7 @@ int WatchProject(const QString& projectArg, BindingOptions binding, QTextStream&
   SignalQuit quit(loop);
 #endif
   QObject::connect(&watcher, &ProjectWatcher::changed, &loop, [&](const QStringList& files) {
-    for (const QString& file : files) out << "Saved: " << file << '\n';
+    for (const QString& file : files) out << "Saved: " << NativePath(file) << '\n';
     round();
   });
   loop.exec();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -16,12 +17,34 @@
 #endif
 #ifdef Q_OS_WIN
 #include <io.h>
+
+#include "core/winfiles.h"
 #endif
 
 namespace hw {
 namespace {
 
-QString SystemReason(int code) { return qt_error_string(code); }
+// The text of an errno code. On Windows Qt reads the code as a Windows error
+// code, which means something else there: the C runtime words it instead,
+// as POSIX systems do ("Is a directory", "File too large").
+QString SystemReason(int code) {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(std::generic_category().message(code));
+#else
+  return qt_error_string(code);
+#endif
+}
+
+// A path for the C++ library: in the file name encoding of the system, on
+// Windows in UTF-16, so that any name reaches the system as it is.
+std::filesystem::path StdPath(const QString& path) {
+#ifdef Q_OS_WIN
+  return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 
 // Why target may not be replaced, or an empty text when it may.
 QString ReplaceRefusal(const QString& target) {
@@ -32,6 +55,7 @@ QString ReplaceRefusal(const QString& target) {
   if (::access(QFile::encodeName(target).constData(), W_OK) != 0) return SystemReason(errno);
 #else
   if (!info.isWritable()) return SystemReason(EACCES);
+  if (const QString held = win::HeldOpenReason(target); !held.isEmpty()) return held;
 #endif
   return QString();
 }
@@ -172,7 +196,12 @@ ReadStatus RealFileSystem::Read(const QString& path, QByteArray* contents, QStri
   if (!info.isFile()) return Unreadable(err, QStringLiteral("Not a regular file"));
   if (info.size() > kMaxFileSize) return Unreadable(err, QStringLiteral("File too large"));
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return Unreadable(err, f.errorString());
+  if (!f.open(QIODevice::ReadOnly)) {
+    // Worded as the system's other reasons are, without the full stop.
+    QString reason = f.errorString();
+    if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+    return Unreadable(err, reason);
+  }
   QByteArray data = f.read(kMaxFileSize + 1);
   if (f.error() != QFileDevice::NoError) return Unreadable(err, f.errorString());
   if (data.size() > kMaxFileSize) return Unreadable(err, QStringLiteral("File too large"));
@@ -220,9 +249,9 @@ bool RealFileSystem::CopyToTemp(const QString& from, const QString& target, QStr
   // other staged file, since a commit cut short completes with it.
   namespace fs = std::filesystem;
   const QString temp = TempNameBeside(target);
-  const fs::path tempName = QFile::encodeName(temp).toStdString();
+  const fs::path tempName = StdPath(temp);
   std::error_code ec;
-  fs::copy_file(fs::path(QFile::encodeName(from).toStdString()), tempName, ec);
+  fs::copy_file(StdPath(from), tempName, ec);
   if (!ec) {
 #if defined(Q_OS_UNIX)
     const int fd = ::open(tempName.c_str(), O_RDONLY | O_CLOEXEC);
@@ -252,6 +281,11 @@ bool RealFileSystem::LinkToTemp(const QString& target, QString* tempPath, QStrin
   }
   if (err) *err = SystemReason(errno);
   return false;
+#elif defined(Q_OS_WIN)
+  const QString temp = TempNameBeside(target);
+  if (!win::HardLink(target, temp, err)) return false;
+  *tempPath = temp;
+  return true;
 #else
   Q_UNUSED(target);
   Q_UNUSED(tempPath);
@@ -261,20 +295,24 @@ bool RealFileSystem::LinkToTemp(const QString& target, QString* tempPath, QStrin
 }
 
 bool RealFileSystem::Rename(const QString& from, const QString& to, QString* err) {
+#ifdef Q_OS_WIN
+  return win::Rename(from, to, err);
+#else
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::rename(fs::path(QFile::encodeName(from).toStdString()), fs::path(QFile::encodeName(to).toStdString()), ec);
+  fs::rename(StdPath(from), StdPath(to), ec);
   if (ec) {
     if (err) *err = QString::fromStdString(ec.message());
     return false;
   }
   return true;
+#endif
 }
 
 bool RealFileSystem::Remove(const QString& path, QString* err) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const bool removed = fs::remove(fs::path(QFile::encodeName(path).toStdString()), ec);
+  const bool removed = fs::remove(StdPath(path), ec);
   if (!removed) {
     if (err) *err = ec ? QString::fromStdString(ec.message()) : SystemReason(ENOENT);
     return false;
@@ -382,6 +420,7 @@ bool RealFileSystem::CanWrite(const QString& path, QString* err) {
     if (::access(QFile::encodeName(path).constData(), W_OK) != 0) reason = SystemReason(errno);
 #else
     if (!info.isWritable()) reason = SystemReason(EACCES);
+    if (reason.isEmpty() && info.isFile()) reason = win::HeldOpenReason(path);
 #endif
     // A folder is written into; a file is replaced from its folder.
     if (reason.isEmpty()) reason = FolderRefusal(info.isDir() ? path : info.absolutePath());

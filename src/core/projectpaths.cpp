@@ -42,6 +42,8 @@ QStringList RebaseEntries(const QStringList& entries, const QString& fromFolder,
   return out;
 }
 
+QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
 bool PathExists(FileSystem& fs, const QString& path) {
   return fs.IsFile(path) || fs.IsDir(path) || !fs.LinkTarget(path).isEmpty();
 }

@@ -25,6 +25,11 @@ QString ResolveEntry(const QString& folder, const QString& entry);
 // the new folder.
 QStringList RebaseEntries(const QStringList& entries, const QString& fromFolder, const QString& toFolder);
 
+// A path as the system writes it, for log lines and messages: "\" between
+// folders on Windows, the path itself elsewhere. Only what is shown changes;
+// the project file and every path the engine works with keep "/".
+QString NativePath(const QString& path);
+
 // True when something (a file, a folder, a link) is at path.
 bool PathExists(FileSystem& fs, const QString& path);
 

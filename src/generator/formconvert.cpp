@@ -149,7 +149,7 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     QString reason;
     if (ReadLines(fs, openPath, Decoding::Detected, &lines, nullptr, &reason) != ReadStatus::Ok) {
       // Without this file another form's window would become the main one.
-      host.Log(QStringLiteral("Error ") + path + QStringLiteral(": ") + ErrorText(reason));
+      host.Log(QStringLiteral("Error ") + NativePath(path) + QStringLiteral(": ") + ErrorText(reason));
       ok = false;
       continue;
     }

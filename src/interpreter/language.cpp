@@ -4,6 +4,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "interpreter/passes.h"
 #include "core/textops.h"
@@ -52,7 +53,7 @@ void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs) {
     const ReadStatus read = ReadLines(fs, path, Decoding::Detected, &m.IncludeCode, nullptr, &reason);
     if (read == ReadStatus::Missing) continue;  // include files are never created
     if (read != ReadStatus::Ok) {
-      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
+      host.Log(QStringLiteral(" -> Error OpenFile ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
       continue;
     }
     CollectLanguageKeys(m, m.IncludeCode);

@@ -8,6 +8,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "output/output.h"
 #include "output/writeplan.h"
 
@@ -34,12 +35,12 @@ bool MakeBackup(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
   };
   fs.MakeOwnerOnlyDir(backup);  // an existing folder is fine
   if (!fs.IsDir(backup))
-    return fail(QStringLiteral(" -> Error File ") + backup + QStringLiteral(" / ") +
+    return fail(QStringLiteral(" -> Error File ") + NativePath(backup) + QStringLiteral(" / ") +
                 ErrorText(QStringLiteral("the folder cannot be created")));
   QStringList names;
   const QString listed = folder.isEmpty() ? QStringLiteral(".") : folder;
   if (!fs.ListFiles(listed, &names))
-    return fail(QStringLiteral(" -> Error File ") + listed + QStringLiteral(" / ") +
+    return fail(QStringLiteral(" -> Error File ") + NativePath(listed) + QStringLiteral(" / ") +
                 ErrorText(QStringLiteral("the folder cannot be read")));
   for (const QString& name : names) {
     // "*.pb*": the name holds ".pb" followed by anything.
@@ -48,7 +49,7 @@ bool MakeBackup(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
     if (SameBytes(fs, from, to)) continue;
     QString temp, err;
     if (!fs.CopyToTemp(from, to, &temp, &err))
-      return fail(QStringLiteral(" -> Error File ") + from + QStringLiteral(" > ") + to + QStringLiteral(" / ") +
+      return fail(QStringLiteral(" -> Error File ") + NativePath(from) + QStringLiteral(" > ") + NativePath(to) + QStringLiteral(" / ") +
                   ErrorText(err));
     plan.copies.append({to, temp});
   }

@@ -4,6 +4,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "generator/generators.h"
 #include "generator/templates.h"
@@ -30,7 +31,7 @@ bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* mi
   const ReadStatus status = l.fs.Read(path, &bytes, &reason);
   if (missing) *missing = status == ReadStatus::Missing;
   if (status == ReadStatus::Unreadable) {
-    l.host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
+    l.host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
     return false;
   }
   if (status == ReadStatus::Ok) {

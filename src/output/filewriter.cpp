@@ -4,6 +4,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "generator/generators.h"
 #include "output/catalog.h"
@@ -48,7 +49,7 @@ void KeepFilesThatDoNotMatchTheirMark(const Model& m, RunHost& host, WritePlan& 
   for (const QString& path : m.MarkMismatches) {
     if (!plan.find(path)) continue;
     plan.files.removeIf([&](const PlannedWrite& w) { return w.path == path; });
-    host.Log(QStringLiteral(" -> Warning: ") + path +
+    host.Log(QStringLiteral(" -> Warning: ") + NativePath(path) +
              QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged."));
   }
 }

@@ -104,10 +104,10 @@ bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
       case ReadStatus::Missing:
         // Never created: the name may belong to another platform's branch
         // of the program, or lie outside the project.
-        host.Log(QStringLiteral(" -> Warning: include file ") + path + QStringLiteral(" not found; left alone."));
+        host.Log(QStringLiteral(" -> Warning: include file ") + NativePath(path) + QStringLiteral(" not found; left alone."));
         break;
       case ReadStatus::Unreadable:
-        host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
+        host.Log(QStringLiteral(" -> Error OpenFile ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
         ok = false;
         break;
     }

@@ -6,6 +6,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "core/textops.h"
 #include "generator/pbanyobjects.h"
@@ -63,7 +64,7 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
     const ReadStatus read = fs.Read(path, &bytes, &reason);
     if (read == ReadStatus::Missing) continue;  // gone since Step 1: never created again
     if (read != ReadStatus::Ok) {  // readable in Step 1: something changed it since
-      host.Log(QStringLiteral(" -> Error OpenFile ") + path + QStringLiteral(" / ") + ErrorText(reason));
+      host.Log(QStringLiteral(" -> Error OpenFile ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
       return false;
     }
     TextFormat format;
@@ -74,17 +75,17 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
 
     // Bytes that did not decode cannot be written back as they were.
     if (!format.exact) {
-      host.Log(QStringLiteral(" -> Warning: ") + path +
+      host.Log(QStringLiteral(" -> Warning: ") + NativePath(path) +
                QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged."));
       continue;
     }
-    host.Log(QStringLiteral(" -> Update Includefile ") + path + QStringLiteral(" / Count Change: ") +
+    host.Log(QStringLiteral(" -> Update Includefile ") + NativePath(path) + QStringLiteral(" / Count Change: ") +
              QString::number(changes));
     text.lines = m.IncludeCode;
     QByteArray out;
     // The renamed names must reach every file that uses them, or none.
     if (!EncodeAs(text.join(), format, &out)) {
-      host.Log(QStringLiteral(" -> Error WriteFile ") + path + QStringLiteral(" / ") +
+      host.Log(QStringLiteral(" -> Error WriteFile ") + NativePath(path) + QStringLiteral(" / ") +
                ErrorText(QStringLiteral("the new text cannot be stored in the file's encoding")));
       return false;
     }

@@ -7,6 +7,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "output/output.h"
 
 namespace hw {
@@ -22,7 +23,7 @@ bool CheckOutputLinks(const Model& m, RunHost& host, FileSystem& fs) {
     const QString path = m.projectFolder() + name;
     const QString target = fs.LinkTarget(path);
     if (target.isEmpty()) continue;
-    host.Log(QStringLiteral(" -> Error: ") + path + QStringLiteral(" is a symbolic link to ") + target +
+    host.Log(QStringLiteral(" -> Error: ") + NativePath(path) + QStringLiteral(" is a symbolic link to ") + NativePath(target) +
              QStringLiteral("; Hookwright does not write through links. Remove the link and generate again."));
     ok = false;
   }
@@ -30,7 +31,7 @@ bool CheckOutputLinks(const Model& m, RunHost& host, FileSystem& fs) {
   // would quietly part it from the file it points to.
   const QString projectTarget = m.ProjectFile.isEmpty() ? QString() : fs.LinkTarget(m.ProjectFile);
   if (!projectTarget.isEmpty()) {
-    host.Log(QStringLiteral(" -> Error: ") + m.ProjectFile + QStringLiteral(" is a symbolic link to ") + projectTarget +
+    host.Log(QStringLiteral(" -> Error: ") + NativePath(m.ProjectFile) + QStringLiteral(" is a symbolic link to ") + NativePath(projectTarget) +
              QStringLiteral("; Hookwright does not write through links. Open the project file it points to, or "
                             "replace the link by a copy."));
     ok = false;

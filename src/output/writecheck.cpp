@@ -8,6 +8,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "interpreter/fingerprints.h"
 #include "interpreter/passes.h"
@@ -77,7 +78,7 @@ bool CheckWriteTargets(const Model& m, RunHost& host, FileSystem& fs) {
   for (const QString& path : WriteTargets(m, fs)) {
     QString reason;
     if (fs.CanWrite(path, &reason)) continue;
-    host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
+    host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
     ok = false;
   }
   if (!ok)

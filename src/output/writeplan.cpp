@@ -11,6 +11,7 @@
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "core/projectpaths.h"
 #include "output/commitrecord.h"
 
 namespace hw {
@@ -30,7 +31,7 @@ struct Pending {
 };
 
 void LogFileError(RunHost& host, const QString& path, const QString& reason) {
-  host.Log(QStringLiteral(" -> Error File ") + path + QStringLiteral(" / ") + ErrorText(reason));
+  host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
 }
 
 // The whole file beside its target: written, forced to disk and closed.
@@ -121,7 +122,7 @@ bool MarkUnchanged(WritePlan& plan, FileSystem& fs) {
 void LogWritten(const WritePlan& plan, RunHost& host) {
   for (const PlannedWrite& w : plan.files) {
     if (!w.announce) continue;
-    host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Write File ")) + w.path);
+    host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Write File ")) + NativePath(w.path));
     if (!w.note.isEmpty() && !w.unchanged) host.Log(w.note);
   }
 }
@@ -257,7 +258,7 @@ bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& r
     QString err;
     if (Restore(fs, pending[i], &err)) continue;
     pending[i].keepAside = true;
-    host.Log(QStringLiteral(" -> Error File ") + pending[i].target + QStringLiteral(" / ") + ErrorText(err) +
+    host.Log(QStringLiteral(" -> Error File ") + NativePath(pending[i].target) + QStringLiteral(" / ") + ErrorText(err) +
                QStringLiteral(" - cannot be put back; its previous content is in the Backup folder."));
   }
   dropAsides();

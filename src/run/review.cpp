@@ -5,6 +5,7 @@
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "core/projectpaths.h"
 #include "output/output.h"
 
 namespace hw {
@@ -136,7 +137,7 @@ ApplyResult ApplyReview(Model& m, ReviewedRun& review, FileSystem& fs, RunHost& 
   for (auto it = review.seen.cbegin(); it != review.seen.cend(); ++it) {
     QByteArray bytes;
     if (!completed && StateOf(fs.Read(it.key(), &bytes, nullptr), bytes) == it.value()) continue;
-    host.Log(QStringLiteral(" -> Note: ") + (completed ? m.ProjectFile : it.key()) +
+    host.Log(QStringLiteral(" -> Note: ") + NativePath(completed ? m.ProjectFile : it.key()) +
              QStringLiteral(" changed after the review; nothing written."));
     return end(ApplyResult::Stale);
   }

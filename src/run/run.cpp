@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "core/model.h"
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "generator/generators.h"
 #include "interpreter/passes.h"
@@ -168,7 +169,7 @@ bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
   // The run's entry in the history, so that it can be taken back.
   QString failed;
   if (!PlanHistoryEntry(m.projectFolder(), plan, fs, &failed)) {
-    host.Log(QStringLiteral(" -> Error File ") + failed + QStringLiteral(" / ") +
+    host.Log(QStringLiteral(" -> Error File ") + NativePath(failed) + QStringLiteral(" / ") +
              ErrorText(QStringLiteral("the folder cannot be created")));
     DiscardPlan(plan, fs);
     return false;
@@ -190,7 +191,7 @@ bool CompleteInterruptedRun(const QString& folder, FileSystem& fs, RunHost& host
       return true;
     case RecordStatus::Failed: break;
   }
-  host.Log(QStringLiteral(" -> Error File ") + failed + QStringLiteral(" / ") + ErrorText(reason));
+  host.Log(QStringLiteral(" -> Error File ") + NativePath(failed) + QStringLiteral(" / ") + ErrorText(reason));
   host.Log(QStringLiteral(" -> Error: an interrupted run cannot be completed. Stop!"));
   return false;
 }
@@ -202,9 +203,9 @@ std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, R
   std::unique_ptr<FolderLock> lock = fs.Lock(lockPath, status, &reason);
   if (*status == LockStatus::HeldByOther)
     host.Log(QStringLiteral("Error: another run is working on this project (") + reason +
-             QStringLiteral("); try again when it has ended. Lock file: ") + lockPath);
+             QStringLiteral("); try again when it has ended. Lock file: ") + NativePath(lockPath));
   else if (*status == LockStatus::Failed && logFailure)
-    host.Log(QStringLiteral("Error File ") + lockPath + QStringLiteral(": ") + ErrorText(reason));
+    host.Log(QStringLiteral("Error File ") + NativePath(lockPath) + QStringLiteral(": ") + ErrorText(reason));
   return lock;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "core/projectpaths.h"
 #include "output/writeplan.h"
 #include "run/run.h"
 
@@ -39,7 +40,7 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
   }
   if (!undo.editedSince.isEmpty()) {
     for (const QString& path : undo.editedSince)
-      host.Log((force ? QStringLiteral(" -> Warning: ") : QStringLiteral(" -> Error: ")) + path +
+      host.Log((force ? QStringLiteral(" -> Warning: ") : QStringLiteral(" -> Error: ")) + NativePath(path) +
                QStringLiteral(" was changed after that run."));
     if (!force) {
       host.Log(QStringLiteral(" -> Nothing was undone; undo anyway to lose those changes."));
@@ -56,7 +57,7 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
     QByteArray before;
     QString reason;
     if (!fs.ReadFile(f.beforeFile, &before, &reason)) {
-      host.Log(QStringLiteral(" -> Error File ") + f.beforeFile + QStringLiteral(" / ") + ErrorText(reason));
+      host.Log(QStringLiteral(" -> Error File ") + NativePath(f.beforeFile) + QStringLiteral(" / ") + ErrorText(reason));
       return end(UndoResult::Failed);
     }
     plan.Add(f.path, std::move(before));
@@ -69,8 +70,8 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
   plan.removals += entryFiles;
   if (!CommitPlan(plan, fs, host, projectFolder)) return end(UndoResult::Failed);
   for (const PlannedWrite& w : plan.files)
-    host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Restore File ")) + w.path);
-  for (const QString& path : removedFiles) host.Log(QStringLiteral(" -> Remove File ") + path);
+    host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Restore File ")) + NativePath(w.path));
+  for (const QString& path : removedFiles) host.Log(QStringLiteral(" -> Remove File ") + NativePath(path));
   return end(UndoResult::Undone);
 }
 

@@ -182,7 +182,7 @@ void MainWindow::RefreshCommonFiles() {
   // folder; a file that is not there is marked.
   const QString folder = model_.projectFolder();
   for (const QString& entry : model_.CommonFileList) {
-    auto* item = new QListWidgetItem(ResolveEntry(folder, entry), commonList_);
+    auto* item = new QListWidgetItem(NativePath(ResolveEntry(folder, entry)), commonList_);
     if (fs_.IsFile(FindCommonFile(fs_, folder, entry))) continue;
     item->setForeground(LogView::ColourOf(LogView::Kind::Error));
     item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
@@ -193,7 +193,7 @@ void MainWindow::RefreshCommonFiles() {
 }
 
 void MainWindow::ShowProjectPath() {
-  pathLabel_->setText(model_.ProjectFile);
+  pathLabel_->setText(NativePath(model_.ProjectFile));
   runLog_->setSaveFolder(model_.projectFolder());
   watch_->Follow();
   ShowTitle();
@@ -210,7 +210,7 @@ void MainWindow::ShowTitle() {
 }
 
 void MainWindow::ShowFileError(const QString& path, const QString& reason) {
-  Ask(this, QMessageBox::Warning, tr("Project"), ErrorText(), QMessageBox::Ok, path + QLatin1Char('\n') + reason);
+  Ask(this, QMessageBox::Warning, tr("Project"), ErrorText(), QMessageBox::Ok, NativePath(path) + QLatin1Char('\n') + reason);
 }
 
 

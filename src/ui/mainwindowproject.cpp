@@ -71,7 +71,7 @@ bool MainWindow::LoadProjectDialog() {
 bool MainWindow::OpenProject(const QString& path) { return AskToSave() && OpenChosenProject(path); }
 
 void MainWindow::RefuseNonProject(const QString& path) {
-  Ask(this, QMessageBox::Warning, tr("Project"), tr("%1 is not a project file").arg(path), QMessageBox::Ok);
+  Ask(this, QMessageBox::Warning, tr("Project"), tr("%1 is not a project file").arg(NativePath(path)), QMessageBox::Ok);
 }
 
 bool MainWindow::OpenChosenProject(const QString& path) {
@@ -112,7 +112,7 @@ void MainWindow::OpenStartProject(const QStringList& arguments, const QString& s
       model_.LastPath = FolderPart(start.path);
       Ask(this, QMessageBox::Information, tr("Project"),
           tr("%1 does not exist. A new project starts under this name; saving it creates the file.")
-              .arg(start.path),
+              .arg(NativePath(start.path)),
           QMessageBox::Ok);
     }
   }

@@ -103,7 +103,7 @@ void WatchFlow::Saved(const QStringList& files) {
     if (files != QStringList{projectFile}) due_ = true;
     return;
   }
-  for (const QString& file : files) window_.runLog()->Append(tr("Saved: %1").arg(file));
+  for (const QString& file : files) window_.runLog()->Append(tr("Saved: %1").arg(NativePath(file)));
   StartWatchRun();
 }
 

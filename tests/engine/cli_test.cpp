@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <vector>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include "cli/cli.h"
 #include "cli/guidance.h"
@@ -232,16 +235,20 @@ TEST(CliNew, ReportsAProjectFileThatCannotBeWritten) {
 }
 
 // A project path that is not a readable file says what it is; a named pipe
-// is never opened, so the command cannot hang on it.
+// (where there are such) is never opened, so the command cannot hang on it.
 TEST(CliGenerate, ProjectPathThatIsNoFileSaysWhatItIs) {
   TempProject dir;
   QDir().mkdir(dir.path(QStringLiteral("folder.pbm")));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path(QStringLiteral("pipe.pbm"))).constData(), 0600), 0);
-  const struct {
+  struct Case {
     const char* name;
     const char* reason;
-  } cases[] = {{"none.pbm", "No such file or directory"}, {"folder.pbm", "Is a directory"}, {"pipe.pbm", "Is a named pipe"}};
-  for (const auto& c : cases) {
+  };
+  std::vector<Case> cases = {{"none.pbm", "No such file or directory"}, {"folder.pbm", "Is a directory"}};
+#ifdef Q_OS_UNIX
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path(QStringLiteral("pipe.pbm"))).constData(), 0600), 0);
+  cases.push_back({"pipe.pbm", "Is a named pipe"});
+#endif
+  for (const Case& c : cases) {
     const QString path = dir.path(QString::fromLatin1(c.name));
     const CliResult r = RunCliBinary({QStringLiteral("generate"), path});
     EXPECT_EQ(r.exitCode, 2) << c.name;
@@ -330,7 +337,9 @@ TEST(CliGenerate, AFileThatIsNoProjectIsExplained) {
   EXPECT_EQ(RunCliBinary({QStringLiteral("generate"), QStringLiteral("Form.pbm")}, dir.folder()).exitCode, 0);
 }
 
-// The commands the messages show can be pasted into a POSIX shell.
+// The commands the messages show can be pasted into a POSIX shell (the
+// Windows tests have cmd.exe's words).
+#ifdef Q_OS_UNIX
 TEST(CliGuidance, ShellWordsQuoteOnlyWhatNeedsIt) {
   const struct {
     const char* text;
@@ -348,6 +357,7 @@ TEST(CliGuidance, ShellWordsQuoteOnlyWhatNeedsIt) {
   for (const auto& c : cases)
     EXPECT_EQ(hw::ShellWord(QString::fromUtf8(c.text)), QString::fromUtf8(c.word)) << c.text;
 }
+#endif
 
 TEST(CliGenerate, CancelledRunExitsOne) {
   TempProject dir;

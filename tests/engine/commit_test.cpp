@@ -6,14 +6,15 @@
 
 #include <QDir>
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include "core/model.h"
 #include "core/projectfile.h"
@@ -141,12 +142,17 @@ namespace {
 class TmpfsMount {
  public:
   explicit TmpfsMount(const QString& size) {
+#ifdef Q_OS_UNIX
     if (::geteuid() != 0 || !dir_.isValid()) {
       error_ = "mounting a file system needs root";
       return;
     }
     mounted_ = mount(QStringLiteral("size=") + size);
     if (mounted_) QDir().mkpath(folder());
+#else
+    Q_UNUSED(size);
+    error_ = "tmpfs and mount are Linux's";
+#endif
   }
   ~TmpfsMount() {
     if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
@@ -315,18 +321,14 @@ TEST(RunLock, ALockLeftByAnEndedProcessIsTakenOver) {
 // them (the command line run as "nobody").
 
 TEST(CommitReadOnly, AReadOnlyFileOrFolderCancelsTheWholeRun) {
-  if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-    GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
+  if (const std::string why = hwtest::NoUnprivilegedUser(); !why.empty()) GTEST_SKIP() << why;
   const QStringList binds = RenameProject::bindOptions();
   for (bool wholeFolder : {false, true}) {
     SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only EventGadget.pb");
     TempProject dir;
     const RenameProject project(dir.folder());
     ASSERT_NO_FATAL_FAILURE(project.prepare());
-    QDirIterator it(dir.folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    QStringList paths{dir.folder()};
-    while (it.hasNext()) paths.append(it.next());
-    for (const QString& path : paths) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(hwtest::GiveToNobody(dir.folder()));
     const QString locked = wholeFolder ? dir.folder() : dir.path(QStringLiteral("EventGadget.pb"));
     ASSERT_TRUE(QFile::setPermissions(locked, wholeFolder ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner));
     const Snapshot before = FilesBelow(dir.folder());

@@ -46,7 +46,7 @@ TEST_P(GoldenRun, MatchesExpectedFiles) {
 
   // The log first: when it differs, the files usually tell why.
   const QByteArray log = host.logText().toUtf8();
-  EXPECT_TRUE(hwtest::SameBytes(expected.value(QStringLiteral("log.txt")), log)) << "run log";
+  EXPECT_TRUE(hwtest::SameBytes(hwtest::ShownPaths(expected.value(QStringLiteral("log.txt")), dirText), log)) << "run log";
   const bool expectReady = expected.value(QStringLiteral("log.txt")).endsWith("Ready.\n\n");
   EXPECT_EQ(result, expectReady ? hw::RunResult::Ready : hw::RunResult::Cancelled);
 

@@ -13,9 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "testsupport.h"
 
 namespace {
@@ -40,13 +43,20 @@ QMap<QString, QByteArray> Snapshot(const QString& root) {
   while (it.hasNext()) {
     const QString path = it.next();
     const QFileInfo info(path);
+#ifdef Q_OS_UNIX
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) continue;
+    const bool link = S_ISLNK(st.st_mode), folder = S_ISDIR(st.st_mode), file = S_ISREG(st.st_mode);
+    const qint64 size = st.st_size;
+#else
+    const bool link = info.isSymLink(), folder = !link && info.isDir(), file = !link && info.isFile();
+    const qint64 size = info.size();
+#endif
     QByteArray what;
-    if (S_ISLNK(st.st_mode)) what = "link " + QFile::encodeName(info.symLinkTarget());
-    else if (S_ISDIR(st.st_mode)) what = "folder";
-    else if (!S_ISREG(st.st_mode)) what = "special";
-    else if (st.st_size > (1 << 20)) what = "large " + QByteArray::number(qint64(st.st_size));
+    if (link) what = "link " + QFile::encodeName(info.symLinkTarget());
+    else if (folder) what = "folder";
+    else if (!file) what = "special";
+    else if (size > (1 << 20)) what = "large " + QByteArray::number(size);
     else what = "file " + hwtest::ReadBytes(path);
     out.insert(QDir(root).relativeFilePath(path), what);
   }
@@ -75,12 +85,30 @@ struct Project {
   }
   // Replaces a file of the project folder by a symbolic link.
   void Link(const QString& name, const QString& target) {
+#ifdef Q_OS_UNIX
     QFile::remove(dir.path(name));
     ASSERT_TRUE(QFile::link(target, dir.path(name))) << name.toStdString();
+#else
+    Q_UNUSED(name);
+    Q_UNUSED(target);
+    GTEST_SKIP() << "symbolic links: Windows makes them only with administrator rights or in developer mode";
+#endif
   }
   void Fifo(const QString& name) {
+#ifdef Q_OS_UNIX
     QFile::remove(dir.path(name));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path(name)).constData(), 0600), 0) << name.toStdString();
+#else
+    Q_UNUSED(name);
+    GTEST_SKIP() << "named pipes in a folder are POSIX files";
+#endif
+  }
+  void DeviceAsCommonFile() {
+#ifdef Q_OS_UNIX
+    model.CommonFileList.append(QStringLiteral("/dev/zero"));
+#else
+    GTEST_SKIP() << "devices in a folder are POSIX files";
+#endif
   }
   void Folder(const QString& name) {
     QFile::remove(dir.path(name));
@@ -114,13 +142,13 @@ TEST_P(InputSafety, StopsBeforeWriting) {
   const StopCase& c = GetParam();
   Project p(c.switches);
   c.setup(p);
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure() || IsSkipped()) return;
   const QMap<QString, QByteArray> before = Snapshot(p.dir.folder()), outsideBefore = Snapshot(p.outside.folder());
 
   EXPECT_EQ(hwtest::Run(p.model, p.host, p.fs), hw::RunResult::Cancelled);
   const QString expected = QString::fromUtf8(c.line)
-                               .replace(QLatin1Char('@'), p.dir.folder())
-                               .replace(QLatin1Char('%'), p.outside.folder());
+                               .replace(QLatin1Char('@'), hw::NativePath(p.dir.folder()))
+                               .replace(QLatin1Char('%'), hw::NativePath(p.outside.folder()));
   EXPECT_TRUE(p.host.lines.contains(expected)) << expected.toStdString() << "\n" << p.host.logText().toStdString();
   const QStringList tail = {QStringLiteral("Cancel."), QString()};
   EXPECT_EQ(p.host.lines.mid(p.host.lines.size() - 2), tail) << p.host.logText().toStdString();
@@ -165,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                    p.model.CommonFileList.append(p.dir.path(QStringLiteral("Pipe.pbf")));
                  },
                  "Error @Pipe.pbf: Errorcode: 1 (Is a named pipe)"},
-        StopCase{"Device", [](Project& p) { p.model.CommonFileList.append(QStringLiteral("/dev/zero")); },
+        StopCase{"Device", [](Project& p) { p.DeviceAsCommonFile(); },
                  "Error /dev/zero: Errorcode: 1 (Is a device)"}),
     CaseName);
 
@@ -233,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputSafetyLinks, LanguageFileLinkWithoutMultilangIsLeftAlone) {
   Project p;
   p.Link(QStringLiteral("Catalog"), p.outside.path(QStringLiteral("target.pb")));
+  if (HasFatalFailure() || IsSkipped()) return;
   EXPECT_EQ(hwtest::Run(p.model, p.host, p.fs), hw::RunResult::Ready) << p.host.logText().toStdString();
   EXPECT_EQ(p.outside.read(QStringLiteral("target.pb")), QByteArray("; not part of the project\n"));
 }
@@ -275,11 +304,13 @@ TEST(IncludeSafety, BoundRenameReachesIncludesWhereverTheyAreAndCreatesNone) {
                                  p.dir.path(QStringLiteral("lib/new.pbi")), p.dir.path(QStringLiteral("new.pbi"))})
     EXPECT_FALSE(QFileInfo::exists(created)) << created.toStdString();
   for (const QString& line :
-       {QStringLiteral(" -> Update Includefile ") + p.dir.path(QStringLiteral("lib/tools.pbi")) +
+       {QStringLiteral(" -> Update Includefile ") + hw::NativePath(p.dir.path(QStringLiteral("lib/tools.pbi"))) +
             QStringLiteral(" / Count Change: 1"),
-        QStringLiteral(" -> Update Includefile ") + outside + QStringLiteral("abs.pbi / Count Change: 1"),
-        QStringLiteral(" -> Warning: include file ") + outside + QStringLiteral("gone.pbi not found; left alone."),
-        QStringLiteral(" -> Warning: include file ") + p.dir.path(QStringLiteral("lib/new.pbi")) +
+        QStringLiteral(" -> Update Includefile ") + hw::NativePath(outside + QStringLiteral("abs.pbi")) +
+            QStringLiteral(" / Count Change: 1"),
+        QStringLiteral(" -> Warning: include file ") + hw::NativePath(outside + QStringLiteral("gone.pbi")) +
+            QStringLiteral(" not found; left alone."),
+        QStringLiteral(" -> Warning: include file ") + hw::NativePath(p.dir.path(QStringLiteral("lib/new.pbi"))) +
             QStringLiteral(" not found; left alone.")})
     EXPECT_TRUE(p.host.lines.contains(line)) << line.toStdString() << "\n" << p.host.logText().toStdString();
 }

@@ -323,6 +323,9 @@ TEST(RunBackup, CopiesThePbFilesOfTheFolderAsTheyWereBeforeTheRun) {
 }
 
 TEST(RunBackup, NewBackupFolderIsOwnerOnly) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "NTFS keeps the rights in an ACL, which QFileInfo::permissions() does not read";
+#endif
   Fixture f({{QStringLiteral("Form.pbf"), kWin1}});
   EXPECT_EQ(f.run(), hw::RunResult::Ready);
   const QFileInfo info(f.d() + QStringLiteral("Backup"));

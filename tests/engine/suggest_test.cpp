@@ -185,6 +185,8 @@ TEST(BindOption, UnknownKindIsAUsageErrorOfTwoLines) {
                        "Run 'hookwright-cli --help' for the usage.\n"));
 }
 
+// For a POSIX shell; the Windows tests have cmd.exe's quoting.
+#ifdef Q_OS_UNIX
 TEST(BindOption, ShellQuotingKeepsPastedArgumentsIntact) {
   EXPECT_EQ(hw::ShellQuoted(QStringLiteral("/p/project.pbm")), QStringLiteral("/p/project.pbm"));
   EXPECT_EQ(hw::ShellQuoted(QStringLiteral("gadget:W_A=W_B")), QStringLiteral("gadget:W_A=W_B"));
@@ -192,6 +194,7 @@ TEST(BindOption, ShellQuotingKeepsPastedArgumentsIntact) {
   EXPECT_EQ(hw::ShellQuoted(QStringLiteral("it's")), QStringLiteral("'it'\\''s'"));
   EXPECT_EQ(hw::ShellQuoted(QString()), QStringLiteral("''"));
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // Deleted objects: nothing new is left to pair them with.

@@ -8,8 +8,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <vector>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 
 namespace hw {
 void PrintTo(const Fingerprint& f, std::ostream* os) {
@@ -312,6 +316,43 @@ bool HavePatch() { return !QStandardPaths::findExecutable(QStringLiteral("patch"
     return ::testing::AssertionFailure() << p.readAllStandardOutput().toStdString()
                                          << p.readAllStandardError().toStdString() << "\n" << diff.toStdString();
   return ::testing::AssertionSuccess();
+}
+
+std::string NoUnprivilegedUser() {
+#ifdef Q_OS_UNIX
+  if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+    return "needs root and setpriv to run as an unprivileged user";
+  return std::string();
+#else
+  return "runs as another user with setpriv and POSIX permission bits; Windows keeps rights in ACLs";
+#endif
+}
+
+::testing::AssertionResult GiveToNobody(const QString& folder) {
+#ifdef Q_OS_UNIX
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  QStringList paths{folder};
+  while (it.hasNext()) paths.append(it.next());
+  for (const QString& path : paths)
+    if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+      return ::testing::AssertionFailure() << "chown " << path.toStdString() << ": " << strerror(errno);
+  return ::testing::AssertionSuccess();
+#else
+  return ::testing::AssertionFailure() << "no POSIX owner for " << folder.toStdString();
+#endif
+}
+
+QByteArray ShownPaths(const QByteArray& log, const QString& folder) {
+  if (folder.isEmpty() || hw::NativePath(folder) == folder) return log;
+  QString text = QString::fromUtf8(log);
+  for (qsizetype at = text.indexOf(folder); at >= 0; at = text.indexOf(folder, at)) {
+    qsizetype end = at + folder.size();
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QString shown = hw::NativePath(text.mid(at, end - at));
+    text.replace(at, end - at, shown);
+    at += shown.size();
+  }
+  return text.toUtf8();
 }
 
 CliResult RunCliAsNobody(const QStringList& args) {

@@ -196,6 +196,15 @@ bool HavePatch();
 // The same as the unprivileged user "nobody", through setpriv (for the
 // tests that need a user without root's rights; they run as root).
 CliResult RunCliAsNobody(const QStringList& args);
+// Why the tests that run as "nobody" cannot run here; empty when they can.
+std::string NoUnprivilegedUser();
+// Gives folder and everything below it to "nobody".
+::testing::AssertionResult GiveToNobody(const QString& folder);
+
+// A log as a run on this system shows it: each path that starts with folder
+// written the system's way (hw::NativePath) to the end of its word; the
+// log itself where "/" separates folders.
+QByteArray ShownPaths(const QByteArray& log, const QString& folder);
 
 // A unified-style diff of two texts split at LF ("-" expected, "+" actual,
 // three lines of context). Empty when both are equal. Bytes that are not

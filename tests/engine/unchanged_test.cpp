@@ -183,8 +183,10 @@ TEST(UnchangedFiles, BackupRewritesOnlyCopiesThatDiffer) {
   });
   differing.sort();
   EXPECT_EQ(touched, differing);
-  for (auto it = before.cbegin(); it != before.cend(); ++it)
-    if (!it.key().contains(QLatin1Char('/')))
+  for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    if (!it.key().contains(QLatin1Char('/'))) {
       EXPECT_EQ(p.dir.read(QStringLiteral("Backup/") + it.key()), it.value()) << it.key().toStdString();
+    }
+  }
 }
 

@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "core/filesystem.h"
+#include "core/projectpaths.h"
 #include "run/projectwatcher.h"
 #include "testsupport.h"
 
@@ -126,7 +127,7 @@ TEST(CliWatch, RunsOnEachSaveUntilSigterm) {
   QByteArray form = dir.read(QStringLiteral("Form.pbf"));
   dir.write(QStringLiteral("Form.pbf"), QByteArray(form).replace("\"OK\"", "\"Fine\""));
   ASSERT_TRUE(WaitForOutput(p, out, "Ready.\n", int(second))) << out.toStdString();
-  EXPECT_TRUE(out.indexOf("Saved: " + dir.path(QStringLiteral("Form.pbf")).toUtf8(), second) >= 0);
+  EXPECT_TRUE(out.indexOf("Saved: " + hw::NativePath(dir.path(QStringLiteral("Form.pbf"))).toUtf8(), second) >= 0);
   EXPECT_TRUE(dir.read(QStringLiteral("CommonFile.pb")).contains("\"Fine\""));
 
   // A rename that needs binding stops that run; nothing is written.
@@ -137,12 +138,18 @@ TEST(CliWatch, RunsOnEachSaveUntilSigterm) {
   ASSERT_TRUE(WaitForOutput(p, out, "Cancel.\n", int(third))) << out.toStdString();
   EXPECT_EQ(dir.read(QStringLiteral("CommonFile.pb")), common);
 
+#ifdef Q_OS_UNIX
   ::kill(pid_t(p.processId()), SIGTERM);
   ASSERT_TRUE(p.waitForFinished(10000));
   out += p.readAllStandardOutput();
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_TRUE(out.endsWith("Watch ended.\n")) << out.toStdString();
+#else
+  // No SIGTERM on Windows: Ctrl+C ends the program there.
+  p.kill();
+  ASSERT_TRUE(p.waitForFinished(10000));
+#endif
   EXPECT_TRUE(p.readAllStandardError().contains("--bind"));
 }
 

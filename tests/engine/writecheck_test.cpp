@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include "core/filesystem.h"
 #include "core/projectfile.h"
@@ -165,6 +166,7 @@ TEST(WriteCheck, RunsThatAskNothingOrWriteNothingAreNotChecked) {
 }
 
 TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
+#ifdef Q_OS_UNIX
   if (::geteuid() == 0) {
     // Root may write anything: the test runs again as an unprivileged user.
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) GTEST_SKIP() << "needs setpriv";
@@ -179,6 +181,7 @@ TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
     return;
   }
+#endif
   TempProject dir;
   hw::RealFileSystem fs;
   dir.write(QStringLiteral("file.pb"), "x");
@@ -200,17 +203,13 @@ TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
 }
 
 TEST(WriteCheck, AReallyReadOnlyEventFileStopsTheCommandLineBeforeBinding) {
-  if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-    GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
+  if (const std::string why = hwtest::NoUnprivilegedUser(); !why.empty()) GTEST_SKIP() << why;
   for (const bool withBinds : {false, true}) {
     SCOPED_TRACE(withBinds ? "with --bind" : "without --bind");
     TempProject dir;
     const RenameProject project(dir.folder());
     ASSERT_NO_FATAL_FAILURE(project.prepare());
-    QDirIterator it(dir.folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    QStringList paths{dir.folder()};
-    while (it.hasNext()) paths.append(it.next());
-    for (const QString& path : paths) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(hwtest::GiveToNobody(dir.folder()));
     const QString locked = dir.path(QStringLiteral("EventGadget.pb"));
     ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner));
     const Snapshot before = FilesBelow(dir.folder());

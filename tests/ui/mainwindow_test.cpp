@@ -15,7 +15,10 @@
 #include <QStyle>
 #include <QToolBar>
 #include <memory>
+#include <vector>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -1022,16 +1025,19 @@ class MainWindowTest : public QObject {
 
     // A project file that is gone (as named on the command line or in the
     // settings), or a path that is no file (a named pipe is never opened, so
-    // it cannot hang the window): the box with the reason, an empty project,
-    // the old path in the status bar.
+    // it cannot hang the window; POSIX systems have them): the box with the
+    // reason, an empty project, the old path in the status bar.
     QVERIFY(QDir().mkdir(s.path(QStringLiteral("folder.pbm"))));
-    QCOMPARE(::mkfifo(QFile::encodeName(s.path(QStringLiteral("pipe.pbm"))).constData(), 0600), 0);
-    const struct {
+    struct Unreadable {
       const char* name;
       const char* reason;
-    } unreadable[] = {{"gone.pbm", "No such file or directory"}, {"folder.pbm", "Is a directory"},
-                      {"pipe.pbm", "Is a named pipe"}};
-    for (const auto& u : unreadable) {
+    };
+    std::vector<Unreadable> unreadable = {{"gone.pbm", "No such file or directory"}, {"folder.pbm", "Is a directory"}};
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(s.path(QStringLiteral("pipe.pbm"))).constData(), 0600), 0);
+    unreadable.push_back({"pipe.pbm", "Is a named pipe"});
+#endif
+    for (const Unreadable& u : unreadable) {
       const QString path = s.path(QString::fromLatin1(u.name));
       Prompts prompts;
       prompts.box(QMessageBox::Ok);

@@ -40,10 +40,18 @@ class ScopedEnv {
 
 }  // namespace
 
+// Where the program looks for a display at all.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#define SkipWithoutX11OrWayland()
+#else
+#define SkipWithoutX11OrWayland() QSKIP("the display check is for X11 and Wayland; this system always has its own")
+#endif
+
 class StartupTest : public QObject {
   Q_OBJECT
  private slots:
   void withoutDisplayPrintsOneLineAndExitsTwo() {
+    SkipWithoutX11OrWayland();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
     QTemporaryDir config;
@@ -86,6 +94,7 @@ class StartupTest : public QObject {
     QFETCH(QByteArray, platform);
     QFETCH(QStringList, arguments);
     QFETCH(bool, missing);
+    SkipWithoutX11OrWayland();
     auto value = [](const QByteArray& v) { return v.isEmpty() ? nullptr : v.constData(); };
     const ScopedEnv env{{"DISPLAY", value(display)}, {"WAYLAND_DISPLAY", value(wayland)},
                         {"QT_QPA_PLATFORM", value(platform)}};
