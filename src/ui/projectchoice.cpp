@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/filesystem.h"
+#include "core/projectpaths.h"
 #include "core/settings.h"
 
 namespace hw {
@@ -20,15 +21,15 @@ DroppedFiles SortDroppedFiles(FileSystem& fs, const QStringList& paths) {
   DroppedFiles d;
   for (const QString& p : paths) {
     if (fs.IsDir(p))
-      d.refused << QCoreApplication::translate("hw::MainWindow", "%1 is a folder").arg(p);
+      d.refused << QCoreApplication::translate("hw::MainWindow", "%1 is a folder").arg(NativePath(p));
     else if (IsSourceName(p))
       d.sources << p;
     else if (ClassifyProjectFile(fs, p) != ProjectFileKind::Project)
-      d.refused << QCoreApplication::translate("hw::MainWindow", "%1 is not a project file").arg(p);
+      d.refused << QCoreApplication::translate("hw::MainWindow", "%1 is not a project file").arg(NativePath(p));
     else if (d.project.isEmpty())
       d.project = p;
     else
-      d.refused << QCoreApplication::translate("hw::MainWindow", "%1: only one project opens at a time").arg(p);
+      d.refused << QCoreApplication::translate("hw::MainWindow", "%1: only one project opens at a time").arg(NativePath(p));
   }
   return d;
 }

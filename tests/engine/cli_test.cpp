@@ -161,9 +161,11 @@ TEST(CliNew, WritesPortablePathsAndTheSwitches) {
                                     QStringLiteral("--set"), QStringLiteral("Multilang=1")},
                                    dir.folder());
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("Wrote ") + canonical +
-                                          QStringLiteral("/demo.pbm with 3 files:\n  Form.pbf\n  sub/Later.pb\n  ") +
-                                          shared + QLatin1Char('\n'));
+  // Shown the system's way (the project file keeps "/").
+  EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("Wrote ") + hw::NativePath(canonical + QStringLiteral("/demo.pbm")) +
+                                          QStringLiteral(" with 3 files:\n  Form.pbf\n  ") +
+                                          hw::NativePath(QStringLiteral("sub/Later.pb")) + QStringLiteral("\n  ") +
+                                          hw::NativePath(shared) + QLatin1Char('\n'));
   EXPECT_EQ(r.err, QByteArray("hookwright-cli: warning: sub/Later.pb does not exist (yet)\n"));
   const QByteArray expected =
       Lines(QStringList{QStringLiteral("[FILES]"), QStringLiteral("Form.pbf"), QStringLiteral("sub/Later.pb"), shared,
@@ -270,7 +272,7 @@ TEST(CliGenerate, PrintsExactlyTheRunLogAndExitsZero) {
 
   const CliResult r = RunCliBinary({QStringLiteral("generate"), dir.path(QStringLiteral("project.pbm"))});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_TRUE(hwtest::SameBytes(expected, r.out));
+  EXPECT_TRUE(hwtest::SameBytes(hwtest::ShownPaths(expected, QString::fromUtf8(dirText)), r.out));
   EXPECT_EQ(r.err, QByteArray());
   EXPECT_TRUE(dir.exists(QStringLiteral("EventMain.pb")));
 }
@@ -313,7 +315,9 @@ TEST(CliGenerate, AFileThatIsNoProjectIsExplained) {
       {"an empty project file", QStringLiteral("empty.pbm"),
        QStringLiteral("hookwright-cli new empty.pbm FORM.pbf... --force"), QStringLiteral("empty.pbm")},
       {"a name with a blank", QStringLiteral("my form.pbf"),
-       QStringLiteral("hookwright-cli new 'my form.pbm' 'my form.pbf'"), QStringLiteral("'my form.pbm'")},
+       QStringLiteral("hookwright-cli new ") + hw::ShellWord(QStringLiteral("my form.pbm")) + QLatin1Char(' ') +
+           hw::ShellWord(QStringLiteral("my form.pbf")),
+       hw::ShellWord(QStringLiteral("my form.pbm"))},
   };
   const QStringList before = dir.files();
   for (const auto& c : cases) {

@@ -42,6 +42,7 @@ void Restore(const QString& root, const Snapshot& snapshot) { hwtest::RestoreFol
 }  // namespace
 
 TEST(CommitFaults, EveryFailedOperationOfARenameRunLeavesEveryFileAsItWas) {
+  if (const std::string why = hwtest::TooSlowUnderWine(); !why.empty()) GTEST_SKIP() << why;
   TempProject dir;
   const RenameProject project(dir.folder());
   ASSERT_NO_FATAL_FAILURE(project.prepare());
@@ -277,7 +278,7 @@ TEST(RunLock, ASecondRunOnTheSameProjectIsRefused) {
   EXPECT_TRUE(host.lines[0].startsWith(QStringLiteral("Error: another run is working on this project (process %1 on ")
                                            .arg(QCoreApplication::applicationPid())))
       << host.lines[0].toStdString();
-  EXPECT_TRUE(host.lines[0].endsWith(lockPath));
+  EXPECT_TRUE(host.lines[0].endsWith(hw::NativePath(lockPath)));
   EXPECT_TRUE(EndsCancelled(host.lines));
 
   // The command line says the same and exits 2.
@@ -302,7 +303,7 @@ TEST(RunLock, ALockLeftByAnEndedProcessIsTakenOver) {
             ReadBytes(DataPath(QStringLiteral("project.pbm"))).replace("@DIR@", dir.folder().chopped(1).toUtf8()));
   // The lock file of a process that has ended, on this computer.
   QProcess ended;
-  ended.start(QStringLiteral("true"), QStringList());
+  ended.start(QStringLiteral(HW_CLI_PATH), {QStringLiteral("--version")});
   ASSERT_TRUE(ended.waitForStarted());
   const qint64 pid = ended.processId();
   ASSERT_TRUE(ended.waitForFinished());

@@ -198,6 +198,7 @@ struct CrashFixture {
 }  // namespace
 
 TEST(CrashConsistency, ARunKilledAtAnyOperationLeavesTheProjectWhollyOldOrWhollyNew) {
+  if (const std::string why = hwtest::TooSlowUnderWine(); !why.empty()) GTEST_SKIP() << why;
   CrashFixture f;
   ASSERT_NO_FATAL_FAILURE(f.SetUp());
   for (const char* op : {"rename ", "unlink ", "link ", "copy ", "sync "})
@@ -251,6 +252,7 @@ TEST(CrashConsistency, TheNextRunSaysThatItCompletedAnInterruptedRun) {
 }
 
 TEST(CrashConsistency, AFailedCommitKilledWhilePuttingFilesBackEndsWhollyOld) {
+  if (const std::string why = hwtest::TooSlowUnderWine(); !why.empty()) GTEST_SKIP() << why;
   CrashFixture f;
   ASSERT_NO_FATAL_FAILURE(f.SetUp());
   const int renames = int(f.opLog.filter(QRegularExpression(QStringLiteral("^rename "))).size());

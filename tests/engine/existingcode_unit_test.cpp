@@ -147,7 +147,7 @@ TEST(ExistingCode, UnreadableFileFailsTheLoadAndIsNamed) {
     hwtest::FaultyFileSystem fs;
     fs.failRead = [&](const QString& p) { return p == path; };
     EXPECT_FALSE(LoadExistingCode(m, host, fs)) << name;
-    EXPECT_EQ(host.lines, QStringList{QStringLiteral(" -> Error File ") + path +
+    EXPECT_EQ(host.lines, QStringList{QStringLiteral(" -> Error File ") + hw::NativePath(path) +
                                       QStringLiteral(" / Errorcode: 1 (Permission denied)")})
         << name;
   }

@@ -220,9 +220,9 @@ TEST(FormConvert, MissingOrUnreadableFilesAreLoggedAndFailTheConversion) {
   fs.failRead = [](const QString& p) { return p.endsWith(QLatin1String("refused.pbf")); };
   EXPECT_FALSE(ConvertCommonFiles(c.m, c.host, fs));
   EXPECT_EQ(c.host.lines, (QStringList{
-                              QStringLiteral("Error ") + tp.path(QStringLiteral("missing.pbf")) +
+                              QStringLiteral("Error ") + hw::NativePath(tp.path(QStringLiteral("missing.pbf"))) +
                                   QStringLiteral(": Errorcode: 1 (No such file or directory)"),
-                              QStringLiteral("Error ") + tp.path(QStringLiteral("refused.pbf")) +
+                              QStringLiteral("Error ") + hw::NativePath(tp.path(QStringLiteral("refused.pbf"))) +
                                   QStringLiteral(": Errorcode: 1 (Permission denied)"),
                           }));
   EXPECT_EQ(c.m.FormCode, QStringList({"Procedure B()", "EndProcedure"}) + kBlock);

@@ -47,6 +47,9 @@ void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what; }
 class IncludeLinks : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(IncludeLinks, UpdateGoesThroughTheLink) {
+#ifndef Q_OS_UNIX
+  GTEST_SKIP() << hwtest::kNoSymlinksHere;
+#endif
   const LinkCase& c = GetParam();
   RenameScene s;
   TempProject outside;
@@ -87,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.what); });
 
 TEST(DanglingIncludeLink, CountsAsAMissingInclude) {
+#ifndef Q_OS_UNIX
+  GTEST_SKIP() << hwtest::kNoSymlinksHere;
+#endif
   RenameScene s;
   ASSERT_TRUE(MakeLink(QStringLiteral("lib/gone.pbi"), s.dir.path(QStringLiteral("inc.pbi"))));
   ASSERT_TRUE(s.firstRun());
@@ -94,7 +100,7 @@ TEST(DanglingIncludeLink, CountsAsAMissingInclude) {
 
   CapturingHost host;
   ASSERT_EQ(s.renameRun(host), hw::RunResult::Ready) << host.logText().toStdString();
-  EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Warning: include file ") + s.dir.path(QStringLiteral("inc.pbi")) +
+  EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Warning: include file ") + hw::NativePath(s.dir.path(QStringLiteral("inc.pbi"))) +
                                   QStringLiteral(" not found; left alone.")))
       << host.logText().toStdString();
   EXPECT_EQ(LinkText(s.dir.path(QStringLiteral("inc.pbi"))), "lib/gone.pbi");

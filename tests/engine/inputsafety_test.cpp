@@ -91,7 +91,7 @@ struct Project {
 #else
     Q_UNUSED(name);
     Q_UNUSED(target);
-    GTEST_SKIP() << "symbolic links: Windows makes them only with administrator rights or in developer mode";
+    GTEST_SKIP() << hwtest::kNoSymlinksHere;
 #endif
   }
   void Fifo(const QString& name) {

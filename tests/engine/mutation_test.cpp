@@ -101,6 +101,7 @@ bool StopsWithAReason(const QStringList& log) {
 }  // namespace
 
 TEST(Mutations, EveryDamagedFormStopsClearlyOrRunsToAFixedPoint) {
+  if (const std::string why = hwtest::TooSlowUnderWine(); !why.empty()) GTEST_SKIP() << why;
   const QList<FormCase> cases = FormCases();
   ASSERT_FALSE(cases.isEmpty());
   QRandomGenerator rng(20261214);  // the same mutants on every run of the test

@@ -80,7 +80,7 @@ TEST(PBAnyFormRuns, SameProgramAsTheFormSavedWithConstants) {
   // The logs differ by the note alone.
   QStringList anyLog = anyHost.lines;
   EXPECT_EQ(anyLog.removeAll(QStringLiteral(" -> Note: AddressBook.pbf: 12 #PB_Any objects converted to constants.")), 1);
-  for (QString& line : anyLog) line.replace(any.dir.folder(), constants.dir.folder());
+  for (QString& line : anyLog) line.replace(hw::NativePath(any.dir.folder()), hw::NativePath(constants.dir.folder()));
   EXPECT_EQ(anyLog, constantsHost.lines);
 }
 

@@ -122,7 +122,8 @@ TEST(WindowsNames, ProjectFileEntryWithBackslashesIsFound) {
     else EXPECT_TRUE(host.lines.contains(QStringLiteral("Error ") + QString::fromLatin1(c.entry) +
                                          QStringLiteral(": Errorcode: 1 (No such file or directory)")))
         << host.logText().toStdString();
-    if (c.entry.contains('\\')) {
+    // Where "\\" is no separator, no file appears under the name as written.
+    if (c.entry.contains('\\') && QDir::separator() == QLatin1Char('/')) {
       EXPECT_FALSE(dir.exists(QString::fromLatin1(c.entry)));
     }
   }
@@ -141,6 +142,8 @@ class WindowsIncludeNames : public ::testing::TestWithParam<IncludeCase> {};
 
 TEST_P(WindowsIncludeNames, RenameReachesTheRealFile) {
   const IncludeCase& c = GetParam();
+  if (QDir::separator() != QLatin1Char('/') && c.renamed.contains(QLatin1Char('\\')))
+    GTEST_SKIP() << "\"\\\" separates folders on this system: both names are one file";
   RenameScene s;
   ASSERT_TRUE(s.firstRun());
   for (const QString& name : c.present) s.dir.write(name, RenameScene::Tools());
@@ -158,11 +161,11 @@ TEST_P(WindowsIncludeNames, RenameReachesTheRealFile) {
   EXPECT_EQ(appeared, QStringList());
   if (c.renamed.isEmpty()) {
     const QString quoted = QString::fromLatin1(c.includeLines).section(QLatin1Char('"'), 1, 1);
-    EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Warning: include file ") + s.dir.folder() + quoted +
+    EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Warning: include file ") + hw::NativePath(s.dir.folder() + quoted) +
                                     QStringLiteral(" not found; left alone.")))
         << host.logText().toStdString();
   } else {
-    EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Update Includefile ") + s.dir.path(c.renamed) +
+    EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Update Includefile ") + hw::NativePath(s.dir.path(c.renamed)) +
                                     QStringLiteral(" / Count Change: 7")))
         << host.logText().toStdString();
   }

@@ -59,6 +59,10 @@ class RenamedForm {
   QByteArray expected(const QString& name) const {
     return ReadBytes(DataPath(QStringLiteral("expected/") + name)).replace("@DIR@", dirText());
   }
+  // The run log, with the paths as this system shows them.
+  QByteArray expectedLog() const {
+    return hwtest::ShownPaths(expected(QStringLiteral("log.txt")), QString::fromUtf8(dirText()));
+  }
 
   void writeProject() const {
     dir.write(QStringLiteral("Form.pbf"), ReadBytes(DataPath(QStringLiteral("Form.pbf"))));
@@ -189,7 +193,7 @@ TEST(Rebind, BoundRenamesCarryTheDevelopersCodeAlong) {
     EXPECT_EQ(host.dialogCalls[i].newEntries, QStringList{QString::fromLatin1(dialogs[i].newName)});
   }
   EXPECT_EQ(host.closeBindingCalls, 2);
-  EXPECT_TRUE(SameBytes(s.expected(QStringLiteral("log.txt")), host.logText().toUtf8()));
+  EXPECT_TRUE(SameBytes(s.expectedLog(), host.logText().toUtf8()));
   s.expectRenamedCode();
 
   // The backup holds the folder's source files as they were before the run.
@@ -233,7 +237,7 @@ TEST(RebindCli, BindOptionsGiveTheSameResultAsTheDialog) {
   ASSERT_NO_FATAL_FAILURE(s.prepare(true));
   const CliResult r = RunCliBinary(QStringList{QStringLiteral("generate"), s.pbm()} + kBindOptions);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_TRUE(SameBytes(s.expected(QStringLiteral("log.txt")), r.out));
+  EXPECT_TRUE(SameBytes(s.expectedLog(), r.out));
   EXPECT_EQ(r.err, QByteArray()) << r.err.toStdString();
   s.expectRenamedCode();
 }
@@ -295,7 +299,7 @@ TEST(RebindCli, PairsThatBindNothingAreWarnedAboutOnStderr) {
   for (const QString& u : useless) args << QStringLiteral("--bind") << u;
   const CliResult r = RunCliBinary(args);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_TRUE(SameBytes(s.expected(QStringLiteral("log.txt")), r.out));  // stdout stays the pure log
+  EXPECT_TRUE(SameBytes(s.expectedLog(), r.out));  // stdout stays the pure log
   s.expectRenamedCode();
 
   const QList<QByteArray> errLines = r.err.trimmed().split('\n');
@@ -360,7 +364,8 @@ struct IncludeRun {
 const QList<hw::Rename> kWindowRename = {hw::Rename{QStringLiteral("Window_0"), QStringLiteral("frmMain"), hw::KindWindow}};
 
 QString UpdateLine(const QString& path, int count) {
-  return QStringLiteral(" -> Update Includefile ") + path + QStringLiteral(" / Count Change: ") + QString::number(count);
+  return QStringLiteral(" -> Update Includefile ") + hw::NativePath(path) + QStringLiteral(" / Count Change: ") +
+         QString::number(count);
 }
 
 }  // namespace
@@ -465,7 +470,7 @@ TEST(IncludeUpdate, FailedWriteIsLoggedWithItsReasonAndNoFileChanges) {
   r.fs.failWrite = [&](const QString& p) { return p == locked; };
   r.run();
   EXPECT_EQ(r.host.lines, (QStringList{UpdateLine(locked, 2), UpdateLine(next, 1),
-                                       QStringLiteral(" -> Error File ") + locked +
+                                       QStringLiteral(" -> Error File ") + hw::NativePath(locked) +
                                            QStringLiteral(" / Errorcode: 1 (write refused by test)")}));
   EXPECT_EQ(r.dir.read(QStringLiteral("locked.pbi")), old);
   EXPECT_EQ(r.dir.read(QStringLiteral("next.pbi")), nextOld);

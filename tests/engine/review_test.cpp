@@ -65,7 +65,7 @@ TEST(Review, ShowsTheRunAndApplyWritesExactlyIt) {
   ASSERT_EQ(f.apply(&log), hw::ApplyResult::Applied) << log.join(QLatin1Char('\n')).toStdString();
   for (const hw::ReviewedFile& file : f.review.files) EXPECT_EQ(hwtest::ReadBytes(file.path), file.after);
   EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Ready."), QString()}));
-  EXPECT_TRUE(log.contains(QStringLiteral(" -> Write File ") + f.dir.path(QStringLiteral("EventGadget.pb"))));
+  EXPECT_TRUE(log.contains(QStringLiteral(" -> Write File ") + hw::NativePath(f.dir.path(QStringLiteral("EventGadget.pb")))));
   // The applied run is a run like any other: it can be taken back.
   CapturingHost undo;
   EXPECT_EQ(hw::UndoLastRun(f.dir.folder(), f.fs, undo, false), hw::UndoResult::Undone) << undo.logText().toStdString();
@@ -123,7 +123,7 @@ TEST(Review, AFileChangedAfterTheReviewIsReviewedAgain) {
     const Snapshot before = FilesBelow(f.dir.folder());
     QStringList log;
     EXPECT_EQ(f.apply(&log), hw::ApplyResult::Stale);
-    EXPECT_TRUE(log.contains(QStringLiteral(" -> Note: ") + path + QStringLiteral(" changed after the review; nothing written.")))
+    EXPECT_TRUE(log.contains(QStringLiteral(" -> Note: ") + hw::NativePath(path) + QStringLiteral(" changed after the review; nothing written.")))
         << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(SameFolder(before, FilesBelow(f.dir.folder())));
   }

@@ -55,7 +55,7 @@ QStringList Step1Head(const QString& probe = QStringLiteral(" -> Main.pb not fou
 
 QStringList ReadyTail(const QString& folder, const QStringList& written = kGenerated) {
   QStringList t = {QStringLiteral("- Write Files...")};
-  for (const QString& f : written) t.append(QStringLiteral(" -> Write File ") + folder + f);
+  for (const QString& f : written) t.append(QStringLiteral(" -> Write File ") + hw::NativePath(folder + f));
   t << QStringLiteral("Ready.") << QString();
   return t;
 }
@@ -199,8 +199,8 @@ TEST(RunFileErrors, MissingOrUnreadableCommonFilesStopTheRunAndKeepTheBackup) {
   fs.failRead = [&](const QString& p) { return p == locked; };
   EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
   const QStringList expected = Step1Head() + QStringList{
-      QStringLiteral("Error ") + missing + QStringLiteral(": Errorcode: 1 (No such file or directory)"),
-      QStringLiteral("Error ") + locked + QStringLiteral(": Errorcode: 1 (Permission denied)"),
+      QStringLiteral("Error ") + hw::NativePath(missing) + QStringLiteral(": Errorcode: 1 (No such file or directory)"),
+      QStringLiteral("Error ") + hw::NativePath(locked) + QStringLiteral(": Errorcode: 1 (Permission denied)"),
       QStringLiteral("Cancel."), QString()};
   EXPECT_EQ(f.host.lines, expected) << f.host.logText().toStdString();
   EXPECT_EQ(f.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("Locked.pbf"),
@@ -217,8 +217,9 @@ TEST(RunFileErrors, UnwritableFolderStopsTheRunAtTheBackup) {
   EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
 
   const QStringList tail = {QStringLiteral("- Make Backup..."), QStringLiteral("- Error CopyDirectory"),
-                            QStringLiteral(" -> Error File ") + f.d() + QStringLiteral("Form.pbf > ") + f.d() +
-                                QStringLiteral("Backup/Form.pbf / Errorcode: 1 (refused by the test)"),
+                            QStringLiteral(" -> Error File ") + hw::NativePath(f.d() + QStringLiteral("Form.pbf")) +
+                                QStringLiteral(" > ") + hw::NativePath(f.d() + QStringLiteral("Backup/Form.pbf")) +
+                                QStringLiteral(" / Errorcode: 1 (refused by the test)"),
                             QStringLiteral("Cancel."), QString()};
   ASSERT_GE(f.host.lines.size(), tail.size());
   EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
@@ -248,7 +249,7 @@ TEST_P(RunOneFileFails, NothingIsWrittenAndTheReasonIsLogged) {
   fs.failWrite = [&](const QString& p) { return p == target; };
   EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
   const QStringList tail = {QStringLiteral("- Write Files..."),
-                            QStringLiteral(" -> Error File ") + target +
+                            QStringLiteral(" -> Error File ") + hw::NativePath(target) +
                                 QStringLiteral(" / Errorcode: 1 (write refused by test)"),
                             QStringLiteral("Cancel."), QString()};
   EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
@@ -288,8 +289,9 @@ TEST(RunFileErrors, MissingIncludeFileIsNamedAndNeverCreated) {
   f.dir.write(QStringLiteral("Main.pb"), main);
   EXPECT_EQ(f.run(), hw::RunResult::Ready) << f.host.logText().toStdString();
   EXPECT_FALSE(f.dir.exists(QStringLiteral("Strings.pbi")));
-  EXPECT_EQ(f.host.lines.count(QStringLiteral(" -> Warning: include file ") + f.d() +
-                               QStringLiteral("Strings.pbi not found; left alone.")),
+  EXPECT_EQ(f.host.lines.count(QStringLiteral(" -> Warning: include file ") +
+                               hw::NativePath(f.d() + QStringLiteral("Strings.pbi")) +
+                               QStringLiteral(" not found; left alone.")),
             1)
       << f.host.logText().toStdString();
   EXPECT_TRUE(f.model.IncludeFiles.isEmpty());
@@ -345,8 +347,9 @@ TEST(RunBackup, FailureStopsTheRunBeforeAnythingIsWritten) {
   fs.failWrite = [&](const QString& p) { return p == f.d() + QStringLiteral("Backup/Other.pb"); };
   EXPECT_EQ(f.run(fs), hw::RunResult::Cancelled);
   const QStringList tail = {QStringLiteral("- Make Backup..."), QStringLiteral("- Error CopyDirectory"),
-                            QStringLiteral(" -> Error File ") + other + QStringLiteral(" > ") + f.d() +
-                                QStringLiteral("Backup/Other.pb / Errorcode: 1 (refused by the test)"),
+                            QStringLiteral(" -> Error File ") + hw::NativePath(other) + QStringLiteral(" > ") +
+                                hw::NativePath(f.d() + QStringLiteral("Backup/Other.pb")) +
+                                QStringLiteral(" / Errorcode: 1 (refused by the test)"),
                             QStringLiteral("Cancel."), QString()};
   EXPECT_EQ(f.host.lines.mid(f.host.lines.size() - tail.size()), tail) << f.host.logText().toStdString();
   // The copy of Form.pbf made before the failure is not left behind either.
@@ -356,8 +359,8 @@ TEST(RunBackup, FailureStopsTheRunBeforeAnythingIsWritten) {
   hwtest::FaultyFileSystem noDir;
   noDir.failMkdir = [](const QString&) { return true; };
   EXPECT_EQ(g.run(noDir), hw::RunResult::Cancelled);
-  EXPECT_TRUE(g.host.lines.contains(QStringLiteral(" -> Error File ") + g.d() +
-                                    QStringLiteral("Backup / Errorcode: 1 (the folder cannot be created)")))
+  EXPECT_TRUE(g.host.lines.contains(QStringLiteral(" -> Error File ") + hw::NativePath(g.d() + QStringLiteral("Backup")) +
+                                    QStringLiteral(" / Errorcode: 1 (the folder cannot be created)")))
       << g.host.logText().toStdString();
   EXPECT_EQ(g.dir.files(), (QStringList{QStringLiteral("Form.pbf"), QStringLiteral("project.pbm")}));
 }
@@ -518,7 +521,7 @@ TEST(RunEncodings, FileWithBytesThatDoNotMatchItsMarkIsLeftUnchanged) {
     f.dir.write(QString::fromLatin1(c.name), c.bytes);
     EXPECT_EQ(f.run(), hw::RunResult::Ready) << f.host.logText().toStdString();
     EXPECT_EQ(f.dir.read(QString::fromLatin1(c.name)), c.bytes);
-    const QString path = f.d() + QString::fromLatin1(c.name);
+    const QString path = hw::NativePath(f.d() + QString::fromLatin1(c.name));
     EXPECT_TRUE(f.host.lines.contains(QStringLiteral(" -> Warning: ") + path +
                                       QStringLiteral(" holds bytes that do not match its byte-order mark; left unchanged.")))
         << f.host.logText().toStdString();

@@ -11,6 +11,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "core/projectfile.h"
 #include "core/projectpaths.h"
@@ -316,6 +319,17 @@ bool HavePatch() { return !QStandardPaths::findExecutable(QStringLiteral("patch"
     return ::testing::AssertionFailure() << p.readAllStandardOutput().toStdString()
                                          << p.readAllStandardError().toStdString() << "\n" << diff.toStdString();
   return ::testing::AssertionSuccess();
+}
+
+std::string TooSlowUnderWine() {
+#ifdef Q_OS_WIN
+  // Wine's ntdll has a function that Windows' lacks.
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const bool wine = ntdll && GetProcAddress(ntdll, "wine_get_version");
+  if (wine && !qEnvironmentVariableIsSet("HOOKWRIGHT_SLOW_TESTS_UNDER_WINE"))
+    return "hundreds of whole runs take tens of minutes under Wine (HOOKWRIGHT_SLOW_TESTS_UNDER_WINE=1 runs them)";
+#endif
+  return std::string();
 }
 
 std::string NoUnprivilegedUser() {

@@ -19,6 +19,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/projectpaths.h"  // hw::NativePath: paths as log lines show them
 #include "run/run.h"
 #include "qtprint.h"
 
@@ -28,6 +29,10 @@ void PrintTo(const Fingerprint& f, std::ostream* os);
 }  // namespace hw
 
 namespace hwtest {
+
+// Why the tests with symbolic links skip on Windows.
+inline constexpr char kNoSymlinksHere[] =
+    "symbolic links: Windows makes them only with administrator rights or in developer mode";
 
 // The fixture folder (tests/data).
 QString TestDataDir();
@@ -196,6 +201,11 @@ bool HavePatch();
 // The same as the unprivileged user "nobody", through setpriv (for the
 // tests that need a user without root's rights; they run as root).
 CliResult RunCliAsNobody(const QStringList& args);
+// Why a test that makes hundreds of whole runs skips here: under Wine every
+// file operation is a round trip to the Wine server, and such a test takes
+// many times as long as on Linux or Windows (tens of minutes). Empty
+// elsewhere, and under Wine when HOOKWRIGHT_SLOW_TESTS_UNDER_WINE is set.
+std::string TooSlowUnderWine();
 // Why the tests that run as "nobody" cannot run here; empty when they can.
 std::string NoUnprivilegedUser();
 // Gives folder and everything below it to "nobody".

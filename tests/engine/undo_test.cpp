@@ -109,7 +109,7 @@ TEST(Undo, AFileEditedSinceTheRunIsOnlyOverwrittenWhenForced) {
 
   QStringList log;
   EXPECT_EQ(p.undo(false, &log), hw::UndoResult::Refused);
-  EXPECT_TRUE(log.contains(QStringLiteral(" -> Error: ") + p.dir.path(QStringLiteral("CommonFile.pb")) +
+  EXPECT_TRUE(log.contains(QStringLiteral(" -> Error: ") + hw::NativePath(p.dir.path(QStringLiteral("CommonFile.pb"))) +
                            QStringLiteral(" was changed after that run.")))
       << log.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(log[log.size() - 2], QStringLiteral("Cancel."));
@@ -164,8 +164,8 @@ TEST(Undo, FilesTheFirstRunCreatedAreRemoved) {
   QStringList log;
   ASSERT_EQ(p.undo(false, &log), hw::UndoResult::Undone) << log.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(SameFolder(fresh, Sources(p.dir)));
-  EXPECT_TRUE(log.contains(QStringLiteral(" -> Remove File ") + p.dir.path(QStringLiteral("EventGadget.pb"))));
-  EXPECT_TRUE(log.contains(QStringLiteral(" -> Restore File ") + p.pbm()));
+  EXPECT_TRUE(log.contains(QStringLiteral(" -> Remove File ") + hw::NativePath(p.dir.path(QStringLiteral("EventGadget.pb")))));
+  EXPECT_TRUE(log.contains(QStringLiteral(" -> Restore File ") + hw::NativePath(p.pbm())));
   // The history holds nothing more to undo.
   EXPECT_EQ(p.undo(), hw::UndoResult::NothingToUndo);
 }

@@ -42,7 +42,9 @@ class WatcherTest : public ::testing::Test {
   void SaveByRename(const QString& name, const QByteArray& bytes) {
     const QString temp = dir_.path(name + QStringLiteral(".swp"));
     hwtest::WriteBytes(temp, bytes);
-    ASSERT_TRUE(std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(dir_.path(name)).constData()) == 0);
+    // The system's replacing rename (rename(2), MoveFileEx on Windows).
+    QString err;
+    ASSERT_TRUE(hw::RealFileSystem().Rename(temp, dir_.path(name), &err)) << err.toStdString();
   }
 
   int argc_ = 1;

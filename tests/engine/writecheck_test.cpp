@@ -15,6 +15,7 @@
 
 #include "core/filesystem.h"
 #include "core/projectfile.h"
+#include "core/projectpaths.h"
 #include "output/writeplan.h"
 #include "run/run.h"
 #include "renameproject.h"
@@ -35,7 +36,7 @@ const QString kStop = QStringLiteral(
     "written. Stop!");
 
 QString ErrorLine(const QString& path, const QString& reason = QStringLiteral("Permission denied")) {
-  return QStringLiteral(" -> Error File ") + path + QStringLiteral(" / Errorcode: 1 (") + reason + QLatin1Char(')');
+  return QStringLiteral(" -> Error File ") + hw::NativePath(path) + QStringLiteral(" / Errorcode: 1 (") + reason + QLatin1Char(')');
 }
 
 // The log from Step 2 on.
@@ -161,7 +162,7 @@ TEST(WriteCheck, RunsThatAskNothingOrWriteNothingAreNotChecked) {
     EXPECT_EQ(project.run(fs, host), hw::RunResult::Ready) << host.logText().toStdString();
     EXPECT_EQ(host.askCalls, 0);
     EXPECT_TRUE(fs.canWriteChecks.isEmpty());
-    EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Unchanged File ") + locked));
+    EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Unchanged File ") + hw::NativePath(locked)));
   }
 }
 
@@ -193,6 +194,8 @@ TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
   ASSERT_TRUE(QFile::setPermissions(dir.path(QStringLiteral("file.pb")), QFile::ReadOwner));
   EXPECT_FALSE(fs.CanWrite(dir.path(QStringLiteral("file.pb")), &reason));
   EXPECT_EQ(reason, QStringLiteral("Permission denied"));
+#ifdef Q_OS_UNIX
+  // On Windows a folder's read-only attribute keeps nothing out of it.
   ASSERT_TRUE(QFile::setPermissions(dir.path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner));
   for (const char* name : {"locked/inside.pb", "locked/new.pb", "locked/sub/new.pb", "locked"}) {
     reason.clear();
@@ -200,6 +203,7 @@ TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
     EXPECT_EQ(reason, QStringLiteral("Permission denied")) << name;
   }
   QFile::setPermissions(dir.path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
 }
 
 TEST(WriteCheck, AReallyReadOnlyEventFileStopsTheCommandLineBeforeBinding) {

@@ -35,6 +35,7 @@
 using hw::MainWindow;
 using hw::RunResult;
 using uitest::Items;
+using uitest::Shown;
 using uitest::Prompts;
 using uitest::ClickToolButton;
 using uitest::OpenOptionsWindow;
@@ -75,7 +76,7 @@ void VerifyRunIsShielded(Session& s) {
   QVERIFY(!w.exitRequested());
 
   QCOMPARE(Items(w.commonList()), files);
-  QCOMPARE(w.model().CommonFileList, files);
+  QCOMPARE(Shown(w.model().CommonFileList), files);
   QCOMPARE(w.model().ProjectFile, project);
 }
 
@@ -332,7 +333,7 @@ class MainWindowTest : public QObject {
     w.model().ProjectSaved = true;
 
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), dropped));
-    QCOMPARE(Items(w.commonList()), expected);
+    QCOMPARE(Items(w.commonList()), Shown(expected));
     QCOMPARE(w.model().CommonFileList, expected);
     QVERIFY(!w.model().ProjectSaved);  // also when nothing was new
   }
@@ -356,7 +357,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(seen.fileMode, QFileDialog::ExistingFiles);
       QCOMPARE(seen.directory, QDir::cleanPath(s.root()));
     }
-    QCOMPARE(Items(w.commonList()), QStringList({b, a}));
+    QCOMPARE(Items(w.commonList()), Shown(QStringList({b, a})));
     QCOMPARE(w.model().LastPath, s.path(QStringLiteral("forms/")));
     QVERIFY(!w.model().ProjectSaved);
 
@@ -368,7 +369,7 @@ class MainWindowTest : public QObject {
       QVERIFY(prompts.done());
       QCOMPARE(prompts.seen(0).directory, s.path(QStringLiteral("forms")));
     }
-    QCOMPARE(Items(w.commonList()), QStringList({b, a, c}));
+    QCOMPARE(Items(w.commonList()), Shown(QStringList({b, a, c})));
 
     // Cancelling changes nothing.
     w.model().ProjectSaved = true;
@@ -379,7 +380,7 @@ class MainWindowTest : public QObject {
       w.action(hw::ItemAddCommon)->trigger();
       QVERIFY(prompts.done());
     }
-    QCOMPARE(Items(w.commonList()), QStringList({b, a, c}));
+    QCOMPARE(Items(w.commonList()), Shown(QStringList({b, a, c})));
     QVERIFY(w.model().ProjectSaved);
     QCOMPARE(w.model().LastPath, s.root());
   }
@@ -408,7 +409,7 @@ class MainWindowTest : public QObject {
     QVERIFY(w.commonList()->selectedItems().isEmpty());
 
     CHECKED(ClickToolButton(w, item));
-    QCOMPARE(Items(w.commonList()), files);
+    QCOMPARE(Items(w.commonList()), Shown(files));
     QCOMPARE(w.model().CommonFileList, files);
     QVERIFY(w.model().ProjectSaved);
   }
@@ -434,7 +435,7 @@ class MainWindowTest : public QObject {
     uitest::ClickItem(w.commonList(), row);
 
     CHECKED(ClickToolButton(w, item));
-    QCOMPARE(Items(w.commonList()), expected);
+    QCOMPARE(Items(w.commonList()), Shown(expected));
     QCOMPARE(w.model().CommonFileList, expected);
     QVERIFY(!w.model().ProjectSaved);
     if (item == hw::ItemFirstCommon) QCOMPARE(w.commonList()->selectedItems().size(), 0);
@@ -667,7 +668,7 @@ class MainWindowTest : public QObject {
       QVERIFY2(uitest::ReadBytes(folder + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
     }
     QVERIFY(w.model().ProjectSaved);
-    QCOMPARE(w.projectPath()->text(), file);
+    QCOMPARE(w.projectPath()->text(), Shown(file));
 
     // Nothing else waits: one more start works as the first.
     CHECKED(RunThroughOptionsWindow(w, RunResult::Ready));
@@ -795,7 +796,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(uitest::ReadBytes(file), ProjectFileBytes({stored}, {1, 0, 1, 0, 1, 0, 1}));
     if (typed != saved) QVERIFY(!QFileInfo::exists(s.path(typed)));
     QCOMPARE(w.model().ProjectFile, file);
-    QCOMPARE(w.projectPath()->text(), file);
+    QCOMPARE(w.projectPath()->text(), Shown(file));
     QCOMPARE(w.model().LastPath, QFileInfo(file).absolutePath() + QLatin1Char('/'));
     QVERIFY(w.model().ProjectNamed);
     QVERIFY(w.model().ProjectSaved);
@@ -873,10 +874,10 @@ class MainWindowTest : public QObject {
       QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
       QCOMPARE(seen.directory, QDir::cleanPath(s.root()));
     }
-    QCOMPARE(Items(w.commonList()), QStringList({two, one}));
+    QCOMPARE(Items(w.commonList()), Shown(QStringList({two, one})));
     QCOMPARE(w.model().Switch, switches);
     QCOMPARE(w.model().ProjectFile, file);
-    QCOMPARE(w.projectPath()->text(), file);
+    QCOMPARE(w.projectPath()->text(), Shown(file));
     QCOMPARE(w.model().LastPath, s.path(QStringLiteral("saved/")));
     QVERIFY(w.model().ProjectNamed);
     QVERIFY(w.model().ProjectSaved);
@@ -919,7 +920,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!QFileInfo::exists(staged));
     QVERIFY(!QFileInfo::exists(s.path(QLatin1String("p/") + QLatin1String(hw::kCommitRecordName))));
     QCOMPARE(Items(w.runLog()), QStringList({QStringLiteral(" -> Note: an interrupted run was completed.")}));
-    QCOMPARE(Items(w.commonList()), QStringList({form}));
+    QCOMPARE(Items(w.commonList()), Shown(QStringList({form})));
   }
 
   // New and Load with unsaved changes ask first.
@@ -984,7 +985,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(QDir(s.root()).entryList({"*.pbm"}), QStringList({"other.pbm"}));
 
     if (!replaced) {
-      QCOMPARE(Items(w.commonList()), QStringList({one, two}));
+      QCOMPARE(Items(w.commonList()), Shown(QStringList({one, two})));
       QCOMPARE(w.model().ProjectFile, projectBefore);
       QVERIFY(!w.model().ProjectSaved);
     } else if (item == hw::ItemNew) {
@@ -994,7 +995,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!w.model().ProjectNamed);
       QVERIFY(w.model().ProjectSaved);
     } else {
-      QCOMPARE(Items(w.commonList()), QStringList({other}));
+      QCOMPARE(Items(w.commonList()), Shown(QStringList({other})));
       QCOMPARE(w.model().ProjectFile, otherProject);
       QVERIFY(w.model().ProjectSaved);
     }
@@ -1016,7 +1017,7 @@ class MainWindowTest : public QObject {
       QVERIFY(prompts.done());
       QCOMPARE(prompts.unexpected(), QStringList());
       QCOMPARE(prompts.seen(1).text, QStringLiteral("Errorcode: 1"));
-      QVERIFY2(prompts.seen(1).informative.startsWith(blocked + QLatin1Char('\n')), qPrintable(prompts.seen(1).informative));
+      QVERIFY2(prompts.seen(1).informative.startsWith(Shown(blocked) + QLatin1Char('\n')), qPrintable(prompts.seen(1).informative));
       QVERIFY(prompts.seen(1).informative.size() > blocked.size() + 1);  // with the system's reason
     }
     QCOMPARE(w.model().ProjectFile, QStringLiteral("project.pbm"));
@@ -1044,7 +1045,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!w.LoadProjectFile(path));
       QVERIFY(prompts.done());
       QCOMPARE(prompts.seen(0).text, QStringLiteral("Errorcode: 1"));
-      QCOMPARE(prompts.seen(0).informative, path + QLatin1Char('\n') + QString::fromLatin1(u.reason));
+      QCOMPARE(prompts.seen(0).informative, Shown(path) + QLatin1Char('\n') + QString::fromLatin1(u.reason));
     }
     QCOMPARE(w.commonList()->count(), 0);
     QCOMPARE(w.projectPath()->text(), QStringLiteral("project.pbm"));

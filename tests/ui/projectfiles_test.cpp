@@ -16,6 +16,7 @@
 #include "uitestsupport.h"
 
 using uitest::Items;
+using uitest::Shown;
 using uitest::ProjectFileBytes;
 using uitest::Prompts;
 using uitest::Session;
@@ -89,7 +90,7 @@ class ProjectFilesTest : public QObject {
     const uitest::SeenPrompt refusal = prompts.seen(prompts.seen().size() - 1);
     QCOMPARE(refusal.kind, QStringLiteral("box"));
     const QString said = refusal.text + QLatin1Char('\n') + refusal.informative;
-    QVERIFY2(said.contains(form + QStringLiteral(" is not a project file")), qPrintable(said));
+    QVERIFY2(said.contains(Shown(form) + QStringLiteral(" is not a project file")), qPrintable(said));
 
     if (how == QLatin1String("argument")) {
       // At start there is no current project: a fresh one, not the form.
@@ -133,7 +134,7 @@ class ProjectFilesTest : public QObject {
     QVERIFY(typed.isEmpty() ? !w.Save() : !w.SaveAs());
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    QCOMPARE(prompts.seen().last().text, target + QStringLiteral(" is not a project file"));
+    QCOMPARE(prompts.seen().last().text, Shown(target) + QStringLiteral(" is not a project file"));
     QCOMPARE(uitest::ReadBytes(target), kForm);
     QCOMPARE(w.model().ProjectFile, project);
     QVERIFY(!w.model().ProjectSaved);
@@ -179,17 +180,17 @@ class ProjectFilesTest : public QObject {
     w.OpenStartProject(argument.isEmpty() ? QStringList() : QStringList{s.path(argument)}, ini);
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    if (!message.isEmpty()) QCOMPARE(prompts.seen(0).text, QString(message).replace('@', s.path(argument)));
+    if (!message.isEmpty()) QCOMPARE(prompts.seen(0).text, QString(message).replace('@', Shown(s.path(argument))));
 
     const QString expected = opened == QLatin1String("project.pbm") ? opened : s.path(opened);
     QCOMPARE(w.model().ProjectFile, expected);
-    QCOMPARE(w.projectPath()->text(), expected);
+    QCOMPARE(w.projectPath()->text(), Shown(expected));
     QCOMPARE(w.model().ProjectNamed, named);
     if (!w.model().ProjectNamed || !QFileInfo::exists(expected)) {
       QCOMPARE(w.commonList()->count(), 0);
       QCOMPARE(w.model().Switch[hw::SwMultilang], 1);  // the switches of the last session
     } else {
-      QCOMPARE(Items(w.commonList()), QStringList({QFileInfo(expected).absolutePath() + QStringLiteral("/One.pbf")}));
+      QCOMPARE(Items(w.commonList()), Shown(QStringList({QFileInfo(expected).absolutePath() + QStringLiteral("/One.pbf")})));
     }
     QCOMPARE(uitest::ReadBytes(s.path(QStringLiteral("Form.pbm"))), kForm);
   }
@@ -231,10 +232,10 @@ class ProjectFilesTest : public QObject {
     QCOMPARE(prompts.unexpected(), QStringList());
     QCOMPARE(prompts.seen().size(), 1);
     QCOMPARE(prompts.seen(0).informative,
-             QStringList({folder + QStringLiteral(" is a folder"), text + QStringLiteral(" is not a project file"),
-                          fake + QStringLiteral(" is not a project file")})
+             QStringList({Shown(folder) + QStringLiteral(" is a folder"), Shown(text) + QStringLiteral(" is not a project file"),
+                          Shown(fake) + QStringLiteral(" is not a project file")})
                  .join(QLatin1Char('\n')));
-    QCOMPARE(Items(w.commonList()), QStringList({form}));
+    QCOMPARE(Items(w.commonList()), Shown(QStringList({form})));
     QVERIFY(!w.model().ProjectSaved);
     QCOMPARE(w.model().ProjectFile, QStringLiteral("project.pbm"));
   }
@@ -266,11 +267,11 @@ class ProjectFilesTest : public QObject {
     QCOMPARE(prompts.seen(0).text, QStringLiteral("Save the current project?"));
     if (opened) {
       QCOMPARE(w.model().ProjectFile, other);
-      QCOMPARE(Items(w.commonList()), QStringList({s.path(QStringLiteral("o/A.pbf")), source}));
+      QCOMPARE(Items(w.commonList()), Shown(QStringList({s.path(QStringLiteral("o/A.pbf")), source})));
       QCOMPARE(w.recentProjects()->paths(), QStringList({other}));
     } else {
       QCOMPARE(w.model().ProjectFile, QStringLiteral("project.pbm"));
-      QCOMPARE(Items(w.commonList()), QStringList({current}));
+      QCOMPARE(Items(w.commonList()), Shown(QStringList({current})));
     }
   }
 
@@ -298,7 +299,7 @@ class ProjectFilesTest : public QObject {
     QVERIFY(next.recentProjects()->menu()->isEnabled());
     next.recentProjects()->menu()->actions().at(3)->trigger();
     QCOMPARE(model.ProjectFile, projects[7]);
-    QCOMPARE(Items(next.commonList()), QStringList({s.path(QStringLiteral("r7/F7.pbf"))}));
+    QCOMPARE(Items(next.commonList()), Shown(QStringList({s.path(QStringLiteral("r7/F7.pbf"))})));
     QCOMPARE(next.recentProjects()->paths().first(), projects[7]);
 
     // A project that is gone says so and leaves the list.
@@ -307,7 +308,7 @@ class ProjectFilesTest : public QObject {
     prompts.box(QMessageBox::Ok);
     next.recentProjects()->menu()->actions().at(2)->trigger();
     QVERIFY(prompts.done());
-    QCOMPARE(prompts.seen(0).informative, projects[9] + QStringLiteral("\nNo such file or directory"));
+    QCOMPARE(prompts.seen(0).informative, Shown(projects[9]) + QStringLiteral("\nNo such file or directory"));
     QVERIFY(!next.recentProjects()->paths().contains(projects[9]));
     QCOMPARE(next.recentProjects()->paths().size(), 7);
   }

@@ -13,6 +13,7 @@
 
 using hw::MainWindow;
 using uitest::Items;
+using uitest::Shown;
 using uitest::Prompts;
 
 namespace {
@@ -75,7 +76,7 @@ class ProjectPathsTest : public QObject {
     // Named: added files are stored for its folder at once.
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {two, shared, one}));
     QCOMPARE(w.model().CommonFileList, (QStringList{QStringLiteral("One.pbf"), QStringLiteral("forms/Two.pbf"), shared}));
-    QCOMPARE(Items(w.commonList()), (QStringList{one, two, shared}));
+    QCOMPARE(Items(w.commonList()), Shown((QStringList{one, two, shared})));
     QVERIFY(w.action(hw::ItemSave)->isEnabled());
     w.action(hw::ItemSave)->trigger();
     QCOMPARE(s.filesSection(QStringLiteral("demo/Demo.pbm")),
@@ -111,7 +112,7 @@ class ProjectPathsTest : public QObject {
     for (QString& entry : stored) entry.replace(QLatin1Char('@'), s.dir.path());
     QCOMPARE(s.filesSection(saveAs), stored);
     QCOMPARE(w.model().CommonFileList, stored);
-    QCOMPARE(Items(w.commonList()), files);
+    QCOMPARE(Items(w.commonList()), Shown(files));
     QCOMPARE(w.model().ProjectFile, s.path(saveAs));
   }
 
@@ -131,18 +132,18 @@ class ProjectPathsTest : public QObject {
       w.action(hw::ItemLoad)->trigger();
       QVERIFY(prompts.done());
     }
-    QCOMPARE(Items(w.commonList()), QStringList{one});
+    QCOMPARE(Items(w.commonList()), Shown(QStringList{one}));
     {
       Prompts prompts;
       prompts.file(s.path(QStringLiteral("second/Second.pbm")));
       w.action(hw::ItemLoad)->trigger();
       QVERIFY(prompts.done());
     }
-    QCOMPARE(Items(w.commonList()), QStringList{two});
+    QCOMPARE(Items(w.commonList()), Shown(QStringList{two}));
     w.model().ProjectSaved = false;
     w.action(hw::ItemSave)->trigger();
     QCOMPARE(s.filesSection(QStringLiteral("second/Second.pbm")), QStringList{QStringLiteral("Two.pbf")});
-    QCOMPARE(Items(w.commonList()), QStringList{two});
+    QCOMPARE(Items(w.commonList()), Shown(QStringList{two}));
   }
 
   // A Save As that cannot write leaves the project as it was.
@@ -163,7 +164,7 @@ class ProjectPathsTest : public QObject {
     }
     QCOMPARE(w.model().CommonFileList, QStringList{QStringLiteral("One.pbf")});
     QCOMPARE(w.model().ProjectFile, s.path(QStringLiteral("demo/Demo.pbm")));
-    QCOMPARE(Items(w.commonList()), QStringList{one});
+    QCOMPARE(Items(w.commonList()), Shown(QStringList{one}));
   }
 };
 

@@ -19,6 +19,7 @@
 using hw::ReviewWindow;
 using hw::RunResult;
 using uitest::Items;
+using uitest::Shown;
 using uitest::Session;
 using uitest::Snapshot;
 
@@ -194,8 +195,8 @@ class ReviewWindowTest : public QObject {
         QCOMPARE(it.value(), AsShown(diff));
       }
     }
-    QVERIFY(log.contains(QStringLiteral(" -> Write File ") + folder + QStringLiteral("/EventGadget.pb")));
-    QVERIFY(log.contains(QStringLiteral(" -> Unchanged File ") + folder + QStringLiteral("/Main.pb")));
+    QVERIFY(log.contains(QStringLiteral(" -> Write File ") + Shown(folder + QStringLiteral("/EventGadget.pb"))));
+    QVERIFY(log.contains(QStringLiteral(" -> Unchanged File ") + Shown(folder + QStringLiteral("/Main.pb"))));
     QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
     QVERIFY(w.model().ProjectSaved);
     QVERIFY(!w.windowTitle().contains(QLatin1Char('*')));
@@ -222,8 +223,8 @@ class ReviewWindowTest : public QObject {
     QVERIFY(finished.wait(uitest::kRunTimeout));
     QTRY_VERIFY(!watched);
     QCOMPARE(Snapshot(folder), edited);  // nothing written
-    QVERIFY(Items(w.runLog()).contains(QStringLiteral(" -> Note: ") + folder +
-                                       QStringLiteral("/Form.pbf changed after the review; nothing written.")));
+    QVERIFY(Items(w.runLog()).contains(QStringLiteral(" -> Note: ") + Shown(folder + QStringLiteral("/Form.pbf")) +
+                                       QStringLiteral(" changed after the review; nothing written.")));
 
     ReviewWindow* second = w.reviewWindow();
     QVERIFY(second);

@@ -34,7 +34,18 @@
 #include <functional>
 #include <memory>
 
+#include "core/projectpaths.h"
+
 namespace uitest {
+
+// Paths as the window shows them: the system's way (hw::NativePath), while
+// the model keeps them as the project file does.
+inline QString Shown(const QString& path) { return hw::NativePath(path); }
+inline QStringList Shown(const QStringList& paths) {
+  QStringList shown;
+  for (const QString& p : paths) shown << Shown(p);
+  return shown;
+}
 
 // The texts of the visible buttons and check boxes under `root` that are
 // smaller than their text needs, that is, shown cut.

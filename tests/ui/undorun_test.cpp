@@ -12,6 +12,7 @@
 
 using hw::RunResult;
 using uitest::Items;
+using uitest::Shown;
 using uitest::Prompts;
 using uitest::Session;
 
@@ -89,7 +90,7 @@ class UndoRunTest : public QObject {
     QCOMPARE(ProjectFiles(folder), before);
     const QStringList log = Items(w.runLog());
     QVERIFY2(log.contains(QStringLiteral("Undo Last Run ...")), qPrintable(log.join('\n')));
-    QVERIFY(log.contains(QStringLiteral(" -> Remove File ") + events));
+    QVERIFY(log.contains(QStringLiteral(" -> Remove File ") + Shown(events)));
     QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
     // The project was read again: its lists are those before the run.
     QCOMPARE(Items(w.commonList()), listed);

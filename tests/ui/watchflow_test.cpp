@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <cstdio>
 
+#include "core/filesystem.h"
 #include "mainwindowsession.h"
 #include "run/projectwatcher.h"
 #include "ui/watchflow.h"
@@ -39,7 +40,8 @@ void ClickWatchForms(MainWindow& w) {
 // Saves bytes over path the way many editors do: a new file renamed over it.
 bool SaveByRename(const QString& path, const QByteArray& bytes) {
   const QString temp = path + QStringLiteral(".saving");
-  return uitest::WriteBytes(temp, bytes) && std::rename(QFile::encodeName(temp), QFile::encodeName(path)) == 0;
+  // The system's replacing rename (rename(2), MoveFileEx on Windows).
+  return uitest::WriteBytes(temp, bytes) && hw::RealFileSystem().Rename(temp, path, nullptr);
 }
 
 QByteArray WithCaption(QByteArray form, const QByteArray& caption) {
@@ -80,7 +82,7 @@ class WatchFlowTest : public QObject {
     QVERIFY(!w.optionsWindow());
     QCOMPARE(finished.first().first().value<RunResult>(), RunResult::Ready);
     QVERIFY2(uitest::ReadBytes(CommonFileOf(s)).contains("\"Pressed\")"), "CommonFile.pb lacks the new caption");
-    QVERIFY(uitest::Items(w.runLog()).contains(QStringLiteral("Saved: ") + QFileInfo(FormOf(s)).absoluteFilePath()));
+    QVERIFY(uitest::Items(w.runLog()).contains(QStringLiteral("Saved: ") + uitest::Shown(QFileInfo(FormOf(s)).absoluteFilePath())));
 
     // The run's own save of the project file starts nothing; the next form save does.
     QVERIFY(uitest::WriteBytes(FormOf(s), WithCaption(original, "Again")));

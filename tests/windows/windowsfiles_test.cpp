@@ -59,7 +59,7 @@ void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.what; }
 
 class HeldOpen : public ::testing::TestWithParam<HeldCase> {};
 
-TEST_P(HeldOpen, StopsTheRunWithTheReasonAndChangesNothing) {
+TEST_P(HeldOpen, StopsTheRunAndChangesNothing) {
   const HeldCase& c = GetParam();
   RenameScene s;
   QStringList command = {QStringLiteral("generate"), Win(s.pbm())};
@@ -84,10 +84,10 @@ TEST_P(HeldOpen, StopsTheRunWithTheReasonAndChangesNothing) {
   const QByteArray reason = hw::win::ErrorReason(ERROR_SHARING_VIOLATION).toUtf8();
   EXPECT_TRUE(said.contains(Win(held).toUtf8())) << said.toStdString();
   EXPECT_TRUE(said.contains(reason)) << reason.toStdString() << "\n" << said.toStdString();
+  other.Release();  // so that every file can be read again
   EXPECT_EQ(FilesBelow(s.dir.folder()), before) << said.toStdString();
 
   // Let go, the same command runs.
-  other.Release();
   const CliResult again = RunCliBinary(command);
   EXPECT_EQ(again.exitCode, 0) << again.out.toStdString() << again.err.toStdString();
 }
@@ -114,11 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HeldOpenForm, AFormOpenForReadingIsReadAndBackedUp) {
   RenameScene s;
   ASSERT_TRUE(s.firstRun());
-  s.dir.write(QStringLiteral("Form.pbf"), s.dir.read(QStringLiteral("Form.pbf")) + "; saved again\n");
+  // A new caption: the run writes CommonFile.pb and so backs the form up.
+  s.dir.write(QStringLiteral("Form.pbf"), s.dir.read(QStringLiteral("Form.pbf")).replace("\"OK\"", "\"Fine\""));
   HeldFile designer(s.dir.path(QStringLiteral("Form.pbf")), FILE_SHARE_READ);
   ASSERT_TRUE(designer.held());
   const CliResult r = RunCliBinary({QStringLiteral("generate"), Win(s.pbm())});
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+  EXPECT_TRUE(s.dir.read(QStringLiteral("CommonFile.pb")).contains("\"Fine\""));
   EXPECT_EQ(s.dir.read(QStringLiteral("Backup/Form.pbf")), s.dir.read(QStringLiteral("Form.pbf")));
 }
 
