@@ -87,6 +87,7 @@ void ProjectReset(Model& m) {
     l->clear();
   m.ProjectFingerprints.clear();
   m.ProjectHasFiles = false;
+  m.LoadedProjectHash = 0;
   m.Renames.clear();
   m.SuggestedRenames.clear();
   m.ProjectNamed = false;
@@ -101,6 +102,7 @@ void RunCommit(Model& m) {
   m.ProjectToolBars = m.ToolBars;
   m.ProjectGadgets = m.gadgetNames();
   m.ProjectFingerprints = m.Fingerprints;
+  m.LoadedProjectHash = 0;
 }
 
 void BuildCommandSets(Model& m) {

@@ -117,6 +117,9 @@ struct Model {
   QStringList CommonFileList;  // the project's common files, display order
 
   bool ProjectHasFiles = false;  // the loaded project file has a [FILES] section
+  // XXH64 of the project file's bytes the project lists were last read
+  // from; 0 once a run has set them from its own objects.
+  quint64 LoadedProjectHash = 0;
 
   // Run lists.
   QStringList CommonFiles;

@@ -1,6 +1,7 @@
 #include "core/projectfile.h"
 
 #include "core/filesystem.h"
+#include "core/contenthash.h"
 #include "core/model.h"
 #include "core/textio.h"
 
@@ -36,8 +37,15 @@ void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
   put(u"[FINGERPRINT]");
   QString line;
   for (const Fingerprint& f : currentRun ? m.Fingerprints : m.ProjectFingerprints) {
-    line.clear();
-    line += QString::number(f.Kind) + QLatin1Char('|') + f.Name + QLatin1Char('|') + f.Window + QLatin1Char('|') + f.Text;
+    line.resize(0);  // the buffer is reused from line to line
+    if (f.Kind >= 0 && f.Kind <= 9) line += QChar(u'0' + f.Kind);
+    else line += QString::number(f.Kind);
+    line += u'|';
+    line += f.Name;
+    line += u'|';
+    line += f.Window;
+    line += u'|';
+    line += f.Text;
     put(line);
   }
   put(QStringView());
@@ -70,8 +78,22 @@ QStringList ProjectFileLines(const Model& m, bool currentRun) {
 QByteArray ProjectFileBytes(const Model& m, bool currentRun) {
   QByteArray bytes;
   WriteProjectFile(m, currentRun, [&](QStringView line) {
-    bytes.append(line.toUtf8());
-    bytes.append('\n');
+    // ASCII byte for byte; the rest of a line with other characters
+    // through the encoder.
+    const qsizetype at = bytes.size();
+    bytes.resize(at + line.size() + 1);
+    char* d = bytes.data() + at;
+    const char16_t* u = line.utf16();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+      if (u[i] >= 0x80) {
+        bytes.truncate(at + i);
+        bytes.append(line.mid(i).toUtf8());
+        bytes.append('\n');
+        return;
+      }
+      d[i] = static_cast<char>(u[i]);
+    }
+    d[line.size()] = '\n';
   });
   bytes.squeeze();
   return bytes;
@@ -122,6 +144,13 @@ bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err) {
   ProjectReset(m);
   QByteArray bytes;
   if (!fs.ReadFile(path, &bytes, err)) return false;
+  LoadProjectBytes(m, std::move(bytes));
+  return true;
+}
+
+void LoadProjectBytes(Model& m, QByteArray bytes) {
+  ProjectReset(m);
+  m.LoadedProjectHash = Xxh64(bytes.constData(), bytes.size());
   // A mark written by another editor would hide the first header.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   const QStringList lines = DecodeLines(bytes, Decoding::PlainUtf8);
@@ -166,7 +195,6 @@ bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err) {
   }
   m.ProjectNamed = true;
   m.ProjectSaved = true;
-  return true;
 }
 
 }  // namespace hw

@@ -26,6 +26,8 @@ SaveStatus SaveProject(Model& m, FileSystem& fs, const QString& path, bool curre
 // Resets the project, then reads path. False (with the project left empty)
 // when the file cannot be read.
 bool LoadProject(Model& m, FileSystem& fs, const QString& path, QString* err = nullptr);
+// As LoadProject, from the file's bytes.
+void LoadProjectBytes(Model& m, QByteArray bytes);
 
 // What is at a path that is to become the project file.
 enum class ProjectFileKind {

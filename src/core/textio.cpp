@@ -219,12 +219,41 @@ qsizetype NextLineEnd(const char* d, qsizetype i, qsizetype n) {
   return i;
 }
 
+// What one pass over the bytes tells: whether all are ASCII and how many
+// line ends ("\n", "\r" or "\r\n") there are at most.
+struct ByteScan {
+  bool ascii = true;
+  qsizetype ends = 0;
+};
+
+ByteScan ScanBytes(QByteArrayView b) {
+  ByteScan r;
+  const char* d = b.data();
+  const qsizetype n = b.size();
+  qsizetype i = 0;
+  unsigned high = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  __m128i seen = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    seen = _mm_or_si128(seen, c);
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(c, cr)));
+    r.ends += __builtin_popcount(static_cast<unsigned>(mask));
+  }
+  high = static_cast<unsigned>(_mm_movemask_epi8(seen));
+#endif
+  for (; i < n; ++i) {
+    high |= static_cast<unsigned char>(d[i]) & 0x80;
+    if (d[i] == '\n' || d[i] == '\r') ++r.ends;
+  }
+  r.ascii = high == 0;
+  return r;
+}
+
 template <typename Decode>
-QStringList SplitBytes(QByteArrayView b, Decode decode) {
+QStringList SplitBytes(QByteArrayView b, qsizetype ends, Decode decode) {
   QStringList lines;
-  // As many entries as there are lines: a line ends at "\n", "\r" or "\r\n".
-  qsizetype ends = std::count(b.begin(), b.end(), '\n');
-  if (b.contains('\r')) ends += std::count(b.begin(), b.end(), '\r');
   lines.reserve(ends + 1);
   const char* d = b.data();
   const qsizetype n = b.size();
@@ -250,14 +279,16 @@ QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format)
   }
   if (format) *format = code;
   const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
+  const ByteScan scan = ScanBytes(body);
   // Plain ASCII reads the same in every encoding, and fastest as Latin-1.
-  if (IsAscii(body)) return SplitBytes(body, [](QByteArrayView line) { return QString::fromLatin1(line); });
+  if (scan.ascii) return SplitBytes(body, scan.ends, [](QByteArrayView line) { return QString::fromLatin1(line); });
   // A U+FEFF at the start of a line is text, not a mark to drop.
   QStringDecoder decoder(QStringConverter::Utf8,
                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   auto utf8 = [&decoder](QByteArrayView line) { return QString(decoder.decode(line)); };
-  if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || body.isValidUtf8()) return SplitBytes(body, utf8);
-  return SplitBytes(body, [](QByteArrayView line) { return DecodeEightBit(line); });
+  if (decoding == Decoding::PlainUtf8 || code == FormatUtf8 || body.isValidUtf8())
+    return SplitBytes(body, scan.ends, utf8);
+  return SplitBytes(body, scan.ends, [](QByteArrayView line) { return DecodeEightBit(line); });
 }
 
 ReadStatus ReadLines(FileSystem& fs, const QString& path, Decoding decoding, QStringList* dest, int* format,

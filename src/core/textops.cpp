@@ -44,11 +44,10 @@ qsizetype FindEitherUnit(const char16_t* s, qsizetype from, qsizetype n, char16_
 
 }  // namespace
 
-QString UpperCase(QStringView text) {
-  const qsizetype n = text.size();
-  QString out(n, Qt::Uninitialized);
-  char16_t* d = reinterpret_cast<char16_t*>(out.data());
-  const char16_t* s = text.utf16();
+namespace {
+
+// Writes the upper case of s[0, n) to d.
+void UpperInto(const char16_t* s, qsizetype n, char16_t* d) {
   qsizetype i = 0;
 #if defined(__SSE2__)
   // Eight ASCII units at a time: subtract 0x20 where the unit is a to z.
@@ -62,7 +61,37 @@ QString UpperCase(QStringView text) {
   }
 #endif
   for (; i < n; ++i) d[i] = UpperChar16(s[i]);
+}
+
+}  // namespace
+
+QString UpperCase(QStringView text) {
+  QString out(text.size(), Qt::Uninitialized);
+  UpperInto(text.utf16(), text.size(), reinterpret_cast<char16_t*>(out.data()));
   return out;
+}
+
+void UpperCaseInto(QStringView text, QString& out) {
+  out.resize(text.size());
+  UpperInto(text.utf16(), text.size(), reinterpret_cast<char16_t*>(out.data()));
+}
+
+bool SameUpper(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  const char16_t* x = a.utf16();
+  const char16_t* y = b.utf16();
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (x[i] != y[i] && UpperChar16(x[i]) != UpperChar16(y[i])) return false;
+  return true;
+}
+
+QStringView TrimmedView(QStringView text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text[b] == u' ') ++b;
+  while (e > b && text[e - 1] == u' ') --e;
+  while (b < e && text[b] == u'\t') ++b;
+  while (e > b && text[e - 1] == u'\t') --e;
+  return text.mid(b, e - b);
 }
 
 qsizetype FindText(QStringView text, QStringView pattern, qsizetype start) {
@@ -120,27 +149,33 @@ qsizetype FindReverse(QStringView text, QStringView pattern, qsizetype start) {
 }
 
 void KeywordLine::Reset(QStringView text) {
-  upper_ = UpperCase(text);
+  // The buffers are reused from line to line.
+  const qsizetype n = text.size();
+  upper_.resize(n);
+  char16_t* u = reinterpret_cast<char16_t*>(upper_.data());
+  UpperInto(text.utf16(), n, u);
   parens_.clear();
-  const char16_t* u = reinterpret_cast<const char16_t*>(upper_.utf16());
-  for (qsizetype i = FindUnit(u, 0, upper_.size(), u'('); i >= 0; i = FindUnit(u, i + 1, upper_.size(), u'('))
-    parens_.append(i);
+  for (qsizetype i = FindUnit(u, 0, n, u'('); i >= 0; i = FindUnit(u, i + 1, n, u'(')) parens_.push_back(i);
 }
 
 qsizetype KeywordLine::Find(QStringView keyword, qsizetype start) const {
-  qsizetype q = 0;
-  while (q < keyword.size() && keyword[q] != u'(') ++q;
-  if (q == keyword.size()) return FindText(upper_, keyword, start);
-  const qsizetype n = upper_.size(), k = keyword.size();
-  if (n == 0 || k == 0 || start > n) return 0;
+  // Any "(" of the keyword anchors it; keywords end in "(" or "(#", so the
+  // last one is found from the end at once.
+  const qsizetype k = keyword.size();
+  const char16_t* kw = keyword.utf16();
+  qsizetype q = k - 1;
+  while (q >= 0 && kw[q] != u'(') --q;
+  if (q < 0) return FindText(upper_, keyword, start);
+  const qsizetype n = upper_.size();
+  if (n == 0 || start > n) return 0;
   if (start < 1) start = 1;
   const char16_t* u = reinterpret_cast<const char16_t*>(upper_.utf16());
-  // Every occurrence has its keyword's first "(" on one of the line's.
+  // Every occurrence has that "(" on one of the line's, in the same order.
   for (qsizetype paren : parens_) {
     const qsizetype s = paren - q;
     if (s < start - 1) continue;
     if (s + k > n) return 0;
-    if (std::memcmp(u + s, keyword.utf16(), k * sizeof(char16_t)) == 0) return s + 1;
+    if (std::memcmp(u + s, kw, k * sizeof(char16_t)) == 0) return s + 1;
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 namespace hw {
 
@@ -22,6 +23,12 @@ inline char16_t UpperChar16(char16_t u) {
 }
 inline QChar UpperChar(QChar c) { return QChar(UpperChar16(c.unicode())); }
 QString UpperCase(QStringView text);
+// UpperCase into out, whose buffer is reused when it is large enough.
+void UpperCaseInto(QStringView text, QString& out);
+// Whether a and b are equal once both are upper-cased as UpperCase does.
+bool SameUpper(QStringView a, QStringView b);
+// The text without the spaces, then the tabs, at either end (no copy).
+QStringView TrimmedView(QStringView text);
 
 // First occurrence of pattern at or after start (case-sensitive). A start of
 // 0 or less counts as 1; a start past the end, an empty text or an empty
@@ -59,7 +66,7 @@ class KeywordLine {
 
  private:
   QString upper_;
-  QList<qsizetype> parens_;  // 0-based positions of "("
+  std::vector<qsizetype> parens_;  // 0-based positions of "("
 };
 
 // Replaces every occurrence of search (compared after upper-casing both sides)

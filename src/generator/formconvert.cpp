@@ -42,11 +42,10 @@ const Replacement kFormReplacements[] = {
 };
 
 // A line together with its upper-cased copy, so that the many keyword
-// tests of one line upper-case it only once.
+// tests of one line upper-case it only once. One Line serves a whole file.
 struct Line {
   QString text;
   KeywordLine keys;
-  explicit Line(QString t) : text(std::move(t)), keys(text) {}
   void Set(QString t) {
     text = std::move(t);
     keys.Reset(text);
@@ -164,8 +163,9 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     const PBAnyObjects anyObjects = formFile ? PBAnyObjects(lines, m.GadgetCommands) : PBAnyObjects();
     int converted = 0;
     bool inside = false, window = false;
+    Line line;
     for (QString& text : lines) {
-      Line line(std::move(text));
+      line.Set(std::move(text));
       if (line.Find(u"PROCEDURE ")) {
         inside = true;
         if (formFile) declarations.ReadProcedureLine(line.text);

@@ -16,24 +16,24 @@ bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 // The name of the procedure a line declares ("Procedure Name()" or
 // "Procedure.i Name()", any letter case, indented or not); empty for any
 // other line.
-QString DeclaredProcedure(const QString& line) {
+QStringView DeclaredProcedure(const QString& line) {
   qsizetype i = 0;
   const qsizetype n = line.size();
   while (i < n && IsBlank(line[i])) ++i;
   static const QString kKeyword = QStringLiteral("PROCEDURE");
   if (n - i <= kKeyword.size() || (line[i] != u'P' && line[i] != u'p') ||
       QStringView(line).mid(i, kKeyword.size()).compare(kKeyword, Qt::CaseInsensitive) != 0)
-    return QString();
+    return QStringView();
   i += kKeyword.size();
   if (line[i] == u'.') {  // a return type
     while (i < n && !IsBlank(line[i])) ++i;
   } else if (!IsBlank(line[i])) {
-    return QString();  // ProcedureReturn, ProcedureC, ...
+    return QStringView();  // ProcedureReturn, ProcedureC, ...
   }
   while (i < n && IsBlank(line[i])) ++i;
   const qsizetype start = i;
   while (i < n && line[i] != u'(' && !IsBlank(line[i])) ++i;
-  return line.mid(start, i - start);
+  return QStringView(line).mid(start, i - start);
 }
 
 QSet<QString> UpperNames(const QStringList& names) {
@@ -64,16 +64,19 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
   } files[] = {{"EventMenu.pb", &m.EventMenuCode}, {"EventGadget.pb", &m.EventGadgetCode},
                {"EventWindow.pb", &m.EventWindowCode}};
 
+  QString upper, object;  // buffers reused from procedure to procedure
   for (const auto& f : files) {
     QSet<QString> noted;  // a procedure defined twice is named once
     for (const QString& line : *f.lines) {
-      const QString name = DeclaredProcedure(line);
+      const QStringView name = DeclaredProcedure(line);
       if (name.isEmpty()) continue;
-      const QString upper = UpperCase(name);
+      UpperCaseInto(name, upper);
       if (macHandlers.contains(upper)) continue;
       for (const auto& k : kinds) {
         const QLatin1String prefix(k.prefix);
-        if (!upper.startsWith(prefix) || k.objects->contains(upper.mid(prefix.size()))) continue;
+        if (!upper.startsWith(prefix)) continue;
+        UpperCaseInto(name.mid(prefix.size()), object);
+        if (k.objects->contains(object)) continue;
         if (!noted.contains(upper)) {
           noted.insert(upper);
           host.Log(QStringLiteral(" -> Note: %1() in %2 has no object any more.").arg(name, QLatin1String(f.file)));

@@ -40,8 +40,8 @@ bool ParseAnyAssignment(QStringView s, AnyAssignment* a) {
   e = WordEnd(s, i);
   if (e == i) return false;
   a->command = s.mid(i, e - i);
-  static const QString kAny = QStringLiteral("(#PB_ANY");
-  if (s.size() - e < kAny.size() || UpperCase(s.mid(e, kAny.size())) != kAny) return false;
+  constexpr QStringView kAny = u"(#PB_ANY";
+  if (s.size() - e < kAny.size() || !SameUpper(s.mid(e, kAny.size()), kAny)) return false;
   a->restFrom = e + kAny.size();
   return a->restFrom >= s.size() || !IsWordChar(s[a->restFrom]);
 }
@@ -123,15 +123,18 @@ PBAnyObjects::PBAnyObjects(const QStringList& fileLines, const QSet<QString>& ga
   QSet<QString> constants;       // upper-cased constants of the file's objects
   for (const QString& line : fileLines) {
     AnyAssignment a;
-    if (ParseAnyAssignment(line, &a)) {
-      const QString command = UpperCase(a.command);
-      const QString var = UpperCase(a.var);
-      if (command == QLatin1String("OPENWINDOW") || gadgetCommands.contains(command))
-        ++assigned[var];
-      else if (OtherCreatingCommands().contains(command))
-        constants.insert(var);  // a #PB_Any image or font takes its variable's name
-      continue;
-    }
+    if (!ParseAnyAssignment(line, &a)) continue;
+    const QString command = UpperCase(a.command);
+    const QString var = UpperCase(a.var);
+    if (command == QLatin1String("OPENWINDOW") || gadgetCommands.contains(command))
+      ++assigned[var];
+    else if (OtherCreatingCommands().contains(command))
+      constants.insert(var);  // a #PB_Any image or font takes its variable's name
+  }
+  if (assigned.isEmpty()) return;  // most forms: nothing to convert
+  for (const QString& line : fileLines) {
+    AnyAssignment a;
+    if (ParseAnyAssignment(line, &a)) continue;
     // "<Command>(#<Name>" with a creating command: Name is taken.
     const QStringView s(line);
     ForEachCodeWord(s, [&](qsizetype b, qsizetype e) {

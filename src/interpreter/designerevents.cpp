@@ -14,14 +14,21 @@ namespace hw {
 namespace {
 
 // The leading word of a trimmed line, upper-cased.
-QString FirstWord(const QString& trimmed) {
+QString FirstWord(QStringView trimmed) {
   qsizetype e = 0;
   while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
-  return UpperCase(QStringView(trimmed).left(e));
+  return UpperCase(trimmed.left(e));
+}
+
+// As FirstWord, into a buffer reused from line to line.
+void FirstWordInto(QStringView trimmed, QString& word) {
+  qsizetype e = 0;
+  while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
+  UpperCaseInto(trimmed.left(e), word);
 }
 
 // The name a procedure line opens, or an empty text for any other line.
-QString ProcedureName(const QString& trimmed, const QString& first) {
+QString ProcedureName(QStringView trimmed, const QString& first) {
   if (!first.startsWith(QLatin1String("PROCEDURE")) || first == QLatin1String("PROCEDURERETURN")) return QString();
   qsizetype p = first.size();
   if (p < trimmed.size() && trimmed[p] == u'.')  // "Procedure.i Name("
@@ -29,15 +36,15 @@ QString ProcedureName(const QString& trimmed, const QString& first) {
   while (p < trimmed.size() && (trimmed[p] == u' ' || trimmed[p] == u'\t')) ++p;
   qsizetype e = p;
   while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
-  return trimmed.mid(p, e - p);
+  return trimmed.mid(p, e - p).toString();
 }
 
 // The object constants (upper case) a "Case" line names: each "#Name" of its
 // comma-separated list that is a gadget or menu item, directly or after the
 // window's prefix.
-QStringList CaseObjects(const QString& trimmed, const QString& upperPrefix, const QSet<QString>& objects) {
+QStringList CaseObjects(QStringView trimmed, const QString& upperPrefix, const QSet<QString>& objects) {
   QStringList found;
-  for (QStringView item : QStringView(trimmed).mid(4).split(u',')) {
+  for (QStringView item : trimmed.mid(4).split(u',')) {
     item = item.trimmed();
     if (!item.startsWith(u'#')) continue;
     qsizetype e = 1;
@@ -79,9 +86,10 @@ void CollectDesignerEventCode(Model& m) {
 
   bool events = false;   // inside a designer events procedure
   QString upperPrefix;   // its window's prefix: "WINDOW_0_"
+  QString first;         // the line's first word, upper-cased
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
-    const QString t = m.FormCode[i].trimmed();
-    const QString first = FirstWord(t);
+    const QStringView t = QStringView(m.FormCode[i]).trimmed();
+    FirstWordInto(t, first);
     if (first.isEmpty()) continue;
     if (const QString name = ProcedureName(t, first); !name.isEmpty()) {
       const QString upper = UpperCase(name);

@@ -8,14 +8,14 @@ namespace {
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // The command word of the line's first call, as written.
-QString CommandWord(QStringView line) {
+QStringView CommandWord(QStringView line) {
   const qsizetype open = line.indexOf(u'(');
-  if (open < 0) return QString();
+  if (open < 0) return QStringView();
   qsizetype end = open;
   while (end > 0 && IsBlank(line[end - 1])) --end;
   qsizetype start = end;
   while (start > 0 && !IsBlank(line[start - 1])) --start;
-  return line.mid(start, end - start).toString();
+  return line.mid(start, end - start);
 }
 
 QStringView TrimBlanks(QStringView text) {
@@ -60,8 +60,9 @@ void ForEachArgument(QStringView line, F&& f) {
 
 // "Command(a, b)" from the arguments after the constant.
 QString CallText(QStringView line) {
-  QString text = CommandWord(line);
-  text.reserve(text.size() + line.size());
+  QString text;
+  text.reserve(line.size() + 2);
+  text += CommandWord(line);
   text += u'(';
   int index = 0;
   ForEachArgument(line, [&](QStringView arg) {
@@ -120,14 +121,18 @@ void FingerprintCollector::Finish(Model& m) {
   const QSet<QString> windows(m.Windows.begin(), m.Windows.end());
   QHash<QString, QString> byUpper;  // upper-cased window -> as the list writes it
   for (const QString& w : m.Windows) byUpper.insert(UpperCase(w), w);
+  QString windowKey, lineWindow;  // the last window looked up, shared by the lines of a window
   for (Fingerprint& f : prints_) {
     if (f.Kind == KindWindow) continue;
     // The line's window when the constant carries its prefix (so an object
     // named "About_List" of Window_Main stays Window_Main's beside a window
     // Window_Main_About); else the longest window prefix.
-    const QString lineWindow = byUpper.value(UpperCase(f.Window));
-    const bool carries = !lineWindow.isEmpty() && f.Name.size() > lineWindow.size() &&
-                         UpperCase(f.Name).startsWith(UpperCase(lineWindow) + QLatin1Char('_'));
+    if (f.Window.constData() != windowKey.constData() || f.Window.size() != windowKey.size()) {
+      windowKey = f.Window;
+      lineWindow = byUpper.value(UpperCase(f.Window));
+    }
+    const qsizetype w = lineWindow.size();
+    const bool carries = w > 0 && f.Name.size() > w && f.Name[w] == u'_' && SameUpper(QStringView(f.Name).left(w), lineWindow);
     f.Window = carries ? lineWindow : PrefixWindow(f.Name, windows);
     if (f.Kind != KindMenuItem) continue;
     const auto tip = toolTips_.constFind(UpperCase(f.Name));

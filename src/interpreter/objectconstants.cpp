@@ -55,13 +55,17 @@ class FormPosition {
     return file_ >= 0 && file_ < m_.CommonFiles.size() ? QFileInfo(m_.CommonFiles[file_]).fileName() : QString();
   }
   // The window the prefix pass had set for the line, without its "_".
-  QString Window() const {
-    QString prefix = line_ < m_.FormLineWindows.size() ? m_.FormLineWindows[line_] : QString();
-    if (prefix.endsWith(QLatin1Char('_'))) prefix.chop(1);
-    return prefix;
+  // Lines of one window share their prefix, so it is cut once per window.
+  QString Window() {
+    const QString prefix = line_ < m_.FormLineWindows.size() ? m_.FormLineWindows[line_] : QString();
+    if (prefix.constData() == windowKey_.constData() && prefix.size() == windowKey_.size()) return windowName_;
+    windowKey_ = prefix;
+    windowName_ = prefix.endsWith(QLatin1Char('_')) ? prefix.left(prefix.size() - 1) : prefix;
+    return windowName_;
   }
 
  private:
+  QString windowKey_, windowName_;
   const Model& m_;
   qsizetype line_ = -1;
   int file_ = -2;
@@ -77,16 +81,26 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   FingerprintCollector prints;
 
   FormPosition at(m);
+  KeywordLine upper;  // keywords are searched in upper case
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
     const QString& line = m.FormCode[i];
     at.Enter(i);
     if (!line.contains(u"(#")) continue;  // every rule's keyword holds "(#"
-    const KeywordLine upper(line);  // keywords are searched in upper case
+    upper.Reset(line);
     const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
     const qsizetype comma = FindText(line, QLatin1Char(','));
-    auto nameUpTo = [&](qsizetype b) { return TrimSpaces(MidPart(line, a, b - a)); };
+    // The constant: from a up to b (1-based, b excluded), without the
+    // spaces around it.
+    auto nameViewUpTo = [&](qsizetype b) {
+      if (a > line.size() || b - a <= 0) return QStringView();
+      QStringView v = QStringView(line).mid(a - 1, qMin(b - a, line.size() - a + 1));
+      while (!v.isEmpty() && v.front() == u' ') v = v.mid(1);
+      while (!v.isEmpty() && v.back() == u' ') v.chop(1);
+      return v;
+    };
+    auto nameUpTo = [&](qsizetype b) { return nameViewUpTo(b).toString(); };
     // An object created with #PB_Any has no constant of its own.
-    if (UpperCase(nameUpTo(comma)) == QLatin1String("PB_ANY")) continue;
+    if (SameUpper(nameViewUpTo(comma), u"PB_ANY")) continue;
     auto stop = [&](const char* what, const QString& name) {
       host.Log(QStringLiteral(" -> Error: Find duplicate %1(#%2). Stop!").arg(QLatin1String(what), name));
       return false;
@@ -140,7 +154,7 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       if (items.AddUnique(name)) add(KindMenuItem, name);
       else host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by ToolbarButton.").arg(name));
     } else if (const qsizetype p = upper.Find(u"(#")) {
-      const QString word = UpperCase(TrimChar(TrimSpaces(LeftPart(line, p - 1)), QLatin1Char('\t')));
+      const QString word = UpperCase(TrimmedView(QStringView(line).left(p - 1)));
       if (word == QLatin1String("TOOLBARTOOLTIP")) prints.AddToolTip(line);
       if (!m.GadgetCommands.contains(word)) continue;
       const QString name = nameUpTo(comma);

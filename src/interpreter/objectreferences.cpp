@@ -3,6 +3,7 @@
 // get their window's prefix once every object constant is known.
 
 #include <QSet>
+#include <algorithm>
 
 #include "core/model.h"
 #include "core/textops.h"
@@ -13,9 +14,11 @@ namespace {
 
 // "#<Name>" in the line's code (outside strings and the ";" comment)
 // becomes "#<prefix><Name>" when prefix + Name is an object constant.
-QString PrefixReferences(const QString& line, const QString& prefix, const QSet<QString>& objects) {
+// upperPrefix is the prefix upper-cased; key is a buffer for the names
+// looked up, reused from line to line.
+QString PrefixReferences(const QString& line, const QString& prefix, const QString& upperPrefix,
+                         const QSet<QString>& objects, QString& key) {
   const QStringView s(line);
-  const QString upperPrefix = UpperCase(prefix);
   QString out;
   qsizetype copied = 0, i = 0;
   const qsizetype n = s.size();
@@ -31,7 +34,13 @@ QString PrefixReferences(const QString& line, const QString& prefix, const QSet<
     if (c != u'#') continue;
     qsizetype e = i;
     while (e < n && IsWordChar(s[e])) ++e;
-    if (e > i && objects.contains(upperPrefix + UpperCase(s.mid(i, e - i)))) {
+    if (e > i) {
+      key.resize(upperPrefix.size() + e - i);
+      char16_t* k = reinterpret_cast<char16_t*>(key.data());
+      std::copy_n(reinterpret_cast<const char16_t*>(upperPrefix.utf16()), upperPrefix.size(), k);
+      for (qsizetype j = i; j < e; ++j) k[upperPrefix.size() + j - i] = UpperChar16(s[j].unicode());
+    }
+    if (e > i && objects.contains(key)) {
       out.append(s.mid(copied, i - copied));
       out.append(prefix);
       copied = i;
@@ -53,10 +62,16 @@ void PrefixObjectReferences(Model& m) {
   if (objects.isEmpty()) return;
 
   const qsizetype n = qMin(m.FormCode.size(), qMin(m.FormDesignerLines.size(), m.FormLineWindows.size()));
+  QString prefix, upperPrefix, key;  // lines of one window share their prefix
   for (qsizetype i = 0; i < n; ++i) {
     if (!m.FormDesignerLines[i] || m.FormLineWindows[i].isEmpty()) continue;
     if (!m.FormCode[i].contains(QLatin1Char('#'))) continue;
-    m.FormCode[i] = PrefixReferences(m.FormCode[i], m.FormLineWindows[i], objects);
+    const QString& linePrefix = m.FormLineWindows[i];
+    if (linePrefix.constData() != prefix.constData() || linePrefix.size() != prefix.size()) {
+      prefix = linePrefix;
+      upperPrefix = UpperCase(prefix);
+    }
+    m.FormCode[i] = PrefixReferences(m.FormCode[i], prefix, upperPrefix, objects, key);
   }
 }
 

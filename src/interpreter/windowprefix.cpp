@@ -38,11 +38,16 @@ void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) {
 // The line is rebuilt in one pass, remembering the last space and tab
 // written so far, so a very long line costs no more than its length; the
 // inserted prefixes are not searched again.
+// The work buffers of PrefixObjectConstants, reused from line to line.
+struct PrefixBuffers {
+  QString out, word;
+};
+
 QString PrefixObjectConstants(const QString& line, const QString& prefix, const QSet<QString>& commands,
-                              qsizetype longestCommand) {
+                              qsizetype longestCommand, PrefixBuffers& buffers) {
   if (!FindText(line, u"(#", 1)) return line;  // nothing to prefix: the line is shared, not copied
-  QString out;
-  out.reserve(line.size() + 4 * prefix.size());
+  QString& out = buffers.out;
+  out.resize(0);  // keeps the buffer
   qsizetype lastSpace = -1, lastTab = -1;  // 0-based positions in out
   auto append = [&](QStringView text) {
     for (qsizetype k = 0; k < text.size(); ++k) {
@@ -61,14 +66,17 @@ QString PrefixObjectConstants(const QString& line, const QString& prefix, const 
     qsizetype b = wordStart, e = out.size();
     while (b < e && out[b] == u'\t') ++b;  // no space can follow the last one
     while (e > b && out[e - 1] == u'\t') --e;
-    const bool command = e - b <= longestCommand && commands.contains(UpperCase(QStringView(out).mid(b, e - b)));
+    bool command = e - b <= longestCommand;
+    if (command) {
+      UpperCaseInto(QStringView(out).mid(b, e - b), buffers.word);
+      command = commands.contains(buffers.word);
+    }
     append(u"(#");
     if (command && !IsPureBasicConstant(line, p, true)) append(prefix);
     from = p + 2;
   }
   append(view.mid(from - 1));
-  if (out.capacity() > out.size()) out.squeeze();  // lines live as long as the run
-  return out;
+  return QString(out.constData(), out.size());  // lines live as long as the run: no spare room
 }
 
 }  // namespace
@@ -79,13 +87,14 @@ enum class LineResult { Done, AnyWindow };
 
 // One form-code line: a window-naming line sets the prefix; the object
 // constants the line creates or addresses get it.
-LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& commands, qsizetype longestCommand) {
+LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& commands, qsizetype longestCommand,
+                      KeywordLine& keys, PrefixBuffers& buffers) {
   const qsizetype semicolon = FindText(line, QLatin1Char(';'));
   if (semicolon >= 1 && semicolon <= 9) return LineResult::Done;
   if (!line.contains(QLatin1Char('('))) return LineResult::Done;  // every keyword holds "("
   // Keywords are searched in the upper-cased line, made again whenever a
   // prefix has changed the line.
-  KeywordLine keys(line);
+  keys.Reset(line);
   auto has = [&](QStringView keyword) {
     if (keys.upper().size() != line.size()) keys.Reset(line);
     return keys.Find(keyword);
@@ -110,7 +119,7 @@ LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& comma
     prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
   if (has(u"CREATEGADGETLIST(") || has(u"ADDSTATUSBARFIELD(")) return LineResult::Done;
 
-  line = PrefixObjectConstants(line, prefix, commands, longestCommand);
+  line = PrefixObjectConstants(line, prefix, commands, longestCommand, buffers);
 
   // The button constant in a toolbar tooltip's second argument.
   if (qsizetype p = has(u"TOOLBARTOOLTIP(")) {
@@ -142,13 +151,15 @@ bool ApplyWindowPrefixes(Model& m, RunHost& host) {
   m.FormLineWindows.clear();
   m.FormLineWindows.reserve(m.FormCode.size());
   QString prefix;
+  KeywordLine keys;
+  PrefixBuffers buffers;
   const qsizetype known = qMin(m.FormLineFiles.size(), m.FormDesignerLines.size());
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
     // A form-designer file opens its own windows: no window of an earlier
     // file carries into it.
     if (i > 0 && i < known && m.FormDesignerLines[i] && m.FormLineFiles[i] != m.FormLineFiles[i - 1]) prefix.clear();
     QString& line = m.FormCode[i];
-    if (PrefixLine(line, prefix, m.ObjectCommands, longestCommand) == LineResult::AnyWindow) {
+    if (PrefixLine(line, prefix, m.ObjectCommands, longestCommand, keys, buffers) == LineResult::AnyWindow) {
       host.Log(QStringLiteral(" -> Error: Find OpenWindow with '#PB_Any', Not supported. Stop!"));
       return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "core/contenthash.h"
 #include "core/model.h"
 #include "core/projectfile.h"
 #include "core/projectpaths.h"
@@ -220,10 +221,16 @@ void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host) {
 
 void ReadPreviousRun(Model& m, FileSystem& fs) {
   if (!m.ProjectNamed) return;
+  QByteArray bytes;
+  if (!fs.ReadFile(m.ProjectFile, &bytes, nullptr)) return;
+  // Unchanged since the front end loaded it: the lists are what it holds.
+  if (m.LoadedProjectHash != 0 && Xxh64(bytes.constData(), bytes.size()) == m.LoadedProjectHash) return;
   Model onDisk;
-  if (!LoadProject(onDisk, fs, m.ProjectFile) || !onDisk.ProjectHasFiles) return;
+  LoadProjectBytes(onDisk, std::move(bytes));
+  if (!onDisk.ProjectHasFiles) return;
   for (int kind = KindWindow; kind <= KindGadget; ++kind) m.ProjectList(kind) = onDisk.ProjectList(kind);
   m.ProjectFingerprints = onDisk.ProjectFingerprints;
+  m.LoadedProjectHash = onDisk.LoadedProjectHash;
 }
 
 RunResult RunGeneration(RunContext ctx) {

@@ -207,3 +207,20 @@ TEST(TextIO, EightBitFilesSurviveAReadWriteRound) {
   for (int format : {int(FormatAscii), int(FormatUtf8)})
     EXPECT_EQ(SplitLines(DecodeText(EncodeLines(lines, format), Decoding::Detected)), lines) << format;
 }
+
+TEST(TextIO, LinesSplitTheSameWhereverTheLineEndsFallInTheScan) {
+  // Line ends and non-ASCII bytes at every offset around the 16-byte blocks
+  // the reader scans, and at the very end.
+  for (int at = 0; at < 40; ++at) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+      for (const QByteArray& odd : {QByteArray("x"), QByteArray("\xC3\xA9"), QByteArray("\xE9")}) {
+        QByteArray file = QByteArray(at, 'a') + odd + end + QByteArray(at % 7, 'b') + end + "last";
+        const QStringList lines = DecodeLines(file, Decoding::Detected);
+        EXPECT_EQ(lines, SplitLines(DecodeText(file, Decoding::Detected))) << at << " " << odd.toHex().constData();
+        EXPECT_EQ(lines.size(), 3) << at;
+        file.chop(4);  // ends with a line end
+        EXPECT_EQ(DecodeLines(file, Decoding::Detected).size(), 2) << at;
+      }
+    }
+  }
+}

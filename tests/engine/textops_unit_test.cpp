@@ -179,3 +179,54 @@ TEST(TextOps, ReplaceIgnoringCaseReplacesEveryOccurrenceOnce) {
     EXPECT_EQ(ReplaceIgnoringCase(Q(c.text), Q(c.search), Q(c.replacement)), Q(c.expected))
         << Q(c.text).toStdString();
 }
+
+TEST(TextOps, KeywordLineFindsWhatFindKeywordFinds) {
+  // One KeywordLine serves line after line: a long line, then shorter ones,
+  // so a buffer kept from an earlier line would show.
+  const char16_t* lines[] = {
+      u"  ButtonGadget(#Button_0, 10, 10, 100, 25, \"OpenWindow(#x\") : ButtonGadget(#B2, 1, 2, 3, 4, \"\")",
+      u"buttongadget(#b, 1)",
+      u"",
+      u"(",
+      u"x = OpenWindow(#PB_Any, 0, 0, 10, 10, \"caf\u00E9 (#\u00E9)\")",
+      u"Procedure OpenWindow_0(x = 0, y = 0)",
+      u"\u00E9(#\u00C9(#",
+  };
+  const char16_t* keywords[] = {u"BUTTONGADGET(#", u"OPENWINDOW(#", u"(#", u"(", u"PROCEDURE ", u"OPENWINDOW_0(",
+                                u"(X", u"\u00C9(#", u"GADGET(#B"};
+  KeywordLine keys;
+  for (const char16_t* l : lines) {
+    const QString line = Q(l);
+    keys.Reset(line);
+    EXPECT_EQ(keys.upper(), UpperCase(line));
+    for (const char16_t* k : keywords)
+      for (qsizetype start : {-1, 0, 1, 2, 16, 40, 200}) {
+        EXPECT_EQ(keys.Find(Q(k), start), FindKeyword(line, Q(k), start))
+            << "line " << line.toStdString() << " keyword " << Q(k).toStdString() << " start " << start;
+      }
+  }
+}
+
+TEST(TextOps, SameUpperAndTrimmedView) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    bool same;
+  } cases[] = {
+      {u"PB_Any", u"PB_ANY", true},   {u"pb_any", u"PB_ANY", true},   {u"PB_Any ", u"PB_ANY", false},
+      {u"caf\u00E9", u"CAF\u00C9", true}, {u"\u00FF", u"\u0178", false},  // UpperCase leaves \u00FF as it is
+      {u"", u"", true},               {u"a", u"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SameUpper(Q(c.a), Q(c.b)), c.same) << Q(c.a).toStdString();
+    EXPECT_EQ(SameUpper(Q(c.a), Q(c.b)), UpperCase(Q(c.a)) == UpperCase(Q(c.b))) << Q(c.a).toStdString();
+  }
+  // Spaces, then tabs, as TrimChar(TrimSpaces(text), '\t') cuts them.
+  for (const char16_t* text : {u"  \tWord\t ", u"\t Word \t", u" \t ", u"", u"Word", u"\t\tA B\t"}) {
+    const QString t = Q(text);
+    EXPECT_EQ(TrimmedView(t).toString(), TrimChar(TrimSpaces(t), QLatin1Char('\t'))) << t.toStdString();
+  }
+  QString out = QStringLiteral("a much longer text than the next one");
+  UpperCaseInto(u"short", out);
+  EXPECT_EQ(out, QStringLiteral("SHORT"));
+}
