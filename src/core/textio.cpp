@@ -233,14 +233,24 @@ ByteScan ScanBytes(QByteArrayView b) {
   qsizetype i = 0;
   unsigned high = 0;
 #if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  __m128i seen = _mm_setzero_si128();
-  for (; i + 16 <= n; i += 16) {
+  // Sixteen byte counters of line ends, summed before any can overflow.
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  __m128i seen = zero, counts = zero;
+  auto sum = [&] {
+    const __m128i s = _mm_sad_epu8(counts, zero);
+    r.ends += _mm_cvtsi128_si32(s) + _mm_extract_epi16(s, 4);
+    counts = zero;
+  };
+  for (int block = 0; i + 16 <= n; i += 16) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
     seen = _mm_or_si128(seen, c);
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(c, cr)));
-    r.ends += __builtin_popcount(static_cast<unsigned>(mask));
+    counts = _mm_sub_epi8(counts, _mm_or_si128(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(c, cr)));
+    if (++block == 255) {
+      sum();
+      block = 0;
+    }
   }
+  sum();
   high = static_cast<unsigned>(_mm_movemask_epi8(seen));
 #endif
   for (; i < n; ++i) {

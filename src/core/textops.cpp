@@ -175,7 +175,7 @@ qsizetype KeywordLine::Find(QStringView keyword, qsizetype start) const {
     const qsizetype s = paren - q;
     if (s < start - 1) continue;
     if (s + k > n) return 0;
-    if (std::memcmp(u + s, kw, k * sizeof(char16_t)) == 0) return s + 1;
+    if (u[s] == kw[0] && std::memcmp(u + s, kw, k * sizeof(char16_t)) == 0) return s + 1;
   }
   return 0;
 }

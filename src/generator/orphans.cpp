@@ -20,9 +20,9 @@ QStringView DeclaredProcedure(const QString& line) {
   qsizetype i = 0;
   const qsizetype n = line.size();
   while (i < n && IsBlank(line[i])) ++i;
-  static const QString kKeyword = QStringLiteral("PROCEDURE");
+  constexpr QStringView kKeyword = u"PROCEDURE";
   if (n - i <= kKeyword.size() || (line[i] != u'P' && line[i] != u'p') ||
-      QStringView(line).mid(i, kKeyword.size()).compare(kKeyword, Qt::CaseInsensitive) != 0)
+      !SameUpper(QStringView(line).mid(i, kKeyword.size()), kKeyword))
     return QStringView();
   i += kKeyword.size();
   if (line[i] == u'.') {  // a return type

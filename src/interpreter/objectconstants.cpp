@@ -85,7 +85,7 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
     const QString& line = m.FormCode[i];
     at.Enter(i);
-    if (!line.contains(u"(#")) continue;  // every rule's keyword holds "(#"
+    if (!FindText(line, u"(#")) continue;  // every rule's keyword holds "(#"
     upper.Reset(line);
     const qsizetype a = FindText(line, QLatin1Char('(')) + 2;
     const qsizetype comma = FindText(line, QLatin1Char(','));
