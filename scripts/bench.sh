@@ -23,8 +23,10 @@ if command -v dpkg >/dev/null 2>&1; then
   done
 fi
 
-if [ ! -f build-bench/CMakeCache.txt ]; then
-  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOKWRIGHT_BUILD_TESTS=OFF >/dev/null
+# The build type of the Debian package (Release), so the figures are those
+# of the programs users install.
+if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build-bench/CMakeCache.txt 2>/dev/null; then
+  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHOOKWRIGHT_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build build-bench -j2 --target hookwright_bench hookwright-cli >/dev/null
 
