@@ -119,7 +119,12 @@ LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& comma
     prefix = InnerWindowName(line, FindText(line, QLatin1Char('(')) + 2) + QLatin1Char('_');
   if (has(u"CREATEGADGETLIST(") || has(u"ADDSTATUSBARFIELD(")) return LineResult::Done;
 
+  // A prefix is empty or ends in "_", which none of the keywords below
+  // holds, so prefixing cannot make one appear unless the prefix holds a
+  // "(": a line without them is not searched again.
+  const bool more = prefix.contains(u'(') || has(u"TOOLBARTOOLTIP(") || has(u"SPLITTERGADGET(") || has(u"MDIGADGET(");
   line = PrefixObjectConstants(line, prefix, commands, longestCommand, buffers);
+  if (!more) return LineResult::Done;
 
   // The button constant in a toolbar tooltip's second argument.
   if (qsizetype p = has(u"TOOLBARTOOLTIP(")) {
