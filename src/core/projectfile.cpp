@@ -52,7 +52,9 @@ void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
 }
 
 // A line of the fingerprint section; false for a line that is not one.
-bool ParseFingerprint(const QString& line, Fingerprint* f) {
+// The objects of a window follow each other, so a window equal to the
+// previous line's shares its text.
+bool ParseFingerprint(const QString& line, Fingerprint* f, const QString& previousWindow) {
   const qsizetype a = line.indexOf(QLatin1Char('|'));
   const qsizetype b = a < 0 ? -1 : line.indexOf(QLatin1Char('|'), a + 1);
   const qsizetype c = b < 0 ? -1 : line.indexOf(QLatin1Char('|'), b + 1);
@@ -60,7 +62,8 @@ bool ParseFingerprint(const QString& line, Fingerprint* f) {
   bool ok = false;
   f->Kind = QStringView(line).left(a).toInt(&ok);
   f->Name = line.mid(a + 1, b - a - 1);
-  f->Window = line.mid(b + 1, c - b - 1);
+  const QStringView window = QStringView(line).mid(b + 1, c - b - 1);
+  f->Window = window == previousWindow ? previousWindow : window.toString();
   f->Text = line.mid(c + 1);
   return ok && f->Kind >= KindWindow && f->Kind <= KindGadget && !f->Name.isEmpty();
 }
@@ -183,7 +186,8 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
       target->append(line);
     } else if (section == kFingerprintHeader) {
       Fingerprint f;
-      if (ParseFingerprint(line, &f)) m.ProjectFingerprints.append(f);
+      if (ParseFingerprint(line, &f, m.ProjectFingerprints.isEmpty() ? QString() : m.ProjectFingerprints.constLast().Window))
+        m.ProjectFingerprints.append(std::move(f));
     } else if (section == QLatin1String("[SWITCH]")) {
       QString s = line;
       s.remove(QLatin1Char(';'));
