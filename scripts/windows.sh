@@ -153,7 +153,16 @@ echo "Wrote $ZIP"
 
 if [ "$TESTS" = ON ]; then
   step "Running the tests under Wine"
+  # The Wine server and Wine's own services start here, not with the first
+  # test: a test that starts them now and then does not end after its last
+  # line (its process outlives it until CTest's timeout). The server stays
+  # for the whole run and goes afterwards.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine64 wineboot </dev/null >/dev/null 2>&1 || true
   # scripts/windows/wine-run gives each test Qt's and the compiler's DLLs.
-  ctest --test-dir "$OUT/build" -j"$JOBS" --output-on-failure
+  status=0
+  ctest --test-dir "$OUT/build" -j"$JOBS" --output-on-failure || status=$?
+  wineserver -k >/dev/null 2>&1 || true
+  [ "$status" -eq 0 ] || exit "$status"
 fi
 step "Done"

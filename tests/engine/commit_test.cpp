@@ -54,7 +54,7 @@ TEST(CommitFaults, EveryFailedOperationOfARenameRunLeavesEveryFileAsItWas) {
   PerKindHost ok;
   ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready) << ok.logText().toStdString();
   ASSERT_FALSE(SameFolder(before, FilesBelow(dir.folder())));
-  EXPECT_TRUE(ok.lines.contains(QStringLiteral(" -> Update Includefile ") + dir.path(QStringLiteral("tools.pbi")) +
+  EXPECT_TRUE(ok.lines.contains(QStringLiteral(" -> Update Includefile ") + hw::NativePath(dir.path(QStringLiteral("tools.pbi"))) +
                                 QStringLiteral(" / Count Change: 7")))
       << ok.logText().toStdString();
   const QList<FaultyFileSystem::OpRecord> ops = counting.ops;
@@ -82,7 +82,7 @@ TEST(CommitFaults, EveryFailedOperationOfARenameRunLeavesEveryFileAsItWas) {
       const QString reason =
           QStringLiteral(" / Errorcode: 1 (simulated %1 failure)").arg(QLatin1String(FaultyFileSystem::OpName(op.op)));
       EXPECT_TRUE(std::any_of(host.lines.begin(), host.lines.end(), [&](const QString& l) {
-        return l.startsWith(QLatin1String(" -> Error File ")) && l.contains(op.path + reason);
+        return l.startsWith(QLatin1String(" -> Error File ")) && l.contains(hw::NativePath(op.path) + reason);
       })) << host.logText().toStdString();
       EXPECT_FALSE(host.lines.contains(QStringLiteral("Ready.")));
     }

@@ -356,19 +356,6 @@ std::string NoUnprivilegedUser() {
 #endif
 }
 
-QByteArray ShownPaths(const QByteArray& log, const QString& folder) {
-  if (folder.isEmpty() || hw::NativePath(folder) == folder) return log;
-  QString text = QString::fromUtf8(log);
-  for (qsizetype at = text.indexOf(folder); at >= 0; at = text.indexOf(folder, at)) {
-    qsizetype end = at + folder.size();
-    while (end < text.size() && !text[end].isSpace()) ++end;
-    const QString shown = hw::NativePath(text.mid(at, end - at));
-    text.replace(at, end - at, shown);
-    at += shown.size();
-  }
-  return text.toUtf8();
-}
-
 CliResult RunCliAsNobody(const QStringList& args) {
   QProcess p;
   p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),

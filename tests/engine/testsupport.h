@@ -21,6 +21,7 @@
 #include "core/model.h"
 #include "core/projectpaths.h"  // hw::NativePath: paths as log lines show them
 #include "run/run.h"
+#include "shownpaths.h"  // ShownPaths: expected logs with the system's separators
 #include "qtprint.h"
 
 namespace hw {
@@ -211,10 +212,6 @@ std::string NoUnprivilegedUser();
 // Gives folder and everything below it to "nobody".
 ::testing::AssertionResult GiveToNobody(const QString& folder);
 
-// A log as a run on this system shows it: each path that starts with folder
-// written the system's way (hw::NativePath) to the end of its word; the
-// log itself where "/" separates folders.
-QByteArray ShownPaths(const QByteArray& log, const QString& folder);
 
 // A unified-style diff of two texts split at LF ("-" expected, "+" actual,
 // three lines of context). Empty when both are equal. Bytes that are not

@@ -198,6 +198,10 @@ class BindingKeysTest : public QObject {
       QWidget owner;
       owner.setGeometry(0, 0, 200, 150);
       BindingDialog dialog({Question(6, {"A"}, {"X"})}, &owner, settings);
+      // A size between the least and the first one must fit on the screen.
+      const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+      if (room.width() < dialog.minimumSizeHint().width() + 37 || room.height() < dialog.minimumSizeHint().height() + 23)
+        QSKIP("the screen is smaller than the dialog at its least size (Qt's minimal platform has one of 240 x 320 pixels)");
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       QVERIFY(dialog.minimumSize() != dialog.maximumSize());

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ui/bindingdialog.h"
+#include "uitestsupport.h"
 
 namespace bindingtest {
 
@@ -27,7 +28,7 @@ inline std::unique_ptr<hw::BindingDialog> Open(const QList<hw::BindingQuestion>&
                                                const QString& settings = QString()) {
   auto dialog = std::make_unique<hw::BindingDialog>(questions, nullptr, settings);
   dialog->show();
-  dialog->activateWindow();
+  uitest::Activate(*dialog);
   if (!QTest::qWaitForWindowActive(dialog.get())) return nullptr;
   return dialog;
 }

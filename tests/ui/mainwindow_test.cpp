@@ -218,7 +218,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, requester);
     Session s;
     MainWindow& w = s.w();
-    w.activateWindow();
+    uitest::Activate(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QSignalSpy triggered(w.action(item), &QAction::triggered);
     Prompts prompts;
@@ -272,7 +272,7 @@ class MainWindowTest : public QObject {
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QStringLiteral("project.pbm"));
     const QString file = s.openGolden(QStringLiteral("minimal"));
-    QCOMPARE(label->text(), file);
+    QCOMPARE(label->text(), Shown(file));
   }
 
   // The common files above the run log; the divider sits 100 pixels from the
@@ -849,7 +849,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo::exists(file));
 
     // Ctrl+N on a saved project asks nothing.
-    w.activateWindow();
+    uitest::Activate(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     {
       Prompts prompts;
@@ -885,7 +885,7 @@ class MainWindowTest : public QObject {
 
     // Ctrl+S saves the loaded project in place.
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {s.path(QStringLiteral("forms/Three.pbf"))}));
-    w.activateWindow();
+    uitest::Activate(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     {
       Prompts prompts;

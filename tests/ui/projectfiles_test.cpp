@@ -335,8 +335,8 @@ class ProjectFilesTest : public QObject {
     QVERIFY(uitest::DropFiles(w.commonList()->viewport(), {there, gone}));
     QListWidgetItem* present = w.commonList()->item(0);
     QListWidgetItem* missing = w.commonList()->item(1);
-    QCOMPARE(missing->text(), gone);
-    QCOMPARE(missing->toolTip(), gone + QStringLiteral(" is missing"));
+    QCOMPARE(missing->text(), Shown(gone));
+    QCOMPARE(missing->toolTip(), Shown(gone) + QStringLiteral(" is missing"));
     QVERIFY(!missing->icon().isNull());
     QCOMPARE(missing->foreground().color(), hw::LogView::ColourOf(hw::LogView::Kind::Error));
     QVERIFY(present->toolTip().isEmpty());

@@ -35,6 +35,11 @@
 #include <memory>
 
 #include "core/projectpaths.h"
+#include "shownpaths.h"
+
+#ifdef Q_OS_WIN
+#include <qpa/qwindowsysteminterface.h>
+#endif
 
 namespace uitest {
 
@@ -45,6 +50,17 @@ inline QStringList Shown(const QStringList& paths) {
   QStringList shown;
   for (const QString& p : paths) shown << Shown(p);
   return shown;
+}
+
+// Makes w the active window, as the user's click on it would. Qt's minimal
+// platform on Windows runs on Windows' own event loop, which does not hand
+// the window system's queued news (such as "this window is active now") on
+// to the application; only showing a window does. So it is handed on here.
+inline void Activate(QWidget& w) {
+  w.activateWindow();
+#ifdef Q_OS_WIN
+  QWindowSystemInterface::flushWindowSystemEvents();
+#endif
 }
 
 // The texts of the visible buttons and check boxes under `root` that are
@@ -375,7 +391,7 @@ inline bool CopyGoldenInput(const QString& name, const QString& folder) {
 inline QStringList GoldenLog(const QString& name, const QString& folder) {
   const QByteArray bytes =
       GoldenFiles(name, QStringLiteral("expected"), QDir::cleanPath(folder)).value(QStringLiteral("log.txt"));
-  QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+  QStringList lines = QString::fromUtf8(hwtest::ShownPaths(bytes, QDir::cleanPath(folder))).split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line feed
   return lines;
 }

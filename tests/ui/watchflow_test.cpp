@@ -186,7 +186,7 @@ class WatchFlowTest : public QObject {
     QWidget other;
     other.resize(200, 100);
     other.show();
-    other.activateWindow();
+    uitest::Activate(other);
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!w.isActiveWindow());
 
@@ -203,7 +203,7 @@ class WatchFlowTest : public QObject {
     QVERIFY(uitest::WriteBytes(FormOf(s), WithCaption(form, "Pressed")));
     QTRY_VERIFY_WITH_TIMEOUT(w.watchFlow()->runDue(), 10000);
 
-    w.activateWindow();
+    uitest::Activate(w);
     QTRY_VERIFY_WITH_TIMEOUT(w.bindingDialog() && w.bindingDialog()->isVisible(), 10000);
     QVERIFY(!w.windowTitle().contains(QStringLiteral("binding needed")));
     QVERIFY(w.statusBar()->currentMessage().isEmpty());

@@ -42,7 +42,7 @@ class WindowStateTest : public QObject {
     uitest::PressCloseBox(w.optionsWindow());
     QTRY_VERIFY(!w.optionsWindow());
 
-    w.activateWindow();
+    uitest::Activate(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(w.windowTitle(), QStringLiteral("Demo.pbm - Hookwright"));
@@ -69,7 +69,7 @@ class WindowStateTest : public QObject {
     QCOMPARE(w.windowTitle(), QStringLiteral("project.pbm* - Hookwright"));
     QSignalSpy finished(&w, &hw::MainWindow::runFinished);
 
-    w.activateWindow();
+    uitest::Activate(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F5);
     QTRY_VERIFY(w.optionsWindow() && w.optionsWindow()->isVisible());
