@@ -27,18 +27,22 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// A project with one form after a first run, which left the gadget in the
+// project file. Returns the project file.
+QString ProjectAfterARun(const TempProject& dir) {
+  dir.write(QStringLiteral("Main.pbf"), Form());
+  const QString pbm = dir.path(QStringLiteral("project.pbm"));
+  hw::Model first = MakeModel(pbm, {dir.path(QStringLiteral("Main.pbf"))}, hw::DefaultSwitches());
+  CapturingHost host;
+  EXPECT_EQ(hwtest::Run(first, host), hw::RunResult::Ready) << host.logText().toStdString();
+  return pbm;
+}
+
 class PreviousRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PreviousRun, IsReadAgainWhenTheFileChanged) {
   TempProject dir;
-  dir.write(QStringLiteral("Main.pbf"), Form());
-  const QString pbm = dir.path(QStringLiteral("project.pbm"));
-  {
-    // A first run leaves the gadget in the project file.
-    hw::Model first = MakeModel(pbm, {dir.path(QStringLiteral("Main.pbf"))}, hw::DefaultSwitches());
-    CapturingHost host;
-    ASSERT_EQ(hwtest::Run(first, host), hw::RunResult::Ready) << host.logText().toStdString();
-  }
+  const QString pbm = ProjectAfterARun(dir);
   hw::Model model;
   ASSERT_TRUE(LoadModel(model, pbm));
   if (GetParam().changedSinceLoad) {
@@ -65,11 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Lock, PreviousRun,
 
 TEST(LoadedProject, ARunForgetsTheLoadedFileSoTheNextReadsWhatItWrote) {
   TempProject dir;
-  dir.write(QStringLiteral("Main.pbf"), Form());
-  const QString pbm = dir.path(QStringLiteral("project.pbm"));
-  hw::Model model = MakeModel(pbm, {dir.path(QStringLiteral("Main.pbf"))}, hw::DefaultSwitches());
+  const QString pbm = ProjectAfterARun(dir);
   CapturingHost host;
-  ASSERT_EQ(hwtest::Run(model, host), hw::RunResult::Ready);
   hw::Model loaded;
   ASSERT_TRUE(LoadModel(loaded, pbm));
   EXPECT_NE(loaded.LoadedProjectHash, 0u);
