@@ -13,18 +13,18 @@
 namespace hw {
 namespace {
 
-// The leading word of a trimmed line, upper-cased.
-QString FirstWord(QStringView trimmed) {
-  qsizetype e = 0;
-  while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
-  return UpperCase(trimmed.left(e));
-}
-
-// As FirstWord, into a buffer reused from line to line.
+// The leading word of a trimmed line, upper-cased, into word (a buffer
+// that can be reused from line to line).
 void FirstWordInto(QStringView trimmed, QString& word) {
   qsizetype e = 0;
   while (e < trimmed.size() && IsWordChar(trimmed[e])) ++e;
   UpperCaseInto(trimmed.left(e), word);
+}
+
+QString FirstWord(QStringView trimmed) {
+  QString word;
+  FirstWordInto(trimmed, word);
+  return word;
 }
 
 // The name a procedure line opens, or an empty text for any other line.
