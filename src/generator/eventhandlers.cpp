@@ -4,10 +4,10 @@
 // changed. A new handler of an object that the designer wired to code gets
 // that code as its body.
 
-#include <QSet>
 #include <optional>
 
 #include "core/model.h"
+#include "core/nameset.h"
 #include "generator/generators.h"
 #include "core/textops.h"
 
@@ -41,14 +41,16 @@ class SignatureIndex {
       }
       if (!open) break;  // no "(" after here: no further signature on the line
       if ((!next || next > open) && open < n && line[open] == u')')
-        found_.insert(line.mid(p - 1, open + 1 - p + 1));
+        found_.insertView(QStringView(line).mid(p - 1, open + 1 - p + 1));
       p = next;
     }
   }
   bool Contains(const QString& signature) const { return found_.contains(signature); }
 
  private:
-  QSet<QString> found_;
+  // Views into the file's lines, which stay as they are while the file's
+  // handlers are added (lines are only appended).
+  ExactNameSet found_;
 };
 
 class HandlerFile {
@@ -65,12 +67,13 @@ class HandlerFile {
   void Ensure(const QString& name, const QStringList& body) {
     const QString signature = kProcedure + name + kParens;
     if (index_->Contains(signature)) return;
+    const qsizetype first = lines_.size();
     lines_.append(signature);
     lines_.append(body);
     lines_.append(QStringLiteral("EndProcedure"));
     AppendSeparatorBlock(lines_);
-    index_->Add(signature);
-    for (const QString& b : body) index_->Add(b);
+    // The index views the lines as the file holds them.
+    for (qsizetype i = first; i < lines_.size(); ++i) index_->Add(std::as_const(lines_)[i]);
   }
 
  private:

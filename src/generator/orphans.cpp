@@ -5,6 +5,7 @@
 
 #include "core/host.h"
 #include "core/model.h"
+#include "core/nameset.h"
 #include "core/textops.h"
 #include "generator/generators.h"
 
@@ -36,10 +37,9 @@ QStringView DeclaredProcedure(const QString& line) {
   return QStringView(line).mid(start, i - start);
 }
 
-QSet<QString> UpperNames(const QStringList& names) {
-  QSet<QString> out;
-  out.reserve(names.size());
-  for (const QString& n : names) out.insert(UpperCase(n));
+NameSet Names(const QStringList& names) {
+  NameSet out(names.size());
+  for (const QString& n : names) out.insert(n);
   return out;
 }
 
@@ -48,15 +48,16 @@ QSet<QString> UpperNames(const QStringList& names) {
 void NoteOrphanedHandlers(const Model& m, RunHost& host) {
   // PureBasic names ignore letter case, so a handler whose case differs from
   // its object's still belongs to it.
-  const QSet<QString> windows = UpperNames(m.Windows);
-  const QSet<QString> items = UpperNames(m.MenuItems);
-  const QSet<QString> gadgets = UpperNames(m.gadgetNames());
+  const NameSet windows = Names(m.Windows);
+  const NameSet items = Names(m.MenuItems);
+  NameSet gadgets(m.Gadgets.size());
+  for (const Gadget& g : m.Gadgets) gadgets.insert(g.Name);
   // The application menu's handlers of macOS have no object in the forms.
   const QSet<QString> macHandlers = {QStringLiteral("EVENTMENU_MACABOUT"), QStringLiteral("EVENTMENU_MACPREFERENCES"),
                                      QStringLiteral("EVENTMENU_MACQUIT")};
   const struct {
     const char* prefix;
-    const QSet<QString>* objects;
+    const NameSet* objects;
   } kinds[] = {{"EVENTMENU_", &items}, {"EVENTGADGET_", &gadgets}, {"EVENTSIZE_", &windows}, {"EVENTEXIT_", &windows}};
   const struct {
     const char* file;
@@ -64,7 +65,7 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
   } files[] = {{"EventMenu.pb", &m.EventMenuCode}, {"EventGadget.pb", &m.EventGadgetCode},
                {"EventWindow.pb", &m.EventWindowCode}};
 
-  QString upper, object;  // buffers reused from procedure to procedure
+  QString upper;  // a buffer reused from procedure to procedure
   for (const auto& f : files) {
     QSet<QString> noted;  // a procedure defined twice is named once
     for (const QString& line : *f.lines) {
@@ -75,8 +76,7 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
       for (const auto& k : kinds) {
         const QLatin1String prefix(k.prefix);
         if (!upper.startsWith(prefix)) continue;
-        UpperCaseInto(name.mid(prefix.size()), object);
-        if (k.objects->contains(object)) continue;
+        if (k.objects->contains(name.mid(prefix.size()))) continue;
         if (!noted.contains(upper)) {
           noted.insert(upper);
           host.Log(QStringLiteral(" -> Note: %1() in %2 has no object any more.").arg(name, QLatin1String(f.file)));

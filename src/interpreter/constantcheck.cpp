@@ -8,6 +8,7 @@
 
 #include "core/host.h"
 #include "core/model.h"
+#include "core/nameset.h"
 #include "core/textops.h"
 #include "interpreter/fingerprints.h"
 #include "interpreter/passes.h"
@@ -18,10 +19,15 @@ namespace {
 
 // Entries of a that b does not hold, in the order of a.
 QStringList Missing(const QStringList& a, const QStringList& b) {
-  const QSet<QString> inB(b.begin(), b.end());
+  // Between two runs the lists are mostly equal, entry for entry.
+  qsizetype same = 0;
+  while (same < a.size() && same < b.size() && a[same] == b[same]) ++same;
   QStringList out;
-  for (const QString& s : a)
-    if (!inB.contains(s)) out.append(s);
+  if (same == a.size()) return out;
+  ExactNameSet inB(b.size());
+  for (const QString& s : b) inB.insert(s);
+  for (qsizetype i = same; i < a.size(); ++i)
+    if (!inB.contains(a[i])) out.append(a[i]);
   return out;
 }
 

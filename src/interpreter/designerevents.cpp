@@ -4,9 +4,10 @@
 // "Case #<object>" are what the developer chose for that object, and become
 // the body of the object's handler when Hookwright adds it.
 
-#include <QSet>
+#include <optional>
 
 #include "core/model.h"
+#include "core/nameset.h"
 #include "core/textops.h"
 #include "interpreter/passes.h"
 
@@ -42,16 +43,16 @@ QString ProcedureName(QStringView trimmed, const QString& first) {
 // The object constants (upper case) a "Case" line names: each "#Name" of its
 // comma-separated list that is a gadget or menu item, directly or after the
 // window's prefix.
-QStringList CaseObjects(QStringView trimmed, const QString& upperPrefix, const QSet<QString>& objects) {
+QStringList CaseObjects(QStringView trimmed, const QString& upperPrefix, const NameSet& objects) {
   QStringList found;
   for (QStringView item : trimmed.mid(4).split(u',')) {
     item = item.trimmed();
     if (!item.startsWith(u'#')) continue;
     qsizetype e = 1;
     while (e < item.size() && IsWordChar(item[e])) ++e;
-    const QString name = UpperCase(item.mid(1, e - 1));
-    if (objects.contains(name)) found.append(name);
-    else if (objects.contains(upperPrefix + name)) found.append(upperPrefix + name);
+    const QStringView name = item.mid(1, e - 1);
+    if (objects.contains(name)) found.append(UpperCase(name));
+    else if (objects.contains(upperPrefix, name)) found.append(upperPrefix + UpperCase(name));
   }
   return found;
 }
@@ -79,10 +80,9 @@ QStringList CaseBody(const QStringList& code, qsizetype i) {
 }  // namespace
 
 void CollectDesignerEventCode(Model& m) {
-  QSet<QString> objects;
-  for (const QString& n : m.MenuItems) objects.insert(UpperCase(n));
-  for (const Gadget& g : m.Gadgets) objects.insert(UpperCase(g.Name));
-  if (objects.isEmpty()) return;
+  if (m.MenuItems.isEmpty() && m.Gadgets.isEmpty()) return;
+  // Built at the first Case of an events procedure: most projects have none.
+  std::optional<NameSet> objects;
 
   bool events = false;   // inside a designer events procedure
   QString upperPrefix;   // its window's prefix: "WINDOW_0_"
@@ -101,7 +101,12 @@ void CollectDesignerEventCode(Model& m) {
     }
     if (first == QLatin1String("ENDPROCEDURE")) events = false;
     if (!events || first != QLatin1String("CASE")) continue;
-    const QStringList targets = CaseObjects(t, upperPrefix, objects);
+    if (!objects) {
+      objects.emplace(m.MenuItems.size() + m.Gadgets.size());
+      for (const QString& n : m.MenuItems) objects->insert(n);
+      for (const Gadget& g : m.Gadgets) objects->insert(g.Name);
+    }
+    const QStringList targets = CaseObjects(t, upperPrefix, *objects);
     if (targets.isEmpty()) continue;
     const QStringList body = CaseBody(m.FormCode, i);
     if (body.isEmpty()) continue;

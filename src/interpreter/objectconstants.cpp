@@ -5,10 +5,10 @@
 // form-designer file creates before its first window, stop the run.
 
 #include <QFileInfo>
-#include <QSet>
 
 #include "core/host.h"
 #include "core/model.h"
+#include "core/nameset.h"
 #include "interpreter/fingerprints.h"
 #include "interpreter/passes.h"
 #include "core/textops.h"
@@ -18,12 +18,10 @@ namespace {
 
 struct NameList {
   QStringList* list;
-  QSet<QString> upper;
+  NameSet names;
   // Appends the name unless an equal name (ignoring case) is present.
   bool AddUnique(const QString& name) {
-    const QString key = UpperCase(name);
-    if (upper.contains(key)) return false;
-    upper.insert(key);
+    if (!names.insert(name)) return false;
     list->append(name);
     return true;
   }
@@ -77,11 +75,12 @@ class FormPosition {
 bool CollectObjectConstants(Model& m, RunHost& host) {
   NameList windows{&m.Windows, {}}, menus{&m.Menus, {}}, items{&m.MenuItems, {}}, statusBars{&m.StatusBars, {}},
       toolBars{&m.ToolBars, {}};
-  QSet<QString> gadgetNames;
+  NameSet gadgetNames;
   FingerprintCollector prints;
 
   FormPosition at(m);
   KeywordLine upper;  // keywords are searched in upper case
+  QString word;       // the command word of a gadget line, upper-cased
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
     const QString& line = m.FormCode[i];
     at.Enter(i);
@@ -154,14 +153,12 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       if (items.AddUnique(name)) add(KindMenuItem, name);
       else host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by ToolbarButton.").arg(name));
     } else if (const qsizetype p = upper.Find(u"(#")) {
-      const QString word = UpperCase(TrimmedView(QStringView(line).left(p - 1)));
+      UpperCaseInto(TrimmedView(QStringView(line).left(p - 1)), word);
       if (word == QLatin1String("TOOLBARTOOLTIP")) prints.AddToolTip(line);
       if (!m.GadgetCommands.contains(word)) continue;
       const QString name = nameUpTo(comma);
       if (unusable(KindGadget, name)) return false;
-      const QString key = UpperCase(name);
-      if (gadgetNames.contains(key)) continue;
-      gadgetNames.insert(key);
+      if (!gadgetNames.insert(name)) continue;
       m.Gadgets.append(Gadget{name, word});
       add(KindGadget, name);
     }

@@ -2,10 +2,8 @@
 // #MenuItem_3" of the designer's events procedure, a BindGadgetEvent call)
 // get their window's prefix once every object constant is known.
 
-#include <QSet>
-#include <algorithm>
-
 #include "core/model.h"
+#include "core/nameset.h"
 #include "core/textops.h"
 #include "interpreter/passes.h"
 
@@ -14,10 +12,7 @@ namespace {
 
 // "#<Name>" in the line's code (outside strings and the ";" comment)
 // becomes "#<prefix><Name>" when prefix + Name is an object constant.
-// upperPrefix is the prefix upper-cased; key is a buffer for the names
-// looked up, reused from line to line.
-QString PrefixReferences(const QString& line, const QString& prefix, const QString& upperPrefix,
-                         const QSet<QString>& objects, QString& key) {
+QString PrefixReferences(const QString& line, const QString& prefix, const NameSet& objects) {
   const QStringView s(line);
   QString out;
   qsizetype copied = 0, i = 0;
@@ -34,13 +29,7 @@ QString PrefixReferences(const QString& line, const QString& prefix, const QStri
     if (c != u'#') continue;
     qsizetype e = i;
     while (e < n && IsWordChar(s[e])) ++e;
-    if (e > i) {
-      key.resize(upperPrefix.size() + e - i);
-      char16_t* k = reinterpret_cast<char16_t*>(key.data());
-      std::copy_n(reinterpret_cast<const char16_t*>(upperPrefix.utf16()), upperPrefix.size(), k);
-      for (qsizetype j = i; j < e; ++j) k[upperPrefix.size() + j - i] = UpperChar16(s[j].unicode());
-    }
-    if (e > i && objects.contains(key)) {
+    if (e > i && objects.contains(prefix, s.mid(i, e - i))) {
       out.append(s.mid(copied, i - copied));
       out.append(prefix);
       copied = i;
@@ -55,23 +44,17 @@ QString PrefixReferences(const QString& line, const QString& prefix, const QStri
 }  // namespace
 
 void PrefixObjectReferences(Model& m) {
-  QSet<QString> objects;
+  NameSet objects(m.Menus.size() + m.MenuItems.size() + m.StatusBars.size() + m.ToolBars.size() + m.Gadgets.size());
   for (const QStringList* list : {&m.Menus, &m.MenuItems, &m.StatusBars, &m.ToolBars})
-    for (const QString& name : *list) objects.insert(UpperCase(name));
-  for (const Gadget& g : m.Gadgets) objects.insert(UpperCase(g.Name));
+    for (const QString& name : *list) objects.insert(name);
+  for (const Gadget& g : m.Gadgets) objects.insert(g.Name);
   if (objects.isEmpty()) return;
 
   const qsizetype n = qMin(m.FormCode.size(), qMin(m.FormDesignerLines.size(), m.FormLineWindows.size()));
-  QString prefix, upperPrefix, key;  // lines of one window share their prefix
   for (qsizetype i = 0; i < n; ++i) {
     if (!m.FormDesignerLines[i] || m.FormLineWindows[i].isEmpty()) continue;
     if (!m.FormCode[i].contains(QLatin1Char('#'))) continue;
-    const QString& linePrefix = m.FormLineWindows[i];
-    if (linePrefix.constData() != prefix.constData() || linePrefix.size() != prefix.size()) {
-      prefix = linePrefix;
-      upperPrefix = UpperCase(prefix);
-    }
-    m.FormCode[i] = PrefixReferences(m.FormCode[i], prefix, upperPrefix, objects, key);
+    m.FormCode[i] = PrefixReferences(m.FormCode[i], m.FormLineWindows[i], objects);
   }
 }
 
