@@ -106,8 +106,8 @@ void RunCommit(Model& m) {
 }
 
 void BuildCommandSets(Model& m) {
-  m.ObjectCommands.clear();
-  m.GadgetCommands.clear();
+  m.ObjectCommands = NameSet();
+  m.GadgetCommands = NameSet();
   for (const char* const* p = kObjectCommands; **p; ++p) m.ObjectCommands.insert(UpperCase(QString::fromLatin1(*p)));
   for (const char* const* p = kGadgetCommands; **p; ++p) m.GadgetCommands.insert(UpperCase(QString::fromLatin1(*p)));
   for (const QString& u : m.UserGadgets) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <array>
 
+#include "core/nameset.h"
+
 namespace hw {
 
 struct Gadget {
@@ -188,8 +190,8 @@ struct Model {
 
   // Interpreter command sets (upper-case keys) and the user gadget list.
   QStringList UserGadgets;
-  QSet<QString> ObjectCommands;
-  QSet<QString> GadgetCommands;
+  NameSet ObjectCommands;
+  NameSet GadgetCommands;
 
   bool sw(SwitchIndex i) const { return Switch[i] != 0; }
   // The previous run's list of an object kind (1..6); any other kind gives

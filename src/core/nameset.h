@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <initializer_list>
 #include <vector>
 
 #include "core/textops.h"
@@ -20,6 +21,10 @@ class BasicNameSet {
  public:
   BasicNameSet() = default;
   explicit BasicNameSet(qsizetype expected) { reserve(expected); }
+  BasicNameSet(std::initializer_list<QString> names) {
+    reserve(qsizetype(names.size()));
+    for (const QString& n : names) insert(n);
+  }
 
   void reserve(qsizetype expected) {
     names_.reserve(expected);
@@ -51,6 +56,8 @@ class BasicNameSet {
   }
 
   qsizetype size() const { return qsizetype(names_.size()); }
+  // The names in the order they were added.
+  const std::vector<QStringView>& views() const { return names_; }
   bool isEmpty() const { return names_.empty(); }
 
  private:

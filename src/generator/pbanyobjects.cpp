@@ -117,8 +117,8 @@ QString PBAnyVariable(const QString& line, QStringView upperCommand) {
   return a.var.toString();
 }
 
-PBAnyObjects::PBAnyObjects(const QStringList& fileLines, const QSet<QString>& gadgetCommands)
-    : gadgetCommands_(gadgetCommands) {
+PBAnyObjects::PBAnyObjects(const QStringList& fileLines, const NameSet& gadgetCommands)
+    : gadgetCommands_(&gadgetCommands) {
   QHash<QString, int> assigned;  // upper-cased variable -> creating calls
   QSet<QString> constants;       // upper-cased constants of the file's objects
   for (const QString& line : fileLines) {
@@ -157,7 +157,8 @@ PBAnyObjects::Assignment PBAnyObjects::Convert(QString& line, QString* var) cons
   AnyAssignment a;
   if (!ParseAnyAssignment(line, &a)) return Assignment::None;
   const QString command = UpperCase(a.command);
-  if (command != QLatin1String("OPENWINDOW") && !gadgetCommands_.contains(command)) return Assignment::None;
+  if (command != QLatin1String("OPENWINDOW") && !(gadgetCommands_ && gadgetCommands_->contains(command)))
+    return Assignment::None;
   *var = a.var.toString();
   if (!converted_.contains(UpperCase(a.var))) return Assignment::Kept;
   const QStringView s(line);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/nameset.h"
+
 namespace hw {
 
 class PBAnyObjects {
@@ -19,7 +21,8 @@ class PBAnyObjects {
   // without letter case) and no other object of the file has it as its
   // constant; otherwise it is kept as a variable and its objects stay
   // #PB_Any.
-  PBAnyObjects(const QStringList& fileLines, const QSet<QString>& gadgetCommands);
+  // gadgetCommands (upper case) must outlive the object.
+  PBAnyObjects(const QStringList& fileLines, const NameSet& gadgetCommands);
 
   enum class Assignment { None, Converted, Kept };
   // "<indent><Var> = <Command>(#PB_Any<rest>" with a window or gadget
@@ -36,7 +39,7 @@ class PBAnyObjects {
   bool hasConversions() const { return !converted_.isEmpty(); }
 
  private:
-  QSet<QString> gadgetCommands_;
+  const NameSet* gadgetCommands_ = nullptr;
   QSet<QString> converted_;  // upper-cased variable names
 };
 

@@ -40,10 +40,10 @@ void InsertPrefixAt(QString& line, qsizetype hashPos, const QString& prefix) {
 // inserted prefixes are not searched again.
 // The work buffers of PrefixObjectConstants, reused from line to line.
 struct PrefixBuffers {
-  QString out, word;
+  QString out;
 };
 
-QString PrefixObjectConstants(const QString& line, const QString& prefix, const QSet<QString>& commands,
+QString PrefixObjectConstants(const QString& line, const QString& prefix, const NameSet& commands,
                               qsizetype longestCommand, PrefixBuffers& buffers) {
   if (!FindText(line, u"(#", 1)) return line;  // nothing to prefix: the line is shared, not copied
   QString& out = buffers.out;
@@ -66,11 +66,7 @@ QString PrefixObjectConstants(const QString& line, const QString& prefix, const 
     qsizetype b = wordStart, e = out.size();
     while (b < e && out[b] == u'\t') ++b;  // no space can follow the last one
     while (e > b && out[e - 1] == u'\t') --e;
-    bool command = e - b <= longestCommand;
-    if (command) {
-      UpperCaseInto(QStringView(out).mid(b, e - b), buffers.word);
-      command = commands.contains(buffers.word);
-    }
+    const bool command = e - b <= longestCommand && commands.contains(QStringView(out).mid(b, e - b));
     append(u"(#");
     if (command && !IsPureBasicConstant(line, p, true)) append(prefix);
     from = p + 2;
@@ -87,7 +83,7 @@ enum class LineResult { Done, AnyWindow };
 
 // One form-code line: a window-naming line sets the prefix; the object
 // constants the line creates or addresses get it.
-LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& commands, qsizetype longestCommand,
+LineResult PrefixLine(QString& line, QString& prefix, const NameSet& commands, qsizetype longestCommand,
                       KeywordLine& keys, PrefixBuffers& buffers) {
   const qsizetype semicolon = FindText(line, QLatin1Char(';'));
   if (semicolon >= 1 && semicolon <= 9) return LineResult::Done;
@@ -151,7 +147,7 @@ LineResult PrefixLine(QString& line, QString& prefix, const QSet<QString>& comma
 
 bool ApplyWindowPrefixes(Model& m, RunHost& host) {
   qsizetype longestCommand = 0;
-  for (const QString& c : m.ObjectCommands) longestCommand = qMax(longestCommand, c.size());
+  for (QStringView c : m.ObjectCommands.views()) longestCommand = qMax(longestCommand, c.size());
 
   m.FormLineWindows.clear();
   m.FormLineWindows.reserve(m.FormCode.size());

@@ -19,8 +19,8 @@ using hwtest::TempProject;
 
 namespace {
 
-const QSet<QString> kGadgets = {QStringLiteral("BUTTONGADGET"), QStringLiteral("TEXTGADGET"),
-                                QStringLiteral("STRINGGADGET"), QStringLiteral("MYGRIDGADGET")};
+const NameSet kGadgets = {QStringLiteral("BUTTONGADGET"), QStringLiteral("TEXTGADGET"),
+                          QStringLiteral("STRINGGADGET"), QStringLiteral("MYGRIDGADGET")};
 
 struct LineCase {
   const char* name;

@@ -60,12 +60,14 @@ TEST_P(PreviousRun, IsReadAgainWhenTheFileChanged) {
   const hw::RunResult result = hw::RunGeneration(ctx);
   EXPECT_EQ(result, GetParam().asks ? hw::RunResult::Cancelled : hw::RunResult::Ready) << host.logText().toStdString();
   ASSERT_EQ(host.dialogCalls.size(), GetParam().asks ? 1 : 0);
-  if (GetParam().asks) EXPECT_TRUE(host.dialogCalls[0].oldEntries.contains(QStringLiteral("Window_0_Button_Old")));
+  if (GetParam().asks) {
+    EXPECT_TRUE(host.dialogCalls[0].oldEntries.contains(QStringLiteral("Window_0_Button_Old")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lock, PreviousRun,
                          ::testing::Values(Case{"Unchanged", false, false}, Case{"ChangedByAnotherRun", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(LoadedProject, ARunForgetsTheLoadedFileSoTheNextReadsWhatItWrote) {
   TempProject dir;
