@@ -87,6 +87,12 @@ const char kWindowTitle[] = "; Hookwright -  Event Window";
 
 QStringList EmptyBody() { return {QStringLiteral("  ")}; }
 
+// The statements the designer wired to the object, else the default body.
+QStringList DesignerBody(const Model& m, const QString& object, const QStringList& otherwise) {
+  if (m.DesignerEventCode.isEmpty()) return otherwise;  // most projects
+  return m.DesignerEventCode.value(UpperCase(object), otherwise);
+}
+
 }  // namespace
 
 void AppendMacMenuHandlers(Model& m) {
@@ -99,7 +105,7 @@ void AppendMacMenuHandlers(Model& m) {
 void AppendMenuHandlers(Model& m) {
   HandlerFile f(m.EventMenuCode, kMenuTitle);
   for (const QString& n : m.MenuItems)
-    f.Ensure(QStringLiteral("EventMenu_") + n, m.DesignerEventCode.value(UpperCase(n), EmptyBody()));
+    f.Ensure(QStringLiteral("EventMenu_") + n, DesignerBody(m, n, EmptyBody()));
 }
 
 void AppendSizeHandlers(Model& m) {
@@ -132,7 +138,7 @@ void AppendGadgetHandlers(Model& m) {
   AppendGadgetProcedureBody(body);
   for (const Gadget& g : m.Gadgets) {
     if (IsPassiveGadget(g.Type)) continue;
-    f.Ensure(QStringLiteral("EventGadget_") + g.Name, m.DesignerEventCode.value(UpperCase(g.Name), body));
+    f.Ensure(QStringLiteral("EventGadget_") + g.Name, DesignerBody(m, g.Name, body));
   }
 }
 

@@ -1,8 +1,6 @@
 // Handler procedures whose object has left the forms. They are the
 // developer's code and stay where they are; the run log only points at them.
 
-#include <QSet>
-
 #include "core/host.h"
 #include "core/model.h"
 #include "core/nameset.h"
@@ -53,34 +51,28 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
   NameSet gadgets(m.Gadgets.size());
   for (const Gadget& g : m.Gadgets) gadgets.insert(g.Name);
   // The application menu's handlers of macOS have no object in the forms.
-  const QSet<QString> macHandlers = {QStringLiteral("EVENTMENU_MACABOUT"), QStringLiteral("EVENTMENU_MACPREFERENCES"),
-                                     QStringLiteral("EVENTMENU_MACQUIT")};
+  const NameSet macHandlers = {QStringLiteral("EventMenu_MacAbout"), QStringLiteral("EventMenu_MacPreferences"),
+                               QStringLiteral("EventMenu_MacQuit")};
   const struct {
-    const char* prefix;
+    QStringView prefix;
     const NameSet* objects;
-  } kinds[] = {{"EVENTMENU_", &items}, {"EVENTGADGET_", &gadgets}, {"EVENTSIZE_", &windows}, {"EVENTEXIT_", &windows}};
+  } kinds[] = {{u"EVENTMENU_", &items}, {u"EVENTGADGET_", &gadgets}, {u"EVENTSIZE_", &windows}, {u"EVENTEXIT_", &windows}};
   const struct {
     const char* file;
     const QStringList* lines;
   } files[] = {{"EventMenu.pb", &m.EventMenuCode}, {"EventGadget.pb", &m.EventGadgetCode},
                {"EventWindow.pb", &m.EventWindowCode}};
 
-  QString upper;  // a buffer reused from procedure to procedure
   for (const auto& f : files) {
-    QSet<QString> noted;  // a procedure defined twice is named once
+    NameSet noted;  // a procedure defined twice is named once
     for (const QString& line : *f.lines) {
       const QStringView name = DeclaredProcedure(line);
-      if (name.isEmpty()) continue;
-      UpperCaseInto(name, upper);
-      if (macHandlers.contains(upper)) continue;
+      if (name.isEmpty() || macHandlers.contains(name)) continue;
       for (const auto& k : kinds) {
-        const QLatin1String prefix(k.prefix);
-        if (!upper.startsWith(prefix)) continue;
-        if (k.objects->contains(name.mid(prefix.size()))) continue;
-        if (!noted.contains(upper)) {
-          noted.insert(upper);
+        if (name.size() < k.prefix.size() || !SameUpper(name.left(k.prefix.size()), k.prefix)) continue;
+        if (k.objects->contains(name.mid(k.prefix.size()))) continue;
+        if (noted.insert(name.toString()))
           host.Log(QStringLiteral(" -> Note: %1() in %2 has no object any more.").arg(name, QLatin1String(f.file)));
-        }
         break;
       }
     }
