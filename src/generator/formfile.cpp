@@ -44,17 +44,23 @@ bool IsVariableName(const QString& s) {
   return true;
 }
 
-bool IsLabelLine(const QString& trimmed) {
+bool IsLabelLine(QStringView trimmed) {
   if (trimmed.size() < 2 || !trimmed.endsWith(QLatin1Char(':'))) return false;
   for (qsizetype i = 0; i + 1 < trimmed.size(); ++i)
     if (!IsWordChar(trimmed[i])) return false;
   return true;
 }
 
+// Whether the trimmed line starts with the keyword (upper case), in any
+// letter case.
+bool StartsWithKeyword(QStringView trimmed, QStringView keyword) {
+  return trimmed.size() >= keyword.size() && SameUpper(trimmed.left(keyword.size()), keyword);
+}
+
 }  // namespace
 
 void EmbeddedImages::Read(const QString& line) {
-  const QString trimmed = line.trimmed();
+  const QStringView trimmed = QStringView(line).trimmed();
   if (IsLabelLine(trimmed)) {
     pendingLabel_ = UpperCase(trimmed.chopped(1));
     return;
@@ -115,18 +121,18 @@ void EmbeddedImages::Finish() {
 }
 
 void FormDeclarations::ReadProcedureLine(const QString& line) {
-  const QString upper = UpperCase(line.trimmed());
-  if (!upper.startsWith(QLatin1String("PROCEDURE"))) return;
+  const QStringView trimmed = QStringView(line).trimmed();
+  if (!StartsWithKeyword(trimmed, u"PROCEDURE")) return;
+  const QString upper = UpperCase(trimmed);
   const QString name = DeclaredName(upper, 9);
   if (!name.isEmpty()) defined_.insert(name);
 }
 
 void FormDeclarations::ReadOutside(const QString& line) {
-  const QString trimmed = line.trimmed();
-  const QString upper = UpperCase(trimmed);
-  if (!upper.startsWith(QLatin1String("DECLARE")) || upper.startsWith(QLatin1String("DECLAREMODULE"))) return;
-  const QString name = DeclaredName(upper, 7);
-  if (!name.isEmpty()) declarations_.append(Declaration{trimmed, name});
+  const QStringView trimmed = QStringView(line).trimmed();
+  if (!StartsWithKeyword(trimmed, u"DECLARE") || StartsWithKeyword(trimmed, u"DECLAREMODULE")) return;
+  const QString name = DeclaredName(UpperCase(trimmed), 7);
+  if (!name.isEmpty()) declarations_.append(Declaration{trimmed.toString(), name});
 }
 
 void FormDeclarations::Finish(QStringList& lines, QSet<QString>& known) const {
