@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "launcher.h"
 #include "procstat.h"
 
 namespace bench {
@@ -48,9 +49,9 @@ CliRuns PrepareCliProject(const QString& cli, const QString& pbm, const QString&
   return runs;
 }
 
-bool MeasureCliRun(const QString& cli, const QString& work, CliRuns* runs) {
+bool MeasureCliRun(Launcher& launcher, const QString& cli, const QString& work, CliRuns* runs) {
   QFile::remove(work + QStringLiteral("/CommonFile.pb"));
-  const ProcResult r = Generate(cli, work);
+  const ProcResult r = launcher.Run({cli.toStdString(), "generate", ProjectIn(work).toStdString()});
   if (!r.started || r.exitCode != 0 || !QFileInfo::exists(work + QStringLiteral("/CommonFile.pb"))) {
     runs->ok = false;
     runs->failure = QStringLiteral("a measured run failed (exit %1)").arg(r.exitCode);

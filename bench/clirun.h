@@ -9,6 +9,8 @@
 
 namespace bench {
 
+class Launcher;
+
 struct CliRuns {
   bool ok = true;
   QString failure;                  // why not, when !ok
@@ -20,7 +22,7 @@ struct CliRuns {
 // (not measured), then makes `reps` measured runs, each after deleting
 // CommonFile.pb.
 CliRuns PrepareCliProject(const QString& cli, const QString& pbm, const QString& work);
-bool MeasureCliRun(const QString& cli, const QString& work, CliRuns* runs);
+bool MeasureCliRun(Launcher& launcher, const QString& cli, const QString& work, CliRuns* runs);
 
 // The goals, against uic compiling a .ui file of as many widgets:
 //   time   hookwright-cli at 1x in at most half uic's wall time;

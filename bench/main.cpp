@@ -37,6 +37,7 @@
 #include "output/runhistory.h"
 #include "output/writeplan.h"
 #include "clirun.h"
+#include "launcher.h"
 #include "procstat.h"
 #include "synth.h"
 
@@ -437,6 +438,9 @@ int main(int argc, char** argv) {
   hw::TuneAllocatorForRuns();  // as the command line and the desktop application do
   if (argc >= 5 && std::strcmp(argv[1], "--child") == 0)
     return ChildMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+  // Measured programs start from a process forked now, while this one is
+  // small, so their peak memory is their own.
+  bench::Launcher launcher;
 
   int reps = 5, files = 200, gadgets = 50, renamed = 0;
   QString growMode = QStringLiteral("files"), uicArg, cliArg;
@@ -588,14 +592,14 @@ int main(int argc, char** argv) {
       }
       out << " Hookwright " << s.label << " " << (s.whole.empty() ? QStringLiteral("-") : Ms(s.whole.back().total))
           << ";";
-      if (bench::MeasureCliRun(cli, projectDirs[i] + QStringLiteral("/cli"), &cliRuns[i]))
+      if (bench::MeasureCliRun(launcher, cli, projectDirs[i] + QStringLiteral("/cli"), &cliRuns[i]))
         out << " hookwright-cli " << s.label << " " << Ms(cliRuns[i].sec.back()) << ";";
       else
         crashed = true;
       if (uicPath.isEmpty() || uic[i].failed) continue;
       QFile::remove(uic[i].header);
-      const bench::ProcResult pr = bench::RunProcess(
-          {uicPath.toStdString(), "-o", uic[i].header.toStdString(), uic[i].ui.toStdString()}, false);
+      const bench::ProcResult pr =
+          launcher.Run({uicPath.toStdString(), "-o", uic[i].header.toStdString(), uic[i].ui.toStdString()});
       if (!pr.started || pr.exitCode != 0) {
         out << " uic " << s.label << " failed (exit " << pr.exitCode << ", signal " << pr.signal << ");";
         uic[i].failed = true;
