@@ -75,6 +75,7 @@ void RunReset(Model& m) {
   for (QStringList* l : {&m.CommonFileCode, &m.MainCode, &m.EventMainCode, &m.EventWindowCode,
                          &m.EventMenuCode, &m.EventGadgetCode, &m.LoadLanguageCode, &m.IncludeCode})
     l->clear();
+  for (QByteArray* b : {&m.EventMenuBytes, &m.EventGadgetBytes, &m.EventWindowBytes}) b->clear();
   m.Language.clear();
   m.Fingerprints.clear();
 }

@@ -3,6 +3,7 @@
 // passes of a generation run and the front ends share. One instance is owned
 // by each front end (GUI or CLI); passes are free functions over it.
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -158,6 +159,11 @@ struct Model {
   QStringList EventWindowCode;
   QStringList EventMenuCode;
   QStringList EventGadgetCode;
+  // An event file kept as the bytes it was read from while no pass needed
+  // its lines (core/eventtext.h); its list above is empty meanwhile.
+  QByteArray EventMenuBytes;
+  QByteArray EventGadgetBytes;
+  QByteArray EventWindowBytes;
   QStringList LoadLanguageCode;
   // Files of the project loaded above whose bytes do not match their
   // byte-order mark: they are left as they are.

@@ -41,18 +41,22 @@ class BasicNameSet {
   bool insertView(QStringView name) {
     if (2 * (names_.size() + 1) > slots_.size()) Rehash(qsizetype(names_.size()) + 1);
     const quint64 h = Finish(Mix(kSeed, name));
-    const qsizetype slot = Probe(h, QStringView(), name);
+    const qsizetype slot = Probe(h, {name});
     if (slots_[slot].index) return false;
     names_.push_back(name);
     slots_[slot] = Slot{quint32(h), quint32(names_.size())};
     return true;
   }
 
-  bool contains(QStringView name) const { return contains(QStringView(), name); }
+  bool contains(QStringView name) const { return containsJoined({name}); }
   // Whether prefix followed by name is in the set.
-  bool contains(QStringView prefix, QStringView name) const {
+  bool contains(QStringView prefix, QStringView name) const { return containsJoined({prefix, name}); }
+  // Whether the parts one after the other make a name of the set.
+  bool containsJoined(std::initializer_list<QStringView> parts) const {
     if (names_.empty()) return false;
-    return slots_[Probe(Finish(Mix(Mix(kSeed, prefix), name)), prefix, name)].index != 0;
+    quint64 h = kSeed;
+    for (QStringView part : parts) h = Mix(h, part);
+    return slots_[Probe(Finish(h), parts)].index != 0;
   }
 
   qsizetype size() const { return qsizetype(names_.size()); }
@@ -85,17 +89,24 @@ class BasicNameSet {
     if constexpr (kIgnoreCase) return SameUpper(a, b);
     return a == b;
   }
-  // The slot holding prefix + name, or the empty slot where it would go.
-  qsizetype Probe(quint64 h, QStringView prefix, QStringView name) const {
+  // The slot holding the joined parts, or the empty slot where they would go.
+  qsizetype Probe(quint64 h, std::initializer_list<QStringView> parts) const {
     const qsizetype mask = qsizetype(slots_.size()) - 1;
-    const qsizetype total = prefix.size() + name.size();
+    qsizetype total = 0;
+    for (QStringView part : parts) total += part.size();
     for (qsizetype i = qsizetype(h) & mask;; i = (i + 1) & mask) {
       const Slot& s = slots_[i];
       if (!s.index) return i;
       if (s.hash != quint32(h)) continue;
       const QStringView stored = names_[s.index - 1];
-      if (stored.size() == total && Same(stored.left(prefix.size()), prefix) && Same(stored.mid(prefix.size()), name))
-        return i;
+      if (stored.size() != total) continue;
+      qsizetype at = 0;
+      bool same = true;
+      for (QStringView part : parts) {
+        if (!(same = Same(stored.mid(at, part.size()), part))) break;
+        at += part.size();
+      }
+      if (same) return i;
     }
   }
   void Rehash(qsizetype expected) {

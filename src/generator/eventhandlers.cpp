@@ -4,8 +4,8 @@
 // changed. A new handler of an object that the designer wired to code gets
 // that code as its body.
 
-#include <optional>
 
+#include "core/eventtext.h"
 #include "core/model.h"
 #include "core/nameset.h"
 #include "generator/generators.h"
@@ -23,62 +23,84 @@ const QString kParens = QStringLiteral("()");
 // the line with no other one before the next "(", the text up to that "("
 // is the name and a ")" follows; those candidates are kept in a hash set.
 // They never overlap, so a long line of many procedures costs its length.
+// 1-based positions as FindText gives them, in a line or in a kept file's
+// line of ASCII bytes; 0 when not found.
+struct Needle {
+  QStringView text;
+  QByteArrayView bytes;
+};
+qsizetype FindIn(const QString& line, Needle what, qsizetype from) { return FindText(line, what.text, from); }
+qsizetype FindIn(QByteArrayView line, Needle what, qsizetype from) {
+  return from > line.size() ? 0 : line.indexOf(what.bytes, from - 1) + 1;
+}
+
 class SignatureIndex {
  public:
-  explicit SignatureIndex(const QStringList& lines) {
-    for (const QString& l : lines) Add(l);
-  }
-  void Add(const QString& line) {
+  template <typename Line>
+  void Add(const Line& line) {
+    static constexpr Needle kKeyword{u"Procedure ", "Procedure "}, kOpen{u"(", "("};
     const qsizetype n = line.size();
     qsizetype open = 0;  // 1-based position of the "(" after the current name start; 0: none left
     bool searched = false;
-    for (qsizetype p = FindText(line, kProcedure); p;) {
-      const qsizetype next = FindText(line, kProcedure, p + 1);
-      const qsizetype nameStart = p + kProcedure.size();
+    for (qsizetype p = FindIn(line, kKeyword, 1); p;) {
+      const qsizetype next = FindIn(line, kKeyword, p + 1);
+      const qsizetype nameStart = p + kKeyword.text.size();
       if (!searched || (open && open < nameStart)) {
-        open = FindText(line, QLatin1Char('('), nameStart);
+        open = FindIn(line, kOpen, nameStart);
         searched = true;
       }
       if (!open) break;  // no "(" after here: no further signature on the line
-      if ((!next || next > open) && open < n && line[open] == u')')
-        found_.insertView(QStringView(line).mid(p - 1, open + 1 - p + 1));
+      if ((!next || next > open) && open < n && line[open] == u')') Insert(line, p - 1, open + 2 - p);
       p = next;
     }
   }
-  bool Contains(const QString& signature) const { return found_.contains(signature); }
+  // Whether "Procedure <lead><name>()" is there.
+  bool Contains(QStringView lead, QStringView name) const {
+    return found_.containsJoined({u"Procedure ", lead, name, u"()"});
+  }
 
  private:
-  // Views into the file's lines, which stay as they are while the file's
-  // handlers are added (lines are only appended).
+  // A line of the file: viewed, as the file's lines stay as they are while
+  // its handlers are added (lines are only appended).
+  void Insert(const QString& line, qsizetype at, qsizetype size) { found_.insertView(QStringView(line).mid(at, size)); }
+  // A line of kept bytes: copied.
+  void Insert(QByteArrayView line, qsizetype at, qsizetype size) {
+    found_.insert(QString::fromLatin1(line.sliced(at, size)));
+  }
   ExactNameSet found_;
 };
 
+// An event file that handlers are added to. A file kept as bytes is indexed
+// from them and becomes lines only when a handler is missing.
 class HandlerFile {
  public:
-  HandlerFile(QStringList& lines, const char* title) : lines_(lines) {
-    if (lines_.isEmpty()) {
+  HandlerFile(QStringList& lines, QByteArray& kept, const char* title) : lines_(lines), kept_(kept) {
+    if (lines_.isEmpty() && kept_.isEmpty()) {
       lines_ << QStringLiteral(";-TOP") << QString() << QString::fromLatin1(title);
       AppendSeparatorBlock(lines_);
     }
-    index_.emplace(lines_);
+    if (!kept_.isEmpty()) ForEachEventByteLine(kept_, [&](QByteArrayView line) { index_.Add(line); });
+    for (const QString& line : std::as_const(lines_)) index_.Add(line);
   }
-  // Appends "Procedure <name>()", the body, "EndProcedure" and a separator
-  // unless the signature is already there.
-  void Ensure(const QString& name, const QStringList& body) {
-    const QString signature = kProcedure + name + kParens;
-    if (index_->Contains(signature)) return;
+  // Appends "Procedure <lead><name>()", the body, "EndProcedure" and a
+  // separator unless the signature is already there; body() gives the body.
+  template <typename Body>
+  void Ensure(QStringView lead, const QString& name, Body&& body) {
+    if (index_.Contains(lead, name)) return;
+    EventLines(lines_, kept_);
     const qsizetype first = lines_.size();
-    lines_.append(signature);
-    lines_.append(body);
+    lines_.append(kProcedure + lead.toString() + name + kParens);
+    lines_.append(body());
     lines_.append(QStringLiteral("EndProcedure"));
     AppendSeparatorBlock(lines_);
     // The index views the lines as the file holds them.
-    for (qsizetype i = first; i < lines_.size(); ++i) index_->Add(std::as_const(lines_)[i]);
+    for (qsizetype i = first; i < lines_.size(); ++i) index_.Add(std::as_const(lines_)[i]);
   }
 
  private:
   QStringList& lines_;
-  std::optional<SignatureIndex> index_;
+  QByteArray& kept_;
+  SignatureIndex index_;
 };
 
 const char kMenuTitle[] = "; Hookwright -  Event Menu";
@@ -96,33 +118,36 @@ QStringList DesignerBody(const Model& m, const QString& object, const QStringLis
 }  // namespace
 
 void AppendMacMenuHandlers(Model& m) {
-  HandlerFile f(m.EventMenuCode, kMenuTitle);
-  f.Ensure(QStringLiteral("EventMenu_MacAbout"), EmptyBody());
-  f.Ensure(QStringLiteral("EventMenu_MacPreferences"), EmptyBody());
-  f.Ensure(QStringLiteral("EventMenu_MacQuit"), {QStringLiteral("  ExitApplication = 1")});
+  HandlerFile f(m.EventMenuCode, m.EventMenuBytes, kMenuTitle);
+  f.Ensure(u"EventMenu_", QStringLiteral("MacAbout"), EmptyBody);
+  f.Ensure(u"EventMenu_", QStringLiteral("MacPreferences"), EmptyBody);
+  f.Ensure(u"EventMenu_", QStringLiteral("MacQuit"), [] { return QStringList{QStringLiteral("  ExitApplication = 1")}; });
 }
 
 void AppendMenuHandlers(Model& m) {
-  HandlerFile f(m.EventMenuCode, kMenuTitle);
-  for (const QString& n : m.MenuItems)
-    f.Ensure(QStringLiteral("EventMenu_") + n, DesignerBody(m, n, EmptyBody()));
+  HandlerFile f(m.EventMenuCode, m.EventMenuBytes, kMenuTitle);
+  for (const QString& n : m.MenuItems) f.Ensure(u"EventMenu_", n, [&] { return DesignerBody(m, n, EmptyBody()); });
 }
 
 void AppendSizeHandlers(Model& m) {
-  HandlerFile f(m.EventWindowCode, kWindowTitle);
+  HandlerFile f(m.EventWindowCode, m.EventWindowBytes, kWindowTitle);
   for (const QString& n : m.Windows)
-    f.Ensure(QStringLiteral("EventSize_") + n,
-             {QStringLiteral("  "), QStringLiteral("  CompilerIf Defined(Resize_") + n + QStringLiteral(", #PB_Procedure)"),
-              QStringLiteral("    Resize_") + n + QStringLiteral("()"), QStringLiteral("  CompilerEndIf"),
-              QStringLiteral("  ")});
+    f.Ensure(u"EventSize_", n, [&] {
+      return QStringList{QStringLiteral("  "),
+                         QStringLiteral("  CompilerIf Defined(Resize_") + n + QStringLiteral(", #PB_Procedure)"),
+                         QStringLiteral("    Resize_") + n + QStringLiteral("()"), QStringLiteral("  CompilerEndIf"),
+                         QStringLiteral("  ")};
+    });
 }
 
 void AppendExitHandlers(Model& m) {
-  HandlerFile f(m.EventWindowCode, kWindowTitle);
+  HandlerFile f(m.EventWindowCode, m.EventWindowBytes, kWindowTitle);
   for (qsizetype i = 0; i < m.Windows.size(); ++i) {
     const QString& n = m.Windows[i];
-    f.Ensure(QStringLiteral("EventExit_") + n, {i == 0 ? QStringLiteral("  ExitApplication = 1")
-                                                       : QStringLiteral("  CloseWindow(#") + n + QLatin1Char(')')});
+    f.Ensure(u"EventExit_", n, [&] {
+      return QStringList{i == 0 ? QStringLiteral("  ExitApplication = 1")
+                                : QStringLiteral("  CloseWindow(#") + n + QLatin1Char(')')};
+    });
   }
 }
 
@@ -133,12 +158,12 @@ void AppendGadgetProcedureBody(QStringList& lines) {
 }
 
 void AppendGadgetHandlers(Model& m) {
-  HandlerFile f(m.EventGadgetCode, kGadgetTitle);
+  HandlerFile f(m.EventGadgetCode, m.EventGadgetBytes, kGadgetTitle);
   QStringList body;
   AppendGadgetProcedureBody(body);
   for (const Gadget& g : m.Gadgets) {
     if (IsPassiveGadget(g.Type)) continue;
-    f.Ensure(QStringLiteral("EventGadget_") + g.Name, DesignerBody(m, g.Name, body));
+    f.Ensure(u"EventGadget_", g.Name, [&] { return DesignerBody(m, g.Name, body); });
   }
 }
 

@@ -1,6 +1,9 @@
 // Handler procedures whose object has left the forms. They are the
 // developer's code and stay where they are; the run log only points at them.
 
+#include <utility>
+
+#include "core/eventtext.h"
 #include "core/host.h"
 #include "core/model.h"
 #include "core/nameset.h"
@@ -10,29 +13,35 @@
 namespace hw {
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// The name of the procedure a line declares ("Procedure Name()" or
-// "Procedure.i Name()", any letter case, indented or not); empty for any
-// other line.
-QStringView DeclaredProcedure(const QString& line) {
+// Where the name of the procedure a line declares ("Procedure Name()" or
+// "Procedure.i Name()", any letter case, indented or not) starts, and its
+// length; a length of 0 for any other line. The line is text, or the ASCII
+// bytes of a kept file.
+char16_t UnitAt(const QString& line, qsizetype k) { return line[k].unicode(); }
+char16_t UnitAt(QByteArrayView line, qsizetype k) { return static_cast<unsigned char>(line[k]); }
+
+template <typename Line>
+std::pair<qsizetype, qsizetype> DeclaredProcedure(const Line& line) {
+  auto at = [&](qsizetype k) { return UnitAt(line, k); };
   qsizetype i = 0;
   const qsizetype n = line.size();
-  while (i < n && IsBlank(line[i])) ++i;
+  while (i < n && IsBlank(at(i))) ++i;
   constexpr QStringView kKeyword = u"PROCEDURE";
-  if (n - i <= kKeyword.size() || (line[i] != u'P' && line[i] != u'p') ||
-      !SameUpper(QStringView(line).mid(i, kKeyword.size()), kKeyword))
-    return QStringView();
+  if (n - i <= kKeyword.size()) return {0, 0};
+  for (qsizetype k = 0; k < kKeyword.size(); ++k)
+    if (UpperChar16(at(i + k)) != kKeyword[k].unicode()) return {0, 0};
   i += kKeyword.size();
-  if (line[i] == u'.') {  // a return type
-    while (i < n && !IsBlank(line[i])) ++i;
-  } else if (!IsBlank(line[i])) {
-    return QStringView();  // ProcedureReturn, ProcedureC, ...
+  if (at(i) == u'.') {  // a return type
+    while (i < n && !IsBlank(at(i))) ++i;
+  } else if (!IsBlank(at(i))) {
+    return {0, 0};  // ProcedureReturn, ProcedureC, ...
   }
-  while (i < n && IsBlank(line[i])) ++i;
+  while (i < n && IsBlank(at(i))) ++i;
   const qsizetype start = i;
-  while (i < n && line[i] != u'(' && !IsBlank(line[i])) ++i;
-  return QStringView(line).mid(start, i - start);
+  while (i < n && at(i) != u'(' && !IsBlank(at(i))) ++i;
+  return {start, i - start};
 }
 
 NameSet Names(const QStringList& names) {
@@ -60,14 +69,15 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
   const struct {
     const char* file;
     const QStringList* lines;
-  } files[] = {{"EventMenu.pb", &m.EventMenuCode}, {"EventGadget.pb", &m.EventGadgetCode},
-               {"EventWindow.pb", &m.EventWindowCode}};
+    const QByteArray* kept;
+  } files[] = {{"EventMenu.pb", &m.EventMenuCode, &m.EventMenuBytes},
+               {"EventGadget.pb", &m.EventGadgetCode, &m.EventGadgetBytes},
+               {"EventWindow.pb", &m.EventWindowCode, &m.EventWindowBytes}};
 
   for (const auto& f : files) {
     NameSet noted;  // a procedure defined twice is named once
-    for (const QString& line : *f.lines) {
-      const QStringView name = DeclaredProcedure(line);
-      if (name.isEmpty() || macHandlers.contains(name)) continue;
+    auto check = [&](QStringView name) {
+      if (name.isEmpty() || macHandlers.contains(name)) return;
       for (const auto& k : kinds) {
         if (name.size() < k.prefix.size() || !SameUpper(name.left(k.prefix.size()), k.prefix)) continue;
         if (k.objects->contains(name.mid(k.prefix.size()))) continue;
@@ -75,7 +85,15 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
           host.Log(QStringLiteral(" -> Note: %1() in %2 has no object any more.").arg(name, QLatin1String(f.file)));
         break;
       }
+    };
+    for (const QString& line : *f.lines) {
+      const auto [start, size] = DeclaredProcedure(line);
+      if (size) check(QStringView(line).mid(start, size));
     }
+    ForEachEventByteLine(*f.kept, [&](QByteArrayView line) {
+      const auto [start, size] = DeclaredProcedure(line);
+      if (size) check(QString::fromLatin1(line.sliced(start, size)));
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "core/eventtext.h"
 #include "core/model.h"
 #include "core/projectpaths.h"
 #include "core/textio.h"
@@ -45,6 +46,7 @@ void CollectLanguageKeys(Model& m, const QStringList& lines) {
 }
 
 void CollectLanguageStrings(Model& m, RunHost& host, FileSystem& fs) {
+  DecodeKeptEventFiles(m);
   for (const QStringList* list : {&m.FormCode, &m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
     CollectLanguageKeys(m, *list);
   for (const QString& path : m.IncludeFiles) {

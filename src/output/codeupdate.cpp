@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "core/eventtext.h"
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "core/textio.h"
@@ -25,6 +26,11 @@ void ForEachLine(std::initializer_list<QStringList*> lists, F&& change) {
 }
 
 QString Str(const char* s) { return QString::fromLatin1(s); }
+
+// The event files as lines, when a binding may change them.
+void LinesForRenames(Model& m) {
+  if (!m.Renames.isEmpty()) DecodeKeptEventFiles(m);
+}
 
 }  // namespace
 
@@ -60,6 +66,7 @@ QList<WordRename> WindowObjectRenames(const Model& m, QStringView lead) {
 }
 
 void UpdatePrefixes(Model& m) {
+  LinesForRenames(m);
   // A window's own size and close handlers follow with the procedure names;
   // handler names that merely start with the window's name belong to other
   // windows.
@@ -71,6 +78,7 @@ void UpdatePrefixes(Model& m) {
 }
 
 void UpdateProcedureNames(Model& m) {
+  LinesForRenames(m);
   // Each list has its own replacements, in record order; a window's size
   // handler is renamed before its close handler.
   QList<WordRename> menu, gadget, window;
@@ -97,6 +105,7 @@ QList<WordRename> ConstantRenames(const QList<Rename>& renames) {
 }
 
 void UpdateConstantNames(Model& m) {
+  LinesForRenames(m);
   const QList<WordRename> renames = ConstantRenames(m.Renames);
   for (QStringList* list : {&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
     ApplyWordRenames(*list, renames);
@@ -125,6 +134,7 @@ void UpdateVariableNames(Model& m, FileSystem& fs) {
   m.VariableRenames.clear();
   auto objectRename = [](const Rename& r) { return r.Kind == KindWindow || r.Kind == KindGadget; };
   if (std::none_of(m.Renames.begin(), m.Renames.end(), objectRename)) return;
+  LinesForRenames(m);
   const QHash<QString, QString> now = BlockVariables(m.FormVariablesCode);
   if (now.isEmpty()) return;
   QStringList previousCommon;
@@ -154,6 +164,7 @@ void UpdateVariableNames(Model& m, FileSystem& fs) {
 }
 
 void UpdateOpenWindowCalls(Model& m) {
+  LinesForRenames(m);
   for (const Rename& r : m.Renames) {
     if (r.Kind > KindWindow) continue;
     const QString openFrom = Str("Open_") + r.OldName + Str("()"), openTo = Str("Open_") + r.NewName + Str("()");

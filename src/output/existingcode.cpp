@@ -1,6 +1,7 @@
 // Loads the developer's existing generated files (or the built-in starting
 // code) and the language catalog at the start of a run.
 
+#include "core/eventtext.h"
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
@@ -25,7 +26,9 @@ struct Loader {
 // Reads a file of the project folder. A missing file leaves *dest empty; a
 // file that is there but cannot be read is logged and fails the load, so
 // that nothing the developer has is replaced by a fresh start.
-bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* missing = nullptr) {
+// An event file whose bytes can stay as they are goes to *kept instead.
+bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* missing = nullptr,
+               QByteArray* kept = nullptr) {
   QString reason;
   QByteArray bytes;
   const ReadStatus status = l.fs.Read(path, &bytes, &reason);
@@ -33,6 +36,10 @@ bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* mi
   if (status == ReadStatus::Unreadable) {
     l.host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
     return false;
+  }
+  if (status == ReadStatus::Ok && kept && dest->isEmpty() && CanKeepEventBytes(bytes)) {
+    *kept = std::move(bytes);
+    return true;
   }
   if (status == ReadStatus::Ok) {
     if (dest->isEmpty())
@@ -57,8 +64,8 @@ bool LoadOrTemplate(const Loader& l, const QString& path, const char16_t* templ,
 // every save, so new handlers go in front of it; other comments the
 // developer wrote at the end stay. An empty line takes the block's place,
 // so an appended handler does not stick to the line before it.
-bool LoadEventFile(const Loader& l, const QString& path, QStringList* dest) {
-  if (!LoadLines(l, path, dest)) return false;
+bool LoadEventFile(const Loader& l, const QString& path, QStringList* dest, QByteArray* kept) {
+  if (!LoadLines(l, path, dest, nullptr, kept)) return false;
   qsizetype block = -1;
   for (qsizetype i = dest->size() - 1; i >= 0; --i) {
     const QString& line = dest->at(i);
@@ -84,13 +91,14 @@ bool LoadExistingCode(Model& m, RunHost& host, FileSystem& fs) {
   const QString folder = m.projectFolder();
   m.EventMainCode = EventMainTemplate(m.sw(SwMacMenuEvents));
   m.MarkMismatches.clear();
+  for (QByteArray* kept : {&m.EventMenuBytes, &m.EventGadgetBytes, &m.EventWindowBytes}) kept->clear();
   const Loader l{host, fs, &m.MarkMismatches};
   // Every file is tried, so that the log names all that cannot be read.
   bool ok = LoadOrTemplate(l, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
   ok &= LoadOrTemplate(l, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);
-  ok &= LoadEventFile(l, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode);
-  ok &= LoadEventFile(l, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode);
-  ok &= LoadEventFile(l, folder + QStringLiteral("EventWindow.pb"), &m.EventWindowCode);
+  ok &= LoadEventFile(l, folder + QStringLiteral("EventMenu.pb"), &m.EventMenuCode, &m.EventMenuBytes);
+  ok &= LoadEventFile(l, folder + QStringLiteral("EventGadget.pb"), &m.EventGadgetCode, &m.EventGadgetBytes);
+  ok &= LoadEventFile(l, folder + QStringLiteral("EventWindow.pb"), &m.EventWindowCode, &m.EventWindowBytes);
   ok &= LoadCatalog(m, l, folder + QStringLiteral("Catalog"));
   return ok;
 }

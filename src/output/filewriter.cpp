@@ -3,6 +3,7 @@
 
 #include "core/filesystem.h"
 #include "core/host.h"
+#include "core/eventtext.h"
 #include "core/model.h"
 #include "core/projectpaths.h"
 #include "core/textio.h"
@@ -16,12 +17,16 @@ namespace hw {
 void PlanOutputFiles(Model& m, WritePlan& plan) {
   struct Output {
     const char* name;
-    const QStringList* lines;
+    QStringList* lines;
+    QByteArray* kept = nullptr;  // an event file no pass changed
   };
-  const QStringList catalog = m.sw(SwMultilang) ? CatalogLines(m) : QStringList();
-  std::vector<Output> outputs = {{"Main.pb", &m.MainCode},           {"CommonFile.pb", &m.CommonFileCode},
-                                 {"EventMain.pb", &m.EventMainCode}, {"EventMenu.pb", &m.EventMenuCode},
-                                 {"EventGadget.pb", &m.EventGadgetCode}, {"EventWindow.pb", &m.EventWindowCode}};
+  QStringList catalog = m.sw(SwMultilang) ? CatalogLines(m) : QStringList();
+  std::vector<Output> outputs = {{"Main.pb", &m.MainCode},
+                                 {"CommonFile.pb", &m.CommonFileCode},
+                                 {"EventMain.pb", &m.EventMainCode},
+                                 {"EventMenu.pb", &m.EventMenuCode, &m.EventMenuBytes},
+                                 {"EventGadget.pb", &m.EventGadgetCode, &m.EventGadgetBytes},
+                                 {"EventWindow.pb", &m.EventWindowCode, &m.EventWindowBytes}};
   if (m.sw(SwMultilang)) {
     // A loader without its block of default texts was left as it is: its
     // bytes stay too.
@@ -33,6 +38,15 @@ void PlanOutputFiles(Model& m, WritePlan& plan) {
   const QString folder = m.projectFolder();
   for (const Output& o : outputs) {
     const QString path = folder + QString::fromLatin1(o.name);
+    if (o.kept && !o.kept->isEmpty()) {
+      // Its lines are the bytes it was read from, written back as they are
+      // when the format keeps its mark (or its lack of one).
+      if (EventBytesFitFormat(*o.kept, m.OutputFormat)) {
+        plan.Add(path, *o.kept, true);
+        continue;
+      }
+      EventLines(*o.lines, *o.kept);
+    }
     bool lossless = true;
     QByteArray bytes = EncodeLines(*o.lines, m.OutputFormat, &lossless);
     // 8-bit text cannot hold every character; rather than drop any of the

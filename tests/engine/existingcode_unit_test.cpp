@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "core/filesystem.h"
+#include "core/eventtext.h"
 #include "core/model.h"
 #include "generator/generators.h"
 #include "generator/templates.h"
@@ -94,7 +95,8 @@ TEST(ExistingCode, EventFilesLoseOnlyTheEditorSettingsAtTheirEnd) {
     hwtest::CapturingHost host;
     RealFileSystem fs;
     LoadExistingCode(m, host, fs);
-    EXPECT_EQ(m.EventMenuCode, c.lines) << c.name << "\n" << Show(m.EventMenuCode);
+    const QStringList& lines = EventLines(m.EventMenuCode, m.EventMenuBytes);
+    EXPECT_EQ(lines, c.lines) << c.name << "\n" << Show(lines);
   }
 }
 

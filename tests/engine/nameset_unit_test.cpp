@@ -96,3 +96,14 @@ TEST(NameSet, ViewsOfOneLineAreNamesOfTheirOwn) {
   EXPECT_TRUE(set.contains(u"Procedure B()"));
   EXPECT_FALSE(set.contains(u"Procedure A() "));
 }
+
+TEST(NameSet, JoinedPartsMatchWhereverTheSeamsFall) {
+  ExactNameSet set{QStringLiteral("Procedure EventGadget_Button_0()")};
+  EXPECT_TRUE(set.containsJoined({u"Procedure ", u"EventGadget_", u"Button_0", u"()"}));
+  EXPECT_TRUE(set.containsJoined({u"Procedure EventGadget_Button_0()"}));
+  EXPECT_TRUE(set.containsJoined({u"", u"Procedure EventGadget_Button_0", u"", u"()"}));
+  EXPECT_FALSE(set.containsJoined({u"Procedure ", u"EventGadget_", u"Button_0", u"("}));
+  EXPECT_FALSE(set.containsJoined({u"Procedure ", u"EventGadget_", u"button_0", u"()"}));
+  NameSet blind{QStringLiteral("Procedure EventGadget_Button_0()")};
+  EXPECT_TRUE(blind.containsJoined({u"PROCEDURE ", u"eventgadget_", u"BUTTON_0", u"()"}));
+}
