@@ -70,6 +70,46 @@ class FormPosition {
   bool window_ = false;
 };
 
+// The few distinct texts of many objects (gadget command words), one copy
+// each.
+class SharedTexts {
+ public:
+  QString Shared(const QString& text) {
+    for (const QString& t : texts_)
+      if (t == text) return t;
+    texts_.append(text);
+    return text;
+  }
+
+ private:
+  QStringList texts_;
+};
+
+void ShareEqual(QString& now, const QString& before) {
+  if (now == before) now = before;
+}
+
+// Between two runs most names and fingerprints are the previous run's, in
+// the same order: they share its texts instead of holding copies.
+void ShareWithPreviousRun(Model& m) {
+  const std::pair<QStringList*, const QStringList*> lists[] = {{&m.Windows, &m.ProjectWindows},
+                                                              {&m.Menus, &m.ProjectMenus},
+                                                              {&m.MenuItems, &m.ProjectMenuItems},
+                                                              {&m.StatusBars, &m.ProjectStatusBars},
+                                                              {&m.ToolBars, &m.ProjectToolBars}};
+  for (const auto& [now, before] : lists)
+    for (qsizetype i = 0; i < qMin(now->size(), before->size()); ++i) ShareEqual((*now)[i], before->at(i));
+  for (qsizetype i = 0; i < qMin(m.Gadgets.size(), m.ProjectGadgets.size()); ++i)
+    ShareEqual(m.Gadgets[i].Name, m.ProjectGadgets[i]);
+  for (qsizetype i = 0; i < qMin(m.Fingerprints.size(), m.ProjectFingerprints.size()); ++i) {
+    Fingerprint& f = m.Fingerprints[i];
+    const Fingerprint& b = m.ProjectFingerprints[i];
+    ShareEqual(f.Name, b.Name);
+    ShareEqual(f.Window, b.Window);
+    ShareEqual(f.Text, b.Text);
+  }
+}
+
 }  // namespace
 
 bool CollectObjectConstants(Model& m, RunHost& host) {
@@ -81,6 +121,7 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   FormPosition at(m);
   KeywordLine upper;  // keywords are searched in upper case
   QString word;       // the command word of a gadget line, upper-cased
+  SharedTexts types;  // one copy of each gadget command word
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {
     const QString& line = m.FormCode[i];
     at.Enter(i);
@@ -159,11 +200,12 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       const QString name = nameUpTo(comma);
       if (unusable(KindGadget, name)) return false;
       if (!gadgetNames.insert(name)) continue;
-      m.Gadgets.append(Gadget{name, word});
+      m.Gadgets.append(Gadget{name, types.Shared(word)});
       add(KindGadget, name);
     }
   }
   prints.Finish(m);
+  ShareWithPreviousRun(m);
   return true;
 }
 
