@@ -58,10 +58,9 @@ void ForEachArgument(QStringView line, F&& f) {
   f(TrimBlanks(line.mid(start)));
 }
 
-// "Command(a, b)" from the arguments after the constant.
-QString CallText(QStringView line) {
-  QString text;
-  text.reserve(line.size() + 2);
+// "Command(a, b)" from the arguments after the constant, into text.
+void CallTextInto(QStringView line, QString& text) {
+  text.resize(0);
   text += CommandWord(line);
   text += u'(';
   int index = 0;
@@ -70,7 +69,6 @@ QString CallText(QStringView line) {
     if (index++ > 0) text += arg;
   });
   text += u')';
-  return text;
 }
 
 // The argument at index, or an empty text.
@@ -105,7 +103,15 @@ void FingerprintCollector::AddObject(int kind, const QString& name, const QStrin
   switch (kind) {
     case KindWindow: f.Text = ArgumentAt(line, 5); break;  // #W, x, y, width, height, title
     case KindMenuItem:
-    case KindGadget: f.Text = CallText(line); break;
+    case KindGadget: {
+      CallTextInto(line, text_);
+      const qsizetype i = prints_.size();
+      if (previous_ && i < previous_->size() && previous_->at(i).Text == text_)
+        f.Text = previous_->at(i).Text;
+      else
+        f.Text = QString(text_.constData(), text_.size());
+      break;
+    }
     default: break;  // a menu, status bar or toolbar is told apart by its window only
   }
   prints_.append(std::move(f));

@@ -16,6 +16,11 @@ namespace hw {
 
 class FingerprintCollector {
  public:
+  // previous: the previous run's fingerprints (in collection order), whose
+  // texts an equal fingerprint shares instead of holding a copy.
+  explicit FingerprintCollector(const QList<Fingerprint>* previous = nullptr) : previous_(previous) {
+    if (previous_) prints_.reserve(previous_->size());
+  }
   // line: the form-code line that creates the object; lineWindow: the
   // window whose prefix the line's constants were given, if known.
   void AddObject(int kind, const QString& name, const QString& line, const QString& lineWindow = QString());
@@ -27,6 +32,8 @@ class FingerprintCollector {
   void Finish(Model& m);
 
  private:
+  const QList<Fingerprint>* previous_;
+  QString text_;               // a buffer for the call texts
   QList<Fingerprint> prints_;  // Window holds the line's window until Finish
   QHash<QString, QString> toolTips_;  // upper-cased button constant -> arguments
 };

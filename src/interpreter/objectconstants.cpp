@@ -116,7 +116,7 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   NameList windows{&m.Windows, {}}, menus{&m.Menus, {}}, items{&m.MenuItems, {}}, statusBars{&m.StatusBars, {}},
       toolBars{&m.ToolBars, {}};
   NameSet gadgetNames;
-  FingerprintCollector prints;
+  FingerprintCollector prints(&m.ProjectFingerprints);
 
   FormPosition at(m);
   KeywordLine upper;  // keywords are searched in upper case
