@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QRegularExpression>
+#include <QDir>
 #include <functional>
 
 #include "qtprint.h"
@@ -122,7 +121,8 @@ class KeptAndDecoded : public ::testing::Test {
     for (QString line : host.lines) {
       if (line.startsWith(QLatin1String(" -> Write File ")) || line.startsWith(QLatin1String(" -> Unchanged File ")))
         continue;
-      out.append(line.replace(p.folder(), QLatin1String("@DIR@/")));
+      line.replace(p.folder(), QLatin1String("@DIR@/"));
+      out.append(line.replace(QDir::toNativeSeparators(p.folder()), QLatin1String("@DIR@/")));
     }
     return out;
   }
