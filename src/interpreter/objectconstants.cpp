@@ -5,6 +5,7 @@
 // form-designer file creates before its first window, stop the run.
 
 #include <QFileInfo>
+#include <utility>
 
 #include "core/host.h"
 #include "core/model.h"
