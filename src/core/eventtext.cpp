@@ -1,7 +1,5 @@
 #include "core/eventtext.h"
 
-#include <cstring>
-
 #include "core/model.h"
 #include "core/textio.h"
 
@@ -9,20 +7,6 @@ namespace hw {
 namespace {
 
 constexpr char kMark[] = "\xEF\xBB\xBF";
-
-bool IsAscii(QByteArrayView body) {
-  const char* d = body.data();
-  const qsizetype n = body.size();
-  qsizetype i = 0;
-  quint64 high = 0;  // eight bytes at a time
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    std::memcpy(&w, d + i, 8);
-    high |= w;
-  }
-  for (; i < n; ++i) high |= static_cast<unsigned char>(d[i]);
-  return (high & 0x8080808080808080ULL) == 0;
-}
 
 // The loader drops a trailing block that starts with "; IDE Options" and
 // holds only comment or empty lines.
@@ -48,7 +32,7 @@ QByteArrayView EventBytesBody(const QByteArray& bytes) {
 
 bool CanKeepEventBytes(const QByteArray& bytes) {
   const QByteArrayView body = EventBytesBody(bytes);
-  return !body.isEmpty() && body.back() == '\n' && !body.contains('\r') && IsAscii(body) &&
+  return !body.isEmpty() && body.back() == '\n' && !body.contains('\r') && IsAsciiBytes(body) &&
          !EndsInEditorBlock(body) && BytesMatchMark(bytes);
 }
 

@@ -156,12 +156,10 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
   m.LoadedProjectHash = Xxh64(bytes.constData(), bytes.size());
   // A mark written by another editor would hide the first header.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  const QStringList lines = DecodeLines(bytes, Decoding::PlainUtf8);
-  bytes.clear();
 
   QStringList* target = nullptr;
   QString section;
-  for (const QString& line : lines) {
+  auto read = [&](const QString& line) {
     if (line.startsWith(QLatin1Char('['))) {
       section = line;
       target = nullptr;
@@ -175,12 +173,12 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
       else if (section == QLatin1String("[STATUSBAR]")) target = &m.ProjectStatusBars;
       else if (section == QLatin1String("[TOOLBAR]")) target = &m.ProjectToolBars;
       else if (section == QLatin1String("[GADGET]")) target = &m.ProjectGadgets;
-      continue;
+      return;
     }
     if (line.isEmpty()) {
       section.clear();
       target = nullptr;
-      continue;
+      return;
     }
     if (target) {
       target->append(line);
@@ -196,6 +194,13 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
       for (int i = 0; i < SwitchCount; ++i)
         if (parts[0] == QLatin1String(kSwitchKeys[i])) m.Switch[i] = ParseSwitchValue(value);
     }
+  };
+  if (IsAsciiBytes(bytes)) {
+    // Line by line through one buffer: most lines (the fingerprints) are
+    // cut into parts and need no string of their own.
+    ForEachAsciiLine(bytes, read);
+  } else {
+    for (const QString& line : DecodeLines(bytes, Decoding::PlainUtf8)) read(line);
   }
   m.ProjectNamed = true;
   m.ProjectSaved = true;

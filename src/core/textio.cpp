@@ -280,6 +280,40 @@ QStringList SplitBytes(QByteArrayView b, qsizetype ends, Decode decode) {
 
 }  // namespace
 
+bool IsAsciiBytes(QByteArrayView bytes) {
+  const char* d = bytes.data();
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  quint64 seen = 0;  // eight bytes at a time
+  for (; i + 8 <= n; i += 8) {
+    quint64 w;
+    std::memcpy(&w, d + i, 8);
+    seen |= w;
+  }
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(d[i]);
+  return (seen & 0x8080808080808080ULL) == 0;
+}
+
+void ForEachAsciiLine(QByteArrayView bytes, const std::function<void(const QString&)>& f) {
+  const char* d = bytes.data();
+  const qsizetype n = bytes.size();
+  QString line;
+  auto give = [&](qsizetype start, qsizetype end) {
+    if (!line.isDetached()) line = QString();  // f kept the last one
+    line.resize(end - start);
+    char16_t* u = reinterpret_cast<char16_t*>(line.data());
+    for (qsizetype i = start; i < end; ++i) *u++ = static_cast<unsigned char>(d[i]);
+    f(line);
+  };
+  qsizetype start = 0;
+  for (qsizetype i = NextLineEnd(d, 0, n); i < n; i = NextLineEnd(d, i + 1, n)) {
+    give(start, i);
+    if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) give(start, n);
+}
+
 QStringList DecodeLines(const QByteArray& bytes, Decoding decoding, int* format) {
   int mark = 0;
   int code = FormatUtf8;

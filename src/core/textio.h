@@ -3,6 +3,7 @@
 // line splitting) and encoding line lists for writing.
 
 #include <QByteArray>
+#include <functional>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
@@ -43,6 +44,13 @@ struct TextFormat {
 // decode in the mark's encoding (a cut-off last code unit included); a file
 // without a mark always matches.
 bool BytesMatchMark(const QByteArray& bytes);
+
+// Whether every byte is ASCII (below 0x80).
+bool IsAsciiBytes(QByteArrayView bytes);
+// Calls f with each line of ASCII bytes, split as DecodeLines splits them.
+// The lines share one buffer: f copies what it keeps (a copy of the QString
+// is enough; the next line then gets a buffer of its own).
+void ForEachAsciiLine(QByteArrayView bytes, const std::function<void(const QString&)>& f);
 
 // Decodes like Decoding::Detected and reports the encoding it used.
 QString DecodeDetected(const QByteArray& bytes, TextFormat* format);

@@ -96,7 +96,17 @@ TEST(TextIO, SplitLinesAtLfCrAndCrLf) {
       {"a\r\r\nb", {"a", "", "b"}},
       {" x \t", {" x \t"}},  // lines are not trimmed
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+    EXPECT_EQ(DecodeLines(QByteArray(c.text), Decoding::PlainUtf8), c.lines) << c.text;
+    // Through one buffer: lines kept as shared copies, and lines copied out
+    // (the buffer then serves the next line).
+    QStringList kept, copied;
+    ForEachAsciiLine(c.text, [&](const QString& line) { kept.append(line); });
+    ForEachAsciiLine(c.text, [&](const QString& line) { copied.append(QString(line.constData(), line.size())); });
+    EXPECT_EQ(kept, c.lines) << c.text;
+    EXPECT_EQ(copied, c.lines) << c.text;
+  }
 }
 
 TEST(TextIO, ReadLinesAppendsAndLeavesTheListAloneOnFailure) {
