@@ -53,15 +53,22 @@ void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
 
 // A line of the fingerprint section; false for a line that is not one.
 // The objects of a window follow each other, so a window equal to the
-// previous line's shares its text.
-bool ParseFingerprint(const QString& line, Fingerprint* f, const QString& previousWindow) {
+// previous line's shares its text, and a name that is the next one of its
+// kind's list (as the file writes them) shares the list's.
+bool ParseFingerprint(const QString& line, Fingerprint* f, const QString& previousWindow, Model& m,
+                      qsizetype (&next)[KindGadget + 1]) {
   const qsizetype a = line.indexOf(QLatin1Char('|'));
   const qsizetype b = a < 0 ? -1 : line.indexOf(QLatin1Char('|'), a + 1);
   const qsizetype c = b < 0 ? -1 : line.indexOf(QLatin1Char('|'), b + 1);
   if (c < 0) return false;
   bool ok = false;
   f->Kind = QStringView(line).left(a).toInt(&ok);
-  f->Name = line.mid(a + 1, b - a - 1);
+  const QStringView name = QStringView(line).mid(a + 1, b - a - 1);
+  const QStringList* names = ok && f->Kind >= KindWindow && f->Kind <= KindGadget ? &m.ProjectList(f->Kind) : nullptr;
+  if (names && next[f->Kind] < names->size() && names->at(next[f->Kind]) == name)
+    f->Name = names->at(next[f->Kind]++);
+  else
+    f->Name = name.toString();
   const QStringView window = QStringView(line).mid(b + 1, c - b - 1);
   f->Window = window == previousWindow ? previousWindow : window.toString();
   f->Text = line.mid(c + 1);
@@ -159,6 +166,7 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
 
   QStringList* target = nullptr;
   QString section;
+  qsizetype nextName[KindGadget + 1] = {};  // per kind: the list entry the next fingerprint may share
   auto read = [&](const QString& line) {
     if (line.startsWith(QLatin1Char('['))) {
       section = line;
@@ -184,7 +192,8 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
       target->append(line);
     } else if (section == kFingerprintHeader) {
       Fingerprint f;
-      if (ParseFingerprint(line, &f, m.ProjectFingerprints.isEmpty() ? QString() : m.ProjectFingerprints.constLast().Window))
+      if (ParseFingerprint(line, &f, m.ProjectFingerprints.isEmpty() ? QString() : m.ProjectFingerprints.constLast().Window,
+                           m, nextName))
         m.ProjectFingerprints.append(std::move(f));
     } else if (section == QLatin1String("[SWITCH]")) {
       QString s = line;

@@ -4,6 +4,8 @@
 // changed. A new handler of an object that the designer wired to code gets
 // that code as its body.
 
+#include <algorithm>
+#include <vector>
 
 #include "core/eventtext.h"
 #include "core/model.h"
@@ -63,10 +65,28 @@ class SignatureIndex {
   // A line of the file: viewed, as the file's lines stay as they are while
   // its handlers are added (lines are only appended).
   void Insert(const QString& line, qsizetype at, qsizetype size) { found_.insertView(QStringView(line).mid(at, size)); }
-  // A line of kept bytes: copied.
-  void Insert(QByteArrayView line, qsizetype at, qsizetype size) {
-    found_.insert(QString::fromLatin1(line.sliced(at, size)));
+  // A line of kept bytes: noted, and copied by AddNoted.
+  void Insert(QByteArrayView line, qsizetype at, qsizetype size) { noted_.push_back(line.sliced(at, size)); }
+
+ public:
+  // Copies the signatures noted in kept bytes into one text and indexes them.
+  void AddNoted() {
+    qsizetype total = 0;
+    for (QByteArrayView s : noted_) total += s.size();
+    texts_.resize(total);  // not changed again: the index views it
+    char16_t* d = reinterpret_cast<char16_t*>(texts_.data());
+    qsizetype at = 0;
+    for (QByteArrayView s : noted_) {
+      std::copy_n(s.data(), s.size(), d + at);  // ASCII
+      found_.insertView(QStringView(texts_).mid(at, s.size()));
+      at += s.size();
+    }
+    noted_.clear();
   }
+
+ private:
+  std::vector<QByteArrayView> noted_;
+  QString texts_;
   ExactNameSet found_;
 };
 
@@ -79,7 +99,10 @@ class HandlerFile {
       lines_ << QStringLiteral(";-TOP") << QString() << QString::fromLatin1(title);
       AppendSeparatorBlock(lines_);
     }
-    if (!kept_.isEmpty()) ForEachEventByteLine(kept_, [&](QByteArrayView line) { index_.Add(line); });
+    if (!kept_.isEmpty()) {
+      ForEachEventByteLine(kept_, [&](QByteArrayView line) { index_.Add(line); });
+      index_.AddNoted();
+    }
     for (const QString& line : std::as_const(lines_)) index_.Add(line);
   }
   // Appends "Procedure <lead><name>()", the body, "EndProcedure" and a

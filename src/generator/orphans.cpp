@@ -1,6 +1,7 @@
 // Handler procedures whose object has left the forms. They are the
 // developer's code and stay where they are; the run log only points at them.
 
+#include <algorithm>
 #include <utility>
 
 #include "core/eventtext.h"
@@ -90,9 +91,13 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
       const auto [start, size] = DeclaredProcedure(line);
       if (size) check(QStringView(line).mid(start, size));
     }
+    QString name;  // a buffer for the names of a kept file's procedures
     ForEachEventByteLine(*f.kept, [&](QByteArrayView line) {
       const auto [start, size] = DeclaredProcedure(line);
-      if (size) check(QString::fromLatin1(line.sliced(start, size)));
+      if (!size) return;
+      name.resize(size);
+      std::copy_n(line.data() + start, size, reinterpret_cast<char16_t*>(name.data()));
+      check(name);
     });
   }
 }

@@ -138,7 +138,7 @@ void FingerprintCollector::Finish(Model& m) {
       lineWindow = byUpper.value(UpperCase(f.Window));
     }
     const qsizetype w = lineWindow.size();
-    const bool carries = w > 0 && f.Name.size() > w && f.Name[w] == u'_' && SameUpper(QStringView(f.Name).left(w), lineWindow);
+    const bool carries = w > 0 && f.Name.size() > w && f.Name.at(w) == u'_' && SameUpper(QStringView(f.Name).left(w), lineWindow);
     f.Window = carries ? lineWindow : PrefixWindow(f.Name, windows);
     if (f.Kind != KindMenuItem) continue;
     const auto tip = toolTips_.constFind(UpperCase(f.Name));
