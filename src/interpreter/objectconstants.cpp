@@ -86,6 +86,18 @@ class SharedTexts {
   QStringList texts_;
 };
 
+// How many objects of the kind the run has collected so far.
+qsizetype CurrentCount(const Model& m, int kind) {
+  switch (kind) {
+    case KindWindow: return m.Windows.size();
+    case KindMenu: return m.Menus.size();
+    case KindMenuItem: return m.MenuItems.size();
+    case KindStatusBar: return m.StatusBars.size();
+    case KindToolBar: return m.ToolBars.size();
+    default: return m.Gadgets.size();
+  }
+}
+
 void ShareEqual(QString& now, const QString& before) {
   if (now == before) now = before;
 }
@@ -139,7 +151,14 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       while (!v.isEmpty() && v.back() == u' ') v.chop(1);
       return v;
     };
-    auto nameUpTo = [&](qsizetype b) { return nameViewUpTo(b).toString(); };
+    // The name as the previous run's list of the kind has it at this place
+    // (most runs: shared, not copied), else a copy.
+    auto nameUpTo = [&](int kind, qsizetype b) {
+      const QStringView name = nameViewUpTo(b);
+      const QStringList& before = std::as_const(m).ProjectList(kind);
+      const qsizetype at = CurrentCount(m, kind);
+      return at < before.size() && before[at] == name ? before[at] : name.toString();
+    };
     // An object created with #PB_Any has no constant of its own.
     if (SameUpper(nameViewUpTo(comma), u"PB_ANY")) continue;
     auto stop = [&](const char* what, const QString& name) {
@@ -164,33 +183,33 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
     auto add = [&](int kind, const QString& name) { prints.AddObject(kind, name, line, at.Window()); };
 
     if (upper.Find(u"OPENWINDOW(#")) {
-      const QString name = nameUpTo(comma);
+      const QString name = nameUpTo(KindWindow, comma);
       if (unusable(KindWindow, name)) return false;
       if (!windows.AddUnique(name)) return stop("WindowID", name);
       at.WindowOpened();
       add(KindWindow, name);
     } else if (HasAny(upper, {u"CREATEMENU(#", u"CREATEPOPUPMENU(#", u"CREATEIMAGEMENU(#", u"CREATEPOPUPIMAGEMENU(#"})) {
-      const QString name = nameUpTo(comma ? comma : FindText(line, QLatin1Char(')')));
+      const QString name = nameUpTo(KindMenu, comma ? comma : FindText(line, QLatin1Char(')')));
       if (unusable(KindMenu, name)) return false;
       if (!menus.AddUnique(name)) return stop("MenuID", name);
       add(KindMenu, name);
     } else if (upper.Find(u"MENUITEM(#")) {
-      const QString name = nameUpTo(comma);
+      const QString name = nameUpTo(KindMenuItem, comma);
       if (unusable(KindMenuItem, name)) return false;
       if (items.AddUnique(name)) add(KindMenuItem, name);
       else host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by MenuItem.").arg(name));
     } else if (upper.Find(u"CREATESTATUSBAR(#")) {
-      const QString name = nameUpTo(comma);
+      const QString name = nameUpTo(KindStatusBar, comma);
       if (unusable(KindStatusBar, name)) return false;
       if (!statusBars.AddUnique(name)) return stop("StatusBarID", name);
       add(KindStatusBar, name);
     } else if (upper.Find(u"CREATETOOLBAR(#")) {
-      const QString name = nameUpTo(comma);
+      const QString name = nameUpTo(KindToolBar, comma);
       if (unusable(KindToolBar, name)) return false;
       if (!toolBars.AddUnique(name)) return stop("ToolBarID", name);
       add(KindToolBar, name);
     } else if (HasAny(upper, {u"TOOLBARSTANDARDBUTTON(#", u"TOOLBARIMAGEBUTTON(#"})) {
-      const QString name = nameUpTo(comma);
+      const QString name = nameUpTo(KindMenuItem, comma);
       if (unusable(KindMenuItem, name)) return false;
       if (items.AddUnique(name)) add(KindMenuItem, name);
       else host.Log(QStringLiteral(" -> Warning: Find duplicate MenuItemID(#%1) by ToolbarButton.").arg(name));
@@ -198,7 +217,7 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       UpperCaseInto(TrimmedView(QStringView(line).left(p - 1)), word);
       if (word == QLatin1String("TOOLBARTOOLTIP")) prints.AddToolTip(line);
       if (!m.GadgetCommands.contains(word)) continue;
-      const QString name = nameUpTo(comma);
+      const QString name = nameUpTo(KindGadget, comma);
       if (unusable(KindGadget, name)) return false;
       if (!gadgetNames.insert(name)) continue;
       m.Gadgets.append(Gadget{name, types.Shared(word)});
