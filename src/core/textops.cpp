@@ -65,6 +65,18 @@ void UpperInto(const char16_t* s, qsizetype n, char16_t* d) {
 
 }  // namespace
 
+QString Concat(std::initializer_list<QStringView> parts) {
+  qsizetype size = 0;
+  for (QStringView p : parts) size += p.size();
+  QString out(size, Qt::Uninitialized);
+  QChar* d = out.data();
+  for (QStringView p : parts) {
+    std::copy_n(p.data(), p.size(), d);
+    d += p.size();
+  }
+  return out;
+}
+
 QString UpperCase(QStringView text) {
   QString out(text.size(), Qt::Uninitialized);
   UpperInto(text.utf16(), text.size(), reinterpret_cast<char16_t*>(out.data()));

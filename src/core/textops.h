@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <QStringView>
 #include <vector>
 
@@ -23,6 +24,8 @@ inline char16_t UpperChar16(char16_t u) {
 }
 inline QChar UpperChar(QChar c) { return QChar(UpperChar16(c.unicode())); }
 QString UpperCase(QStringView text);
+// The parts one after the other, in one allocation.
+QString Concat(std::initializer_list<QStringView> parts);
 // UpperCase into out, whose buffer is reused when it is large enough.
 void UpperCaseInto(QStringView text, QString& out);
 // Whether a and b are equal once both are upper-cased as UpperCase does.

@@ -112,7 +112,7 @@ class HandlerFile {
     if (index_.Contains(lead, name)) return;
     EventLines(lines_, kept_);
     const qsizetype first = lines_.size();
-    lines_.append(kProcedure + lead.toString() + name + kParens);
+    lines_.append(Concat({kProcedure, lead, name, kParens}));
     lines_.append(body());
     lines_.append(QStringLiteral("EndProcedure"));
     AppendSeparatorBlock(lines_);

@@ -3,6 +3,7 @@
 // so a constant's enumeration value is the index of its handler.
 
 #include "core/model.h"
+#include "core/textops.h"
 #include "generator/generators.h"
 
 namespace hw {
@@ -44,15 +45,15 @@ void FillEventDispatch(Model& m) {
   QStringList table;
   table.reserve(m.MenuItems.size() + m.Gadgets.size() + 2 * m.Windows.size() + 4);
   table.append(QStringLiteral("  CallEventMenu:"));
-  for (const QString& n : m.MenuItems) table.append(QStringLiteral("    Data.i @EventMenu_") + n + QStringLiteral("()"));
+  for (const QString& n : m.MenuItems) table.append(Concat({u"    Data.i @EventMenu_", n, u"()"}));
   table.append(QStringLiteral("  CallEventGadget:"));
   for (const Gadget& g : m.Gadgets)
     table.append(IsPassiveGadget(g.Type) ? QStringLiteral("    Data.i @MyEventDispatch()")
-                                         : QStringLiteral("    Data.i @EventGadget_") + g.Name + QStringLiteral("()"));
+                                         : Concat({u"    Data.i @EventGadget_", g.Name, u"()"}));
   table.append(QStringLiteral("  CallEventSize:"));
-  for (const QString& n : m.Windows) table.append(QStringLiteral("    Data.i @EventSize_") + n + QStringLiteral("()"));
+  for (const QString& n : m.Windows) table.append(Concat({u"    Data.i @EventSize_", n, u"()"}));
   table.append(QStringLiteral("  CallEventExit:"));
-  for (const QString& n : m.Windows) table.append(QStringLiteral("    Data.i @EventExit_") + n + QStringLiteral("()"));
+  for (const QString& n : m.Windows) table.append(Concat({u"    Data.i @EventExit_", n, u"()"}));
 
   QStringList result;
   result.reserve(code.size() + table.size());

@@ -27,7 +27,7 @@ namespace {
 void AppendEnumeration(QStringList& out, const char* heading, const QStringList& names, const QString& mark) {
   out.append(QString::fromLatin1(heading));
   out.append(QStringLiteral("Enumeration"));
-  for (const QString& n : names) out.append(QStringLiteral("  ") + mark + n);
+  for (const QString& n : names) out.append(Concat({u"  ", mark, n}));
   out.append(QStringLiteral("EndEnumeration"));
   out.append(QString());
 }
