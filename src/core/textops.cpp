@@ -44,6 +44,25 @@ qsizetype FindEitherUnit(const char16_t* s, qsizetype from, qsizetype n, char16_
 
 }  // namespace
 
+qsizetype FindAnyUnit(QStringView text, qsizetype from, char16_t a, char16_t b, char16_t c) {
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i na = _mm_set1_epi16(static_cast<short>(a)), nb = _mm_set1_epi16(static_cast<short>(b)),
+                nc = _mm_set1_epi16(static_cast<short>(c));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, na), _mm_cmpeq_epi16(chunk, nb)), _mm_cmpeq_epi16(chunk, nc));
+    if (const int mask = _mm_movemask_epi8(hits)) return i + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+  }
+#endif
+  for (; i < n; ++i)
+    if (s[i] == a || s[i] == b || s[i] == c) return i;
+  return -1;
+}
+
 namespace {
 
 // Writes the upper case of s[0, n) to d.

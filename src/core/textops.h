@@ -24,6 +24,8 @@ inline char16_t UpperChar16(char16_t u) {
 }
 inline QChar UpperChar(QChar c) { return QChar(UpperChar16(c.unicode())); }
 QString UpperCase(QStringView text);
+// The 0-based index of the first a, b or c in text from index from on, or -1.
+qsizetype FindAnyUnit(QStringView text, qsizetype from, char16_t a, char16_t b, char16_t c);
 // The parts one after the other, in one allocation.
 QString Concat(std::initializer_list<QStringView> parts);
 // UpperCase into out, whose buffer is reused when it is large enough.

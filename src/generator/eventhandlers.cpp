@@ -5,6 +5,7 @@
 // that code as its body.
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/eventtext.h"
@@ -33,7 +34,16 @@ struct Needle {
 };
 qsizetype FindIn(const QString& line, Needle what, qsizetype from) { return FindText(line, what.text, from); }
 qsizetype FindIn(QByteArrayView line, Needle what, qsizetype from) {
-  return from > line.size() ? 0 : line.indexOf(what.bytes, from - 1) + 1;
+  // Most lines hold no "P" at all: the first byte is searched with memchr.
+  const char* d = line.data();
+  const qsizetype n = line.size(), k = what.bytes.size();
+  for (qsizetype i = from - 1; i >= 0 && i + k <= n; ++i) {
+    const void* hit = std::memchr(d + i, what.bytes.front(), size_t(n - k + 1 - i));
+    if (!hit) return 0;
+    i = static_cast<const char*>(hit) - d;
+    if (std::memcmp(d + i, what.bytes.data(), size_t(k)) == 0) return i + 1;
+  }
+  return 0;
 }
 
 class SignatureIndex {

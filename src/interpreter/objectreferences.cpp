@@ -18,6 +18,8 @@ QString PrefixReferences(const QString& line, const QString& prefix, const NameS
   qsizetype copied = 0, i = 0;
   const qsizetype n = s.size();
   while (i < n) {
+    i = FindAnyUnit(s, i, u'"', u';', u'#');
+    if (i < 0) break;
     const QChar c = s[i];
     if (c == u'"') {
       const qsizetype close = s.indexOf(u'"', i + 1);

@@ -230,3 +230,24 @@ TEST(TextOps, SameUpperAndTrimmedView) {
   UpperCaseInto(u"short", out);
   EXPECT_EQ(out, QStringLiteral("SHORT"));
 }
+
+TEST(TextOps, FindAnyUnitFindsTheFirstOfThreeAcrossBlockBoundaries) {
+  const struct {
+    const char16_t* text;
+    qsizetype from;
+    qsizetype expected;
+  } cases[] = {
+      {u"", 0, -1},
+      {u"abc", 0, -1},
+      {u"ab#", 0, 2},
+      {u"\"#;", 1, 1},
+      {u"abcdefg;", 0, 7},             // the last unit of the first block of eight
+      {u"abcdefgh#", 0, 8},            // the first unit after it
+      {u"abcdefghijklmno\"", 0, 15},
+      {u"abcdefghijklmnop;rest#", 0, 16},
+      {u"#bcdefghijklmnop;", 1, 16},   // a start inside the first block
+      {u"abc#", 4, -1},                // a start at the end
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindAnyUnit(Q(c.text), c.from, u'"', u';', u'#'), c.expected) << Q(c.text).toStdString();
+}
