@@ -186,7 +186,11 @@ void KeywordLine::Reset(QStringView text) {
   char16_t* u = reinterpret_cast<char16_t*>(upper_.data());
   UpperInto(text.utf16(), n, u);
   parens_.clear();
-  for (qsizetype i = FindUnit(u, 0, n, u'('); i >= 0; i = FindUnit(u, i + 1, n, u'(')) parens_.push_back(i);
+  beforeParen_ = 0;
+  for (qsizetype i = FindUnit(u, 0, n, u'('); i >= 0; i = FindUnit(u, i + 1, n, u'(')) {
+    parens_.push_back(i);
+    if (i > 0) beforeParen_ |= BeforeParenBit(u[i - 1]);
+  }
 }
 
 qsizetype KeywordLine::Find(QStringView keyword, qsizetype start) const {
@@ -197,6 +201,8 @@ qsizetype KeywordLine::Find(QStringView keyword, qsizetype start) const {
   qsizetype q = k - 1;
   while (q >= 0 && kw[q] != u'(') --q;
   if (q < 0) return FindText(upper_, keyword, start);
+  // Most keywords end in a letter no "(" of the line follows.
+  if (q > 0 && !(beforeParen_ & BeforeParenBit(kw[q - 1]))) return 0;
   const qsizetype n = upper_.size();
   if (n == 0 || start > n) return 0;
   if (start < 1) start = 1;

@@ -70,8 +70,12 @@ class KeywordLine {
   qsizetype Find(QStringView upperKeyword, qsizetype start = 1) const;
 
  private:
+  // A bit per letter A to Z, and one for any other character.
+  static quint32 BeforeParenBit(char16_t c) { return c >= u'A' && c <= u'Z' ? 1u << (c - u'A') : 1u << 26; }
+
   QString upper_;
   std::vector<qsizetype> parens_;  // 0-based positions of "("
+  quint32 beforeParen_ = 0;        // the characters just before them
 };
 
 // Replaces every occurrence of search (compared after upper-casing both sides)

@@ -191,9 +191,10 @@ TEST(TextOps, KeywordLineFindsWhatFindKeywordFinds) {
       u"x = OpenWindow(#PB_Any, 0, 0, 10, 10, \"caf\u00E9 (#\u00E9)\")",
       u"Procedure OpenWindow_0(x = 0, y = 0)",
       u"\u00E9(#\u00C9(#",
+      u"a_(b) 1( z (",  // "(" after "_", a digit and a blank
   };
   const char16_t* keywords[] = {u"BUTTONGADGET(#", u"OPENWINDOW(#", u"(#", u"(", u"PROCEDURE ", u"OPENWINDOW_0(",
-                                u"(X", u"\u00C9(#", u"GADGET(#B"};
+                                u"(X", u"\u00C9(#", u"GADGET(#B", u"A_(", u"1(", u"Z (", u"B(", u"Z("};
   KeywordLine keys;
   for (const char16_t* l : lines) {
     const QString line = Q(l);
