@@ -20,12 +20,6 @@ namespace {
 const QString kProcedure = QStringLiteral("Procedure ");
 const QString kParens = QStringLiteral("()");
 
-// Answers "does any line contain this signature?" in one lookup. A signature
-// is "Procedure " + name + "()", and a handler name holds neither "(" nor
-// "Procedure ". So a line contains it exactly when, at some "Procedure " of
-// the line with no other one before the next "(", the text up to that "("
-// is the name and a ")" follows; those candidates are kept in a hash set.
-// They never overlap, so a long line of many procedures costs its length.
 // 1-based positions as FindText gives them, in a line or in a kept file's
 // line of ASCII bytes; 0 when not found.
 struct Needle {
@@ -46,8 +40,17 @@ qsizetype FindIn(QByteArrayView line, Needle what, qsizetype from) {
   return 0;
 }
 
+// Answers "does any line contain this signature?" in one lookup. A signature
+// is "Procedure " + name + "()", and a handler name holds neither "(" nor
+// "Procedure ". So a line contains it exactly when, at some "Procedure " of
+// the line with no other one before the next "(", the text up to that "("
+// is the name and a ")" follows; those candidates are kept in a hash set.
+// They never overlap, so a long line of many procedures costs its length.
 class SignatureIndex {
  public:
+  // Lines of the file are viewed: they stay as they are while its handlers
+  // are added (lines are only appended). Lines of kept bytes are noted, and
+  // indexed by AddNoted once all are read.
   template <typename Line>
   void Add(const Line& line) {
     static constexpr Needle kKeyword{u"Procedure ", "Procedure "}, kOpen{u"(", "("};
@@ -66,24 +69,14 @@ class SignatureIndex {
       p = next;
     }
   }
-  // Whether "Procedure <lead><name>()" is there.
-  bool Contains(QStringView lead, QStringView name) const {
-    return found_.containsJoined({u"Procedure ", lead, name, u"()"});
-  }
 
- private:
-  // A line of the file: viewed, as the file's lines stay as they are while
-  // its handlers are added (lines are only appended).
-  void Insert(const QString& line, qsizetype at, qsizetype size) { found_.insertView(QStringView(line).mid(at, size)); }
-  // A line of kept bytes: noted, and copied by AddNoted.
-  void Insert(QByteArrayView line, qsizetype at, qsizetype size) { noted_.push_back(line.sliced(at, size)); }
-
- public:
-  // Copies the signatures noted in kept bytes into one text and indexes them.
+  // Copies the signatures noted in kept bytes into one text of the index's
+  // own, which the index views; once per index.
   void AddNoted() {
+    Q_ASSERT(texts_.isEmpty());
     qsizetype total = 0;
     for (QByteArrayView s : noted_) total += s.size();
-    texts_.resize(total);  // not changed again: the index views it
+    texts_.resize(total);  // never changed again
     char16_t* d = reinterpret_cast<char16_t*>(texts_.data());
     qsizetype at = 0;
     for (QByteArrayView s : noted_) {
@@ -94,7 +87,15 @@ class SignatureIndex {
     noted_.clear();
   }
 
+  // Whether "Procedure <lead><name>()" is there.
+  bool Contains(QStringView lead, QStringView name) const {
+    return found_.containsJoined({u"Procedure ", lead, name, u"()"});
+  }
+
  private:
+  void Insert(const QString& line, qsizetype at, qsizetype size) { found_.insertView(QStringView(line).mid(at, size)); }
+  void Insert(QByteArrayView line, qsizetype at, qsizetype size) { noted_.push_back(line.sliced(at, size)); }
+
   std::vector<QByteArrayView> noted_;
   QString texts_;
   ExactNameSet found_;
