@@ -32,8 +32,10 @@ QByteArrayView EventBytesBody(const QByteArray& bytes) {
 
 bool CanKeepEventBytes(const QByteArray& bytes) {
   const QByteArrayView body = EventBytesBody(bytes);
+  // ASCII behind a UTF-8 mark always matches the mark, and any other mark
+  // is no ASCII.
   return !body.isEmpty() && body.back() == '\n' && !body.contains('\r') && IsAsciiBytes(body) &&
-         !EndsInEditorBlock(body) && BytesMatchMark(bytes);
+         !EndsInEditorBlock(body);
 }
 
 bool EventBytesFitFormat(const QByteArray& bytes, int format) {

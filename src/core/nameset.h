@@ -2,10 +2,10 @@
 
 // Sets of names for the passes that test thousands of constants and
 // procedure names: a flat open-addressing table over shared copies of the
-// caller's strings (or views of them). Adding a name allocates nothing but the table, and a
-// lookup builds no key: the case-blind set hashes and compares the units as
-// UpperCase would turn them, and a name can be looked up in two parts (a
-// window's prefix and a constant) without joining them.
+// caller's strings (or views of them). Adding a name allocates nothing but
+// the table, and a lookup builds no key: the case-blind set hashes and
+// compares the units as UpperCase would turn them, and a name can be looked
+// up in parts (a window's prefix and a constant) without joining them.
 
 #include <QString>
 #include <QStringView>

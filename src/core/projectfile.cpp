@@ -55,7 +55,7 @@ void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
 // The objects of a window follow each other, so a window equal to the
 // previous line's shares its text, and a name that is the next one of its
 // kind's list (as the file writes them) shares the list's.
-bool ParseFingerprint(const QString& line, Fingerprint* f, const QString& previousWindow, Model& m,
+bool ParseFingerprint(const QString& line, Fingerprint* f, const QString& previousWindow, const Model& m,
                       qsizetype (&next)[KindGadget + 1]) {
   const qsizetype a = line.indexOf(QLatin1Char('|'));
   const qsizetype b = a < 0 ? -1 : line.indexOf(QLatin1Char('|'), a + 1);

@@ -280,19 +280,7 @@ QStringList SplitBytes(QByteArrayView b, qsizetype ends, Decode decode) {
 
 }  // namespace
 
-bool IsAsciiBytes(QByteArrayView bytes) {
-  const char* d = bytes.data();
-  const qsizetype n = bytes.size();
-  qsizetype i = 0;
-  quint64 seen = 0;  // eight bytes at a time
-  for (; i + 8 <= n; i += 8) {
-    quint64 w;
-    std::memcpy(&w, d + i, 8);
-    seen |= w;
-  }
-  for (; i < n; ++i) seen |= static_cast<unsigned char>(d[i]);
-  return (seen & 0x8080808080808080ULL) == 0;
-}
+bool IsAsciiBytes(QByteArrayView bytes) { return ScanBytes(bytes).ascii; }
 
 void ForEachAsciiLine(QByteArrayView bytes, const std::function<void(const QString&)>& f) {
   const char* d = bytes.data();

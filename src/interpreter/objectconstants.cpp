@@ -1,6 +1,7 @@
 // Collects the object constants of the form code into the six object lists.
-// Duplicate tests ignore letter case; each list keeps a set of the
-// upper-cased names it holds so a test costs one lookup. Every object added
+// Duplicate tests ignore letter case; each list keeps a case-blind set of
+// the names it holds so a test costs one lookup. A name the previous run's
+// list has at the same place shares that list's string. Every object added
 // also gets its fingerprint. A name PureBasic cannot take, and an object a
 // form-designer file creates before its first window, stop the run.
 
@@ -98,31 +99,6 @@ qsizetype CurrentCount(const Model& m, int kind) {
   }
 }
 
-void ShareEqual(QString& now, const QString& before) {
-  if (now == before) now = before;
-}
-
-// Between two runs most names and fingerprints are the previous run's, in
-// the same order: they share its texts instead of holding copies.
-void ShareWithPreviousRun(Model& m) {
-  const std::pair<QStringList*, const QStringList*> lists[] = {{&m.Windows, &m.ProjectWindows},
-                                                              {&m.Menus, &m.ProjectMenus},
-                                                              {&m.MenuItems, &m.ProjectMenuItems},
-                                                              {&m.StatusBars, &m.ProjectStatusBars},
-                                                              {&m.ToolBars, &m.ProjectToolBars}};
-  for (const auto& [now, before] : lists)
-    for (qsizetype i = 0; i < qMin(now->size(), before->size()); ++i) ShareEqual((*now)[i], before->at(i));
-  for (qsizetype i = 0; i < qMin(m.Gadgets.size(), m.ProjectGadgets.size()); ++i)
-    ShareEqual(m.Gadgets[i].Name, m.ProjectGadgets[i]);
-  for (qsizetype i = 0; i < qMin(m.Fingerprints.size(), m.ProjectFingerprints.size()); ++i) {
-    Fingerprint& f = m.Fingerprints[i];
-    const Fingerprint& b = m.ProjectFingerprints[i];
-    ShareEqual(f.Name, b.Name);
-    ShareEqual(f.Window, b.Window);
-    ShareEqual(f.Text, b.Text);
-  }
-}
-
 }  // namespace
 
 bool CollectObjectConstants(Model& m, RunHost& host) {
@@ -156,8 +132,8 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
     auto nameUpTo = [&](int kind, qsizetype b) {
       const QStringView name = nameViewUpTo(b);
       const QStringList& before = std::as_const(m).ProjectList(kind);
-      const qsizetype at = CurrentCount(m, kind);
-      return at < before.size() && before[at] == name ? before[at] : name.toString();
+      const qsizetype place = CurrentCount(m, kind);
+      return place < before.size() && before[place] == name ? before[place] : name.toString();
     };
     // An object created with #PB_Any has no constant of its own.
     if (SameUpper(nameViewUpTo(comma), u"PB_ANY")) continue;
@@ -225,7 +201,6 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
     }
   }
   prints.Finish(m);
-  ShareWithPreviousRun(m);
   return true;
 }
 
