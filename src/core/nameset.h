@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -40,7 +41,7 @@ class BasicNameSet {
   // Adds the name without a copy: its text must outlive the set unchanged.
   bool insertView(QStringView name) {
     if (2 * (names_.size() + 1) > slots_.size()) Rehash(qsizetype(names_.size()) + 1);
-    const quint64 h = Finish(Mix(kSeed, name));
+    const quint64 h = HashOf({name});
     const qsizetype slot = Probe(h, {name});
     if (slots_[slot].index) return false;
     names_.push_back(name);
@@ -54,9 +55,7 @@ class BasicNameSet {
   // Whether the parts one after the other make a name of the set.
   bool containsJoined(std::initializer_list<QStringView> parts) const {
     if (names_.empty()) return false;
-    quint64 h = kSeed;
-    for (QStringView part : parts) h = Mix(h, part);
-    return slots_[Probe(Finish(h), parts)].index != 0;
+    return slots_[Probe(HashOf(parts), parts)].index != 0;
   }
 
   qsizetype size() const { return qsizetype(names_.size()); }
@@ -69,21 +68,55 @@ class BasicNameSet {
     quint32 hash = 0;
     quint32 index = 0;  // 1-based into names_; 0 for an empty slot
   };
-  static constexpr quint64 kSeed = 0xcbf29ce484222325ULL;
+  // Hashes the units four at a time, whatever parts they come in, so a
+  // name hashes the same whole or split anywhere. The case-blind set clears
+  // bit 5 of every unit: units UpperCase makes equal stay equal (a letter
+  // and its upper case differ in that bit only), and the few other units it
+  // joins only share a hash.
+  class Hasher {
+   public:
+    void Add(QStringView text) {
+      const char16_t* s = text.utf16();
+      const qsizetype n = text.size();
+      qsizetype i = 0;
+      while (pending_ != 0 && i < n) AddUnit(s[i++]);
+      for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, s + i, sizeof w);
+        AddWord(w & kWordFold);
+      }
+      while (i < n) AddUnit(s[i++]);
+      length_ += quint64(n);
+    }
+    quint64 Finish() {
+      if (pending_) AddWord(word_);
+      quint64 h = h_ ^ length_;
+      h ^= h >> 33;
+      h *= 0xff51afd7ed558ccdULL;
+      return h ^ (h >> 33);
+    }
 
-  static char16_t Unit(char16_t u) {
-    if constexpr (kIgnoreCase) return UpperChar16(u);
-    return u;
-  }
-  static quint64 Mix(quint64 h, QStringView text) {
-    const char16_t* s = text.utf16();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) h = (h ^ Unit(s[i])) * 0x100000001b3ULL;
-    return h;
-  }
-  static quint64 Finish(quint64 h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    return h ^ (h >> 33);
+   private:
+    static constexpr quint64 kWordFold = kIgnoreCase ? 0xFFDFFFDFFFDFFFDFULL : ~0ULL;
+    void AddUnit(char16_t u) {
+      word_ |= quint64(u & quint16(kWordFold)) << (16 * pending_);
+      if (++pending_ == 4) {
+        AddWord(word_);
+        word_ = 0;
+        pending_ = 0;
+      }
+    }
+    void AddWord(quint64 w) {
+      h_ = (h_ ^ w) * 0x9E3779B97F4A7C15ULL;
+      h_ ^= h_ >> 32;
+    }
+    quint64 h_ = 0xcbf29ce484222325ULL, word_ = 0, length_ = 0;
+    int pending_ = 0;
+  };
+  static quint64 HashOf(std::initializer_list<QStringView> parts) {
+    Hasher h;
+    for (QStringView part : parts) h.Add(part);
+    return h.Finish();
   }
   static bool Same(QStringView a, QStringView b) {
     if constexpr (kIgnoreCase) return SameUpper(a, b);
@@ -109,16 +142,19 @@ class BasicNameSet {
       if (same) return i;
     }
   }
+  // A slot keeps the low half of its name's hash, which holds every bit a
+  // table of up to 2^32 slots indexes by: names are not hashed again.
   void Rehash(qsizetype expected) {
     qsizetype capacity = 16;
     while (capacity < 2 * expected) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+    std::vector<Slot> old(capacity, Slot{});
+    old.swap(slots_);
     const qsizetype mask = capacity - 1;
-    for (size_t k = 0; k < names_.size(); ++k) {
-      const quint64 h = Finish(Mix(kSeed, names_[k]));
-      qsizetype i = qsizetype(h) & mask;
+    for (const Slot& s : old) {
+      if (!s.index) continue;
+      qsizetype i = qsizetype(s.hash) & mask;
       while (slots_[i].index) i = (i + 1) & mask;
-      slots_[i] = Slot{quint32(h), quint32(k + 1)};
+      slots_[i] = s;
     }
   }
 
