@@ -180,39 +180,49 @@ qsizetype FindReverse(QStringView text, QStringView pattern, qsizetype start) {
 }
 
 void KeywordLine::Reset(QStringView text) {
-  // The buffers are reused from line to line.
-  const qsizetype n = text.size();
-  upper_.resize(n);
-  char16_t* u = reinterpret_cast<char16_t*>(upper_.data());
-  UpperInto(text.utf16(), n, u);
-  parens_.clear();
+  text_ = text;
+  parens_.clear();  // its buffer is reused from line to line
   beforeParen_ = 0;
-  for (qsizetype i = FindUnit(u, 0, n, u'('); i >= 0; i = FindUnit(u, i + 1, n, u'(')) {
+  const char16_t* t = text.utf16();
+  const qsizetype n = text.size();
+  for (qsizetype i = FindUnit(t, 0, n, u'('); i >= 0; i = FindUnit(t, i + 1, n, u'(')) {
     parens_.push_back(i);
-    if (i > 0) beforeParen_ |= BeforeParenBit(u[i - 1]);
+    if (i > 0) beforeParen_ |= BeforeParenBit(t[i - 1]);
   }
 }
 
-qsizetype KeywordLine::Find(QStringView keyword, qsizetype start) const {
-  // Any "(" of the keyword anchors it; keywords end in "(" or "(#", so the
-  // last one is found from the end at once.
-  const qsizetype k = keyword.size();
-  const char16_t* kw = keyword.utf16();
-  qsizetype q = k - 1;
-  while (q >= 0 && kw[q] != u'(') --q;
-  if (q < 0) return FindText(upper_, keyword, start);
+qsizetype KeywordLine::Find(const Keyword& keyword, qsizetype start) const {
+  const qsizetype n = text_.size(), k = keyword.size(), q = keyword.paren();
+  if (n == 0 || k == 0 || start > n) return 0;
+  if (start < 1) start = 1;
+  const char16_t* t = text_.utf16();
+  const char16_t* kw = keyword.text().utf16();
+  auto matchesAt = [&](qsizetype s) {
+    for (qsizetype j = 0; j < k; ++j)
+      if (UpperChar16(t[s + j]) != kw[j]) return false;
+    return true;
+  };
+  if (q < 0) {
+    // Scan for the keyword's rarest unit in either case, then compare.
+    const qsizetype a = keyword.anchor();
+    const char16_t upper = kw[a];
+    const bool letter = (upper >= u'A' && upper <= u'Z') || (upper >= 0xC0 && upper <= 0xDE && upper != 0xD7);
+    const char16_t lower = letter ? char16_t(upper + 32) : upper;
+    for (qsizetype j = start - 1 + a; j + (k - a) <= n; ++j) {
+      j = FindEitherUnit(t, j, n - (k - a) + 1, upper, lower);
+      if (j < 0) return 0;
+      if (matchesAt(j - a)) return j - a + 1;
+    }
+    return 0;
+  }
   // Most keywords end in a letter no "(" of the line follows.
   if (q > 0 && !(beforeParen_ & BeforeParenBit(kw[q - 1]))) return 0;
-  const qsizetype n = upper_.size();
-  if (n == 0 || start > n) return 0;
-  if (start < 1) start = 1;
-  const char16_t* u = reinterpret_cast<const char16_t*>(upper_.utf16());
-  // Every occurrence has that "(" on one of the line's, in the same order.
+  // Every occurrence has its last "(" on one of the line's, in the same order.
   for (qsizetype paren : parens_) {
     const qsizetype s = paren - q;
     if (s < start - 1) continue;
     if (s + k > n) return 0;
-    if (u[s] == kw[0] && std::memcmp(u + s, kw, k * sizeof(char16_t)) == 0) return s + 1;
+    if (matchesAt(s)) return s + 1;
   }
   return 0;
 }

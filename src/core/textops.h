@@ -8,6 +8,7 @@
 #include <QString>
 #include <initializer_list>
 #include <QStringView>
+#include <cstddef>
 #include <vector>
 
 namespace hw {
@@ -57,23 +58,65 @@ QString RestFrom(QStringView text, qsizetype start);
 QString TrimSpaces(QStringView text);
 QString TrimChar(QStringView text, QChar c);
 
-// A line upper-cased once for many keyword searches. Find(k) equals
-// FindKeyword(line, k) for an upper-case keyword k; a keyword that holds
-// "(" is only compared where the line has a "(", so a line costs one scan
-// however many keywords are tried.
+// An upper-case keyword with what its searches need worked out once: where
+// its last "(" is, and which of its units is the rarest in code, to scan
+// for when it has no "(". A literal becomes one at compile time.
+class Keyword {
+ public:
+  template <std::size_t N>
+  consteval Keyword(const char16_t (&text)[N]) : Keyword(QStringView(text, qsizetype(N - 1)), 0) {}
+  explicit constexpr Keyword(QStringView text) : Keyword(text, 0) {}
+
+  constexpr QStringView text() const { return text_; }
+  constexpr qsizetype size() const { return text_.size(); }
+  // The index of the last "(", or -1.
+  constexpr qsizetype paren() const { return paren_; }
+  // The index of the unit a search without a "(" scans for.
+  constexpr qsizetype anchor() const { return anchor_; }
+
+ private:
+  constexpr Keyword(QStringView text, int) : text_(text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+      if (text[i] == u'(') paren_ = i;
+    for (qsizetype i = 1; i < text.size(); ++i)
+      if (Rarity(text[i].unicode()) > Rarity(text[anchor_].unicode())) anchor_ = i;
+  }
+  // Letters by how seldom they occur in upper-cased code; anything else
+  // (blanks, digits, punctuation) counts as common.
+  static constexpr int Rarity(char16_t c) {
+    constexpr char16_t kCommonFirst[] = u"ETAONIRSDLGUCMBPFHWYVKXJQZ";
+    for (int i = 0; kCommonFirst[i]; ++i)
+      if (kCommonFirst[i] == c) return i + 1;
+    return 0;
+  }
+
+  QStringView text_;
+  qsizetype paren_ = -1;
+  qsizetype anchor_ = 0;
+};
+
+// A line prepared once for many keyword searches: Find(k) equals
+// FindKeyword(line, k.text()) for an upper-case keyword k. A keyword that
+// holds "(" is only compared where the line has a "(", so a line costs one
+// scan however many keywords are tried. The line is not copied: it must
+// stay as it is while the KeywordLine is used.
 class KeywordLine {
  public:
   KeywordLine() = default;
   explicit KeywordLine(QStringView text) { Reset(text); }
   void Reset(QStringView text);
-  const QString& upper() const { return upper_; }
-  qsizetype Find(QStringView upperKeyword, qsizetype start = 1) const;
+  // The line the searches look at.
+  QStringView text() const { return text_; }
+  qsizetype Find(const Keyword& keyword, qsizetype start = 1) const;
 
  private:
-  // A bit per letter A to Z, and one for any other character.
-  static quint32 BeforeParenBit(char16_t c) { return c >= u'A' && c <= u'Z' ? 1u << (c - u'A') : 1u << 26; }
+  // A bit per letter A to Z (either case), and one for any other character.
+  static quint32 BeforeParenBit(char16_t c) {
+    c = UpperChar16(c);
+    return c >= u'A' && c <= u'Z' ? 1u << (c - u'A') : 1u << 26;
+  }
 
-  QString upper_;
+  QStringView text_;
   std::vector<qsizetype> parens_;  // 0-based positions of "("
   quint32 beforeParen_ = 0;        // the characters just before them
 };

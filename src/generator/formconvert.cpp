@@ -41,8 +41,8 @@ const Replacement kFormReplacements[] = {
     {u"StatusBarHeight(0", u"StatusBarHeight(#StatusBar"},
 };
 
-// A line together with its upper-cased copy, so that the many keyword
-// tests of one line upper-case it only once. One Line serves a whole file.
+// A line prepared for the many keyword tests made of it. One Line serves a
+// whole file.
 struct Line {
   QString text;
   KeywordLine keys;
@@ -50,15 +50,16 @@ struct Line {
     text = std::move(t);
     keys.Reset(text);
   }
-  qsizetype Find(QStringView upperKeyword) const { return keys.Find(upperKeyword); }
+  qsizetype Find(const Keyword& upperKeyword) const { return keys.Find(upperKeyword); }
 };
 
 void ConvertFormLine(Line& line) {
-  static const std::vector<QString> kUpperSearch = [] {
+  static const std::vector<QString> kUpperText = [] {
     std::vector<QString> v;
     for (const Replacement& r : kFormReplacements) v.push_back(UpperCase(r.search));
     return v;
   }();
+  static const std::vector<Keyword> kUpperSearch(kUpperText.begin(), kUpperText.end());
   // Row 1 needs "PROCEDURE ", rows 3 on "(0"; no replacement adds either.
   const bool procedure = line.Find(u"PROCEDURE "), zero = line.Find(u"(0");
   for (size_t i = 0; i < std::size(kFormReplacements); ++i)
@@ -95,7 +96,7 @@ QString FirstQuoted(const QString& line) {
 }
 
 // A call counts when no ";" stands at or before it.
-qsizetype UncommentedCall(const Line& line, const char16_t* upperKeyword) {
+qsizetype UncommentedCall(const Line& line, const Keyword& upperKeyword) {
   const qsizetype p = line.Find(upperKeyword);
   return (p && FindReverse(line.text, QLatin1Char(';'), p) == 0) ? p : 0;
 }

@@ -1,5 +1,7 @@
 #include "interpreter/fingerprints.h"
 
+#include <cstring>
+
 #include "core/textops.h"
 
 namespace hw {
@@ -31,44 +33,77 @@ template <typename F>
 void ForEachArgument(QStringView line, F&& f) {
   qsizetype i = line.indexOf(u'(');
   if (i < 0) return;
+  const char16_t* s = line.utf16();
+  const qsizetype n = line.size();
   int depth = 0;
   qsizetype start = ++i;
-  QChar quote;           // the open literal's quote, or null
-  bool escapes = false;  // a ~"..." literal, where "\" escapes the next character
-  for (; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (!quote.isNull()) {
-      if (escapes && c == u'\\') ++i;
-      else if (c == quote) quote = QChar();
-      continue;
-    }
+  for (; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c > u',' || (c != u'"' && c != u'\'' && c != u'(' && c != u')' && c != u',')) continue;
     if (c == u'"' || c == u'\'') {
-      quote = c;
-      escapes = c == u'"' && i > 0 && line[i - 1] == u'~';
+      // A ~"..." literal, where "\" escapes the next character, runs to its
+      // quote; so does any other. The loop steps over the closing quote.
+      const bool escapes = c == u'"' && i > 0 && s[i - 1] == u'~';
+      ++i;
+      if (escapes) {
+        while (i < n && s[i] != c) i += s[i] == u'\\' ? 2 : 1;
+      } else {
+        const qsizetype close = line.indexOf(QChar(c), i);
+        i = close < 0 ? n : close;
+      }
     } else if (c == u'(') {
       ++depth;
     } else if (c == u')' && depth > 0) {
       --depth;
-    } else if (c == u')' || (c == u',' && depth == 0)) {
+    } else if (c == u')' || depth == 0) {
       f(TrimBlanks(line.mid(start, i - start)));
       if (c == u')') return;
       start = i + 1;
     }
   }
-  f(TrimBlanks(line.mid(start)));
+  f(TrimBlanks(line.mid(qMin(start, n))));
 }
 
-// "Command(a, b)" from the arguments after the constant, into text.
-void CallTextInto(QStringView line, QString& text) {
-  text.resize(0);
-  text += CommandWord(line);
-  text += u'(';
+// Takes the pieces of a call text and compares them with the text the
+// previous run had for the object; the text is only written out from the
+// first piece that differs.
+class CallTextSink {
+ public:
+  CallTextSink(QStringView expected, QString& buffer) : expected_(expected), out_(buffer) {}
+  void Put(QStringView piece) {
+    if (matching_) {
+      if (expected_.size() - at_ >= piece.size() &&
+          std::memcmp(expected_.utf16() + at_, piece.utf16(), piece.size() * sizeof(char16_t)) == 0) {
+        at_ += piece.size();
+        return;
+      }
+      matching_ = false;
+      out_.resize(0);
+      out_ += expected_.left(at_);
+    }
+    out_ += piece;
+  }
+  // Whether the pieces made exactly the expected text (nothing was written).
+  bool Same() const { return matching_ && at_ == expected_.size(); }
+  QStringView Text() const { return matching_ ? expected_.left(at_) : QStringView(out_); }
+
+ private:
+  QStringView expected_;
+  QString& out_;
+  qsizetype at_ = 0;
+  bool matching_ = true;
+};
+
+// "Command(a, b)" from the arguments after the constant.
+void CallText(QStringView line, CallTextSink& text) {
+  text.Put(CommandWord(line));
+  text.Put(u"(");
   int index = 0;
   ForEachArgument(line, [&](QStringView arg) {
-    if (index > 1) text += QLatin1String(", ");
-    if (index++ > 0) text += arg;
+    if (index > 1) text.Put(u", ");
+    if (index++ > 0) text.Put(arg);
   });
-  text += u')';
+  text.Put(u")");
 }
 
 // The argument at index, or an empty text.
@@ -104,12 +139,13 @@ void FingerprintCollector::AddObject(int kind, const QString& name, const QStrin
     case KindWindow: f.Text = ArgumentAt(line, 5); break;  // #W, x, y, width, height, title
     case KindMenuItem:
     case KindGadget: {
-      CallTextInto(line, text_);
+      // Most objects look as they did in the previous run: their text is
+      // compared with that run's, and shared when equal.
       const qsizetype i = prints_.size();
-      if (previous_ && i < previous_->size() && previous_->at(i).Text == text_)
-        f.Text = previous_->at(i).Text;
-      else
-        f.Text = QString(text_.constData(), text_.size());
+      const QString* before = previous_ && i < previous_->size() ? &previous_->at(i).Text : nullptr;
+      CallTextSink text(before ? QStringView(*before) : QStringView(), text_);
+      CallText(line, text);
+      f.Text = before && text.Same() ? *before : text.Text().toString();
       break;
     }
     default: break;  // a menu, status bar or toolbar is told apart by its window only

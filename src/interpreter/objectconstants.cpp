@@ -29,8 +29,8 @@ struct NameList {
   }
 };
 
-bool HasAny(const KeywordLine& line, std::initializer_list<QStringView> keywords) {
-  for (QStringView k : keywords)
+bool HasAny(const KeywordLine& line, std::initializer_list<Keyword> keywords) {
+  for (const Keyword& k : keywords)
     if (line.Find(k)) return true;
   return false;
 }
@@ -108,7 +108,7 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
   FingerprintCollector prints(&m.ProjectFingerprints);
 
   FormPosition at(m);
-  KeywordLine upper;  // keywords are searched in upper case
+  KeywordLine upper;  // upper-case keywords, letter case ignored
   QString word;       // the command word of a gadget line, upper-cased
   SharedTexts types;  // one copy of each gadget command word
   for (qsizetype i = 0; i < m.FormCode.size(); ++i) {

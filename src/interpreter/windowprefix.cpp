@@ -88,11 +88,10 @@ LineResult PrefixLine(QString& line, QString& prefix, const NameSet& commands, q
   const qsizetype semicolon = FindText(line, QLatin1Char(';'));
   if (semicolon >= 1 && semicolon <= 9) return LineResult::Done;
   if (!line.contains(QLatin1Char('('))) return LineResult::Done;  // every keyword holds "("
-  // Keywords are searched in the upper-cased line, made again whenever a
-  // prefix has changed the line.
+  // The keyword index is made again whenever a prefix has changed the line.
   keys.Reset(line);
-  auto has = [&](QStringView keyword) {
-    if (keys.upper().size() != line.size()) keys.Reset(line);
+  auto has = [&](const Keyword& keyword) {
+    if (keys.text().data() != line.constData() || keys.text().size() != line.size()) keys.Reset(line);
     return keys.Find(keyword);
   };
 
@@ -130,7 +129,7 @@ LineResult PrefixLine(QString& line, QString& prefix, const NameSet& commands, q
   }
 
   // The two gadgets a splitter or MDI gadget joins.
-  for (QStringView keyword : {QStringView(u"SPLITTERGADGET("), QStringView(u"MDIGADGET(")}) {
+  for (const Keyword& keyword : {Keyword(u"SPLITTERGADGET("), Keyword(u"MDIGADGET(")}) {
     qsizetype p = has(keyword);
     if (!p) continue;
     for (int i = 0; i < 5; ++i) p = FindText(line, QLatin1Char(','), p) + 1;

@@ -192,17 +192,19 @@ TEST(TextOps, KeywordLineFindsWhatFindKeywordFinds) {
       u"Procedure OpenWindow_0(x = 0, y = 0)",
       u"\u00E9(#\u00C9(#",
       u"a_(b) 1( z (",  // "(" after "_", a digit and a blank
+      u"  endprocedureX EndProcedure",
+      u"EndProcedur",
   };
   const char16_t* keywords[] = {u"BUTTONGADGET(#", u"OPENWINDOW(#", u"(#", u"(", u"PROCEDURE ", u"OPENWINDOW_0(",
-                                u"(X", u"\u00C9(#", u"GADGET(#B", u"A_(", u"1(", u"Z (", u"B(", u"Z("};
+                                u"(X", u"\u00C9(#", u"GADGET(#B", u"A_(", u"1(", u"Z (", u"B(", u"Z(",
+                                u"ENDPROCEDURE", u"URE", u" ", u"E"};
   KeywordLine keys;
   for (const char16_t* l : lines) {
     const QString line = Q(l);
     keys.Reset(line);
-    EXPECT_EQ(keys.upper(), UpperCase(line));
     for (const char16_t* k : keywords)
       for (qsizetype start : {-1, 0, 1, 2, 16, 40, 200}) {
-        EXPECT_EQ(keys.Find(Q(k), start), FindKeyword(line, Q(k), start))
+        EXPECT_EQ(keys.Find(Keyword(Q(k)), start), FindKeyword(line, Q(k), start))
             << "line " << line.toStdString() << " keyword " << Q(k).toStdString() << " start " << start;
       }
   }
