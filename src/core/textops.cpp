@@ -191,7 +191,7 @@ void KeywordLine::Reset(QStringView text) {
   }
 }
 
-qsizetype KeywordLine::Find(const Keyword& keyword, qsizetype start) const {
+qsizetype KeywordLine::Search(const Keyword& keyword, qsizetype start) const {
   const qsizetype n = text_.size(), k = keyword.size(), q = keyword.paren();
   if (n == 0 || k == 0 || start > n) return 0;
   if (start < 1) start = 1;
@@ -215,8 +215,6 @@ qsizetype KeywordLine::Find(const Keyword& keyword, qsizetype start) const {
     }
     return 0;
   }
-  // Most keywords end in a letter no "(" of the line follows.
-  if (q > 0 && !(beforeParen_ & BeforeParenBit(kw[q - 1]))) return 0;
   // Every occurrence has its last "(" on one of the line's, in the same order.
   for (qsizetype paren : parens_) {
     const qsizetype s = paren - q;

@@ -73,6 +73,8 @@ class Keyword {
   constexpr qsizetype paren() const { return paren_; }
   // The index of the unit a search without a "(" scans for.
   constexpr qsizetype anchor() const { return anchor_; }
+  // The unit before the last "(", upper-cased (0 when there is none).
+  constexpr char16_t beforeParen() const { return paren_ > 0 ? text_[paren_ - 1].unicode() : 0; }
 
  private:
   constexpr Keyword(QStringView text, int) : text_(text) {
@@ -107,9 +109,14 @@ class KeywordLine {
   void Reset(QStringView text);
   // The line the searches look at.
   QStringView text() const { return text_; }
-  qsizetype Find(const Keyword& keyword, qsizetype start = 1) const;
+  qsizetype Find(const Keyword& keyword, qsizetype start = 1) const {
+    // Most keywords end in a letter no "(" of the line follows.
+    if (keyword.paren() > 0 && !(beforeParen_ & BeforeParenBit(keyword.beforeParen()))) return 0;
+    return Search(keyword, start);
+  }
 
  private:
+  qsizetype Search(const Keyword& keyword, qsizetype start) const;
   // A bit per letter A to Z (either case), and one for any other character.
   static quint32 BeforeParenBit(char16_t c) {
     c = UpperChar16(c);
