@@ -4,22 +4,26 @@
 #include "core/contenthash.h"
 #include "core/model.h"
 #include "core/textio.h"
+#include "core/textops.h"
+
+#include <QStringEncoder>
+#include <initializer_list>
 
 namespace hw {
 namespace {
 
 const QLatin1String kFingerprintHeader("[FINGERPRINT]");
 
-// The project file line by line, each given to put(QStringView): the
-// sections every version reads, then the fingerprints. A fingerprint is
-// "Kind|Name|Window|Text": constants and window names hold no "|", so the
-// text, which may, comes last.
+// The project file line by line, each given to put as the parts it is
+// made of: the sections every version reads, then the fingerprints. A
+// fingerprint is "Kind|Name|Window|Text": constants and window names hold
+// no "|", so the text, which may, comes last.
 template <typename Emit>
 void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
   auto section = [&](QStringView header, const QStringList& entries) {
-    put(header);
-    for (const QString& e : entries) put(e);
-    put(QStringView());
+    put({header});
+    for (const QString& e : entries) put({e});
+    put({});
   };
   section(u"[FILES]", m.CommonFileList);
   QStringList switches;
@@ -34,77 +38,140 @@ void WriteProjectFile(const Model& m, bool currentRun, Emit put) {
   section(u"[GADGET]", currentRun ? m.gadgetNames() : m.ProjectGadgets);
   // After the sections every version reads: a reader that does not know
   // this one skips its lines.
-  put(u"[FINGERPRINT]");
-  QString line;
+  put({u"[FINGERPRINT]"});
   for (const Fingerprint& f : currentRun ? m.Fingerprints : m.ProjectFingerprints) {
-    line.resize(0);  // the buffer is reused from line to line
-    if (f.Kind >= 0 && f.Kind <= 9) line += QChar(u'0' + f.Kind);
-    else line += QString::number(f.Kind);
-    line += u'|';
-    line += f.Name;
-    line += u'|';
-    line += f.Window;
-    line += u'|';
-    line += f.Text;
-    put(line);
+    const char16_t digit = char16_t(u'0' + f.Kind);
+    const QString number = f.Kind >= 0 && f.Kind <= 9 ? QString() : QString::number(f.Kind);
+    const QStringView kind = number.isNull() ? QStringView(&digit, 1) : QStringView(number);
+    put({kind, u"|", f.Name, u"|", f.Window, u"|", f.Text});
   }
-  put(QStringView());
+  put({});
 }
 
 // A line of the fingerprint section; false for a line that is not one.
 // The objects of a window follow each other, so a window equal to the
 // previous line's shares its text, and a name that is the next one of its
 // kind's list (as the file writes them) shares the list's.
-bool ParseFingerprint(const QString& line, Fingerprint* f, const QString& previousWindow, const Model& m,
+bool ParseFingerprint(QStringView line, Fingerprint* f, const QString& previousWindow, const Model& m,
                       qsizetype (&next)[KindGadget + 1]) {
-  const qsizetype a = line.indexOf(QLatin1Char('|'));
-  const qsizetype b = a < 0 ? -1 : line.indexOf(QLatin1Char('|'), a + 1);
-  const qsizetype c = b < 0 ? -1 : line.indexOf(QLatin1Char('|'), b + 1);
-  if (c < 0) return false;
+  qsizetype bars[3];
+  int found = 0;
+  for (qsizetype i = 0; i < line.size() && found < 3; ++i)
+    if (line[i] == u'|') bars[found++] = i;
+  if (found < 3) return false;
+  const qsizetype a = bars[0], b = bars[1], c = bars[2];
   bool ok = false;
-  f->Kind = QStringView(line).left(a).toInt(&ok);
-  const QStringView name = QStringView(line).mid(a + 1, b - a - 1);
-  const QStringList* names = ok && f->Kind >= KindWindow && f->Kind <= KindGadget ? &m.ProjectList(f->Kind) : nullptr;
-  if (names && next[f->Kind] < names->size() && names->at(next[f->Kind]) == name)
-    f->Name = names->at(next[f->Kind]++);
+  if (a == 1 && line[0] >= u'0' && line[0] <= u'9') {
+    f->Kind = line[0].unicode() - u'0';
+    ok = true;
+  } else {
+    f->Kind = line.left(a).toInt(&ok);
+  }
+  if (!ok || f->Kind < KindWindow || f->Kind > KindGadget || b == a + 1) return false;
+  const QStringView name = line.mid(a + 1, b - a - 1);
+  const QStringList& names = m.ProjectList(f->Kind);
+  if (next[f->Kind] < names.size() && names.at(next[f->Kind]) == name)
+    f->Name = names.at(next[f->Kind]++);
   else
     f->Name = name.toString();
-  const QStringView window = QStringView(line).mid(b + 1, c - b - 1);
+  const QStringView window = line.mid(b + 1, c - b - 1);
   f->Window = window == previousWindow ? previousWindow : window.toString();
-  f->Text = line.mid(c + 1);
-  return ok && f->Kind >= KindWindow && f->Kind <= KindGadget && !f->Name.isEmpty();
+  f->Text = line.mid(c + 1).toString();
+  return true;
 }
+
+// Reads the project file line by line into the model.
+class ProjectReader {
+ public:
+  explicit ProjectReader(Model& m) : m_(m) {}
+
+  void Line(QStringView line) {
+    if (line.startsWith(u'[')) {
+      Enter(line);
+    } else if (line.isEmpty()) {
+      section_ = Section::None;
+      target_ = nullptr;
+    } else if (target_) {
+      target_->append(line.toString());
+    } else if (section_ == Section::Fingerprint) {
+      Fingerprint f;
+      const QList<Fingerprint>& prints = m_.ProjectFingerprints;
+      if (ParseFingerprint(line, &f, prints.isEmpty() ? QString() : prints.constLast().Window, m_, nextName_))
+        m_.ProjectFingerprints.append(std::move(f));
+    } else if (section_ == Section::Switch) {
+      QString s = line.toString();
+      s.remove(QLatin1Char(';'));
+      const QStringList parts = s.split(QLatin1Char('='));
+      const QString value = parts.size() > 1 ? parts[1] : QString();
+      for (int i = 0; i < SwitchCount; ++i)
+        if (parts[0] == QLatin1String(kSwitchKeys[i])) m_.Switch[i] = ParseSwitchValue(value);
+    }
+  }
+
+ private:
+  enum class Section { None, List, Switch, Fingerprint, Other };
+
+  void Enter(QStringView header) {
+    struct Named {
+      const char16_t* header;
+      QStringList Model::*list;
+    };
+    static const Named kLists[] = {
+        {u"[FILES]", &Model::CommonFileList},       {u"[WINDOW]", &Model::ProjectWindows},
+        {u"[MENU]", &Model::ProjectMenus},          {u"[MENUITEM]", &Model::ProjectMenuItems},
+        {u"[STATUSBAR]", &Model::ProjectStatusBars}, {u"[TOOLBAR]", &Model::ProjectToolBars},
+        {u"[GADGET]", &Model::ProjectGadgets},
+    };
+    target_ = nullptr;
+    section_ = Section::Other;
+    for (const Named& n : kLists)
+      if (header == QStringView(n.header)) {
+        target_ = &(m_.*n.list);
+        section_ = Section::List;
+      }
+    if (target_ == &m_.CommonFileList) m_.ProjectHasFiles = true;
+    if (header == QStringView(u"[SWITCH]")) section_ = Section::Switch;
+    if (header == kFingerprintHeader) section_ = Section::Fingerprint;
+  }
+
+  Model& m_;
+  Section section_ = Section::None;
+  QStringList* target_ = nullptr;
+  qsizetype nextName_[KindGadget + 1] = {};  // per kind: the list entry the next fingerprint may share
+};
 
 }  // namespace
 
 QStringList ProjectFileLines(const Model& m, bool currentRun) {
   QStringList out;
-  WriteProjectFile(m, currentRun, [&](QStringView line) { out.append(line.toString()); });
+  WriteProjectFile(m, currentRun, [&](std::initializer_list<QStringView> parts) { out.append(Concat(parts)); });
   return out;
 }
 
 // Written straight into bytes: the project file of a large project is made
 // on every run, and a list of its lines would double it in memory.
 QByteArray ProjectFileBytes(const Model& m, bool currentRun) {
-  QByteArray bytes;
-  WriteProjectFile(m, currentRun, [&](QStringView line) {
-    // ASCII byte for byte; the rest of a line with other characters
-    // through the encoder.
-    const qsizetype at = bytes.size();
-    bytes.resize(at + line.size() + 1);
-    char* d = bytes.data() + at;
-    const char16_t* u = line.utf16();
-    for (qsizetype i = 0; i < line.size(); ++i) {
-      if (u[i] >= 0x80) {
-        bytes.truncate(at + i);
-        bytes.append(line.mid(i).toUtf8());
-        bytes.append('\n');
-        return;
-      }
-      d[i] = static_cast<char>(u[i]);
-    }
-    d[line.size()] = '\n';
+  // Room for the worst case (three UTF-8 bytes a unit), handed back at the
+  // end.
+  qsizetype room = 0;
+  WriteProjectFile(m, currentRun, [&](std::initializer_list<QStringView> parts) {
+    for (QStringView p : parts) room += 3 * p.size();
+    ++room;
   });
+  QByteArray bytes(room, Qt::Uninitialized);
+  char* d = bytes.data();
+  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  WriteProjectFile(m, currentRun, [&](std::initializer_list<QStringView> parts) {
+    // ASCII byte for byte; the rest of a part with other characters
+    // through the encoder.
+    for (QStringView p : parts) {
+      const qsizetype ascii = CopyAsciiPrefix(p, d);
+      d += ascii;
+      if (ascii < p.size()) d = encoder.appendToBuffer(d, p.mid(ascii));
+    }
+    *d++ = '\n';
+  });
+  bytes.truncate(d - bytes.constData());
   bytes.squeeze();
   return bytes;
 }
@@ -164,52 +231,12 @@ void LoadProjectBytes(Model& m, QByteArray bytes) {
   // A mark written by another editor would hide the first header.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
 
-  QStringList* target = nullptr;
-  QString section;
-  qsizetype nextName[KindGadget + 1] = {};  // per kind: the list entry the next fingerprint may share
-  auto read = [&](const QString& line) {
-    if (line.startsWith(QLatin1Char('['))) {
-      section = line;
-      target = nullptr;
-      if (section == QLatin1String("[FILES]")) {
-        target = &m.CommonFileList;
-        m.ProjectHasFiles = true;
-      }
-      else if (section == QLatin1String("[WINDOW]")) target = &m.ProjectWindows;
-      else if (section == QLatin1String("[MENU]")) target = &m.ProjectMenus;
-      else if (section == QLatin1String("[MENUITEM]")) target = &m.ProjectMenuItems;
-      else if (section == QLatin1String("[STATUSBAR]")) target = &m.ProjectStatusBars;
-      else if (section == QLatin1String("[TOOLBAR]")) target = &m.ProjectToolBars;
-      else if (section == QLatin1String("[GADGET]")) target = &m.ProjectGadgets;
-      return;
-    }
-    if (line.isEmpty()) {
-      section.clear();
-      target = nullptr;
-      return;
-    }
-    if (target) {
-      target->append(line);
-    } else if (section == kFingerprintHeader) {
-      Fingerprint f;
-      if (ParseFingerprint(line, &f, m.ProjectFingerprints.isEmpty() ? QString() : m.ProjectFingerprints.constLast().Window,
-                           m, nextName))
-        m.ProjectFingerprints.append(std::move(f));
-    } else if (section == QLatin1String("[SWITCH]")) {
-      QString s = line;
-      s.remove(QLatin1Char(';'));
-      const QStringList parts = s.split(QLatin1Char('='));
-      const QString value = parts.size() > 1 ? parts[1] : QString();
-      for (int i = 0; i < SwitchCount; ++i)
-        if (parts[0] == QLatin1String(kSwitchKeys[i])) m.Switch[i] = ParseSwitchValue(value);
-    }
-  };
+  ProjectReader reader(m);
   if (IsAsciiBytes(bytes)) {
-    // Line by line through one buffer: most lines (the fingerprints) are
-    // cut into parts and need no string of their own.
-    ForEachAsciiLine(bytes, read);
+    // Line by line through one buffer.
+    ForEachAsciiLine(bytes, [&](const QString& line) { reader.Line(line); });
   } else {
-    for (const QString& line : DecodeLines(bytes, Decoding::PlainUtf8)) read(line);
+    for (const QString& line : DecodeLines(bytes, Decoding::PlainUtf8)) reader.Line(line);
   }
   m.ProjectNamed = true;
   m.ProjectSaved = true;

@@ -341,6 +341,23 @@ int ProbeFormat(FileSystem& fs, const QString& path) {
   return DetectFormat(bytes);
 }
 
+qsizetype CopyAsciiPrefix(QStringView text, char* d) {
+  const char16_t* u = text.utf16();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight units at a time.
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(c, high), _mm_setzero_si128())) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(c, c));
+  }
+#endif
+  for (; i < n && u[i] < 0x80; ++i) d[i] = static_cast<char>(u[i]);
+  return i;
+}
+
 QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless) {
   if (lossless) *lossless = true;
   const bool utf8 = format == FormatUtf8;
@@ -357,17 +374,9 @@ QByteArray EncodeLines(const QStringList& lines, int format, bool* lossless) {
   for (const QString& l : lines) {
     const char16_t* u = reinterpret_cast<const char16_t*>(l.utf16());
     const qsizetype n = l.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // The common ASCII part, eight units at a time.
-    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-    for (; i + 8 <= n; i += 8, d += 8) {
-      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(c, high), _mm_setzero_si128())) != 0xFFFF) break;
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(c, c));
-    }
-#endif
-    while (i < n && u[i] < 0x80) *d++ = static_cast<char>(u[i++]);
+    // The common ASCII part first.
+    qsizetype i = CopyAsciiPrefix(l, d);
+    d += i;
     if (i < n) {
       if (utf8) {
         d = encoder.appendToBuffer(d, QStringView(u + i, n - i));

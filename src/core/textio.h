@@ -45,6 +45,9 @@ struct TextFormat {
 // without a mark always matches.
 bool BytesMatchMark(const QByteArray& bytes);
 
+// Copies the leading ASCII units of text to d as bytes (d holds room for
+// all of them); returns how many were copied.
+qsizetype CopyAsciiPrefix(QStringView text, char* d);
 // Whether every byte is ASCII (below 0x80).
 bool IsAsciiBytes(QByteArrayView bytes);
 // Calls f with each line of ASCII bytes, split as DecodeLines splits them.

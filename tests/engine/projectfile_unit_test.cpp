@@ -292,12 +292,34 @@ TEST(ProjectFileFingerprints, LinesThatAreNoFingerprintAreSkipped) {
       {"0|W_OK|W|t", false, {}},          // kinds are 1 to 6
       {"7|W_OK|W|t", false, {}},
       {"6||W|t", false, {}},              // no name
+      {"06|W_OK|W|t", true, {KindGadget, "W_OK", "W", "t"}},  // a kind of two digits
+      {"16|W_OK|W|t", false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const Model m = Load(QByteArray("[FINGERPRINT]\n") + c.line + "\n");
     EXPECT_EQ(m.ProjectFingerprints, c.read ? QList<Fingerprint>{c.expected} : QList<Fingerprint>{});
   }
+}
+
+TEST(ProjectFileFingerprints, TextsBeyondAsciiSurviveSaveAndLoad) {
+  // Characters beyond ASCII in every part, after long ASCII runs and at the
+  // very start, and a character outside the 16-bit range.
+  Model m;
+  m.CommonFileList = {QStringLiteral("/p/Fenêtres/Fenêtre_principale.pbf")};
+  m.ProjectWindows = {"W"};
+  m.ProjectGadgets = {"W_OK", "W_Size"};
+  m.ProjectFingerprints = {
+      {KindWindow, "W", "", QStringLiteral("\"Fenêtre principale — 1\"")},
+      {KindGadget, "W_OK", "W", QStringLiteral("ButtonGadget(10, 10, 80, 25, \"Größe ändern\")")},
+      {KindGadget, "W_Size", QStringLiteral("Wé"), QStringLiteral("é") + QString::fromUcs4(U"\U0001F600")},
+  };
+  const QByteArray bytes = ProjectFileBytes(m, false);
+  EXPECT_EQ(bytes, (ProjectFileLines(m, false).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+  const Model back = Load(bytes);
+  EXPECT_EQ(back.CommonFileList, m.CommonFileList);
+  EXPECT_EQ(back.ProjectGadgets, m.ProjectGadgets);
+  EXPECT_EQ(back.ProjectFingerprints, m.ProjectFingerprints);
 }
 
 TEST(ProjectFileFingerprints, OnlyACompletedRunReplacesThem) {
