@@ -145,7 +145,7 @@ qsizetype FindText(QStringView text, QStringView pattern, qsizetype start) {
   return 0;
 }
 
-qsizetype FindKeyword(QStringView text, QStringView keyword, qsizetype start) {
+qsizetype FindIgnoringCase(QStringView text, QStringView keyword, qsizetype start) {
   const qsizetype n = text.size(), k = keyword.size();
   if (n == 0 || k == 0) return 0;
   if (start < 1) start = 1;
@@ -191,36 +191,47 @@ void KeywordLine::Reset(QStringView text) {
   }
 }
 
-qsizetype KeywordLine::Search(const Keyword& keyword, qsizetype start) const {
-  const qsizetype n = text_.size(), k = keyword.size(), q = keyword.paren();
+namespace {
+
+// Whether the k units at t equal the upper-case keyword kw once upper-cased.
+bool MatchesUpper(const char16_t* t, const char16_t* kw, qsizetype k) {
+  for (qsizetype j = 0; j < k; ++j)
+    if (UpperChar16(t[j]) != kw[j]) return false;
+  return true;
+}
+
+}  // namespace
+
+qsizetype FindKeyword(QStringView text, const Keyword& keyword, qsizetype start) {
+  const qsizetype n = text.size(), k = keyword.size();
   if (n == 0 || k == 0 || start > n) return 0;
   if (start < 1) start = 1;
-  const char16_t* t = text_.utf16();
+  const char16_t* t = text.utf16();
   const char16_t* kw = keyword.text().utf16();
-  auto matchesAt = [&](qsizetype s) {
-    for (qsizetype j = 0; j < k; ++j)
-      if (UpperChar16(t[s + j]) != kw[j]) return false;
-    return true;
-  };
-  if (q < 0) {
-    // Scan for the keyword's rarest unit in either case, then compare.
-    const qsizetype a = keyword.anchor();
-    const char16_t upper = kw[a];
-    const bool letter = (upper >= u'A' && upper <= u'Z') || (upper >= 0xC0 && upper <= 0xDE && upper != 0xD7);
-    const char16_t lower = letter ? char16_t(upper + 32) : upper;
-    for (qsizetype j = start - 1 + a; j + (k - a) <= n; ++j) {
-      j = FindEitherUnit(t, j, n - (k - a) + 1, upper, lower);
-      if (j < 0) return 0;
-      if (matchesAt(j - a)) return j - a + 1;
-    }
-    return 0;
+  // Scan for the anchor unit in either case, then compare.
+  const qsizetype a = keyword.anchor();
+  const char16_t upper = kw[a];
+  const bool letter = (upper >= u'A' && upper <= u'Z') || (upper >= 0xC0 && upper <= 0xDE && upper != 0xD7);
+  const char16_t lower = letter ? char16_t(upper + 32) : upper;
+  for (qsizetype j = start - 1 + a; j + (k - a) <= n; ++j) {
+    j = FindEitherUnit(t, j, n - (k - a) + 1, upper, lower);
+    if (j < 0) return 0;
+    if (MatchesUpper(t + j - a, kw, k)) return j - a + 1;
   }
+  return 0;
+}
+
+qsizetype KeywordLine::Search(const Keyword& keyword, qsizetype start) const {
+  const qsizetype q = keyword.paren();
+  if (q < 0) return FindKeyword(text_, keyword, start);
+  const qsizetype n = text_.size(), k = keyword.size();
+  if (start < 1) start = 1;
   // Every occurrence has its last "(" on one of the line's, in the same order.
   for (qsizetype paren : parens_) {
     const qsizetype s = paren - q;
     if (s < start - 1) continue;
     if (s + k > n) return 0;
-    if (matchesAt(s)) return s + 1;
+    if (MatchesUpper(text_.utf16() + s, keyword.text().utf16(), k)) return s + 1;
   }
   return 0;
 }
@@ -248,7 +259,7 @@ QString TrimChar(QStringView text, QChar c) {
 QString TrimSpaces(QStringView text) { return TrimChar(text, QLatin1Char(' ')); }
 
 QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView replacement) {
-  qsizetype p = FindKeyword(text, search, 1);
+  qsizetype p = FindIgnoringCase(text, search, 1);
   if (p == 0) return text.toString();
   QString out;
   out.reserve(text.size() + replacement.size());
@@ -257,7 +268,7 @@ QString ReplaceIgnoringCase(QStringView text, QStringView search, QStringView re
     out.append(text.mid(from - 1, p - from));
     out.append(replacement);
     from = p + search.size();
-    p = from > text.size() ? 0 : FindKeyword(text, search, from);
+    p = from > text.size() ? 0 : FindIgnoringCase(text, search, from);
   }
   out.append(text.mid(from - 1));
   return out;
@@ -270,11 +281,11 @@ namespace hw {
 QString ReplaceWholeWord(const QString& text, QStringView find, QStringView replacement, qsizetype replaceLength) {
   const qsizetype len = find.size();
   const qsizetype replaced = replaceLength < 0 ? len : std::min(replaceLength, len);
-  if (len == 0 || !FindKeyword(text, find, 1)) return text;
+  if (len == 0 || !FindIgnoringCase(text, find, 1)) return text;
   QString out;
   qsizetype copied = 0;  // characters of text already in out
   qsizetype from = 1;
-  while (qsizetype pos = FindKeyword(text, find, from)) {
+  while (qsizetype pos = FindIgnoringCase(text, find, from)) {
     // The character before a match is the last one written, which may come
     // from an earlier replacement.
     const QChar before = pos - 1 > copied ? text[pos - 2] : (out.isEmpty() ? QChar() : out.back());

@@ -43,8 +43,8 @@ qsizetype FindText(QStringView text, QStringView pattern, qsizetype start = 1);
 inline qsizetype FindText(QStringView text, QChar c, qsizetype start = 1) {
   return FindText(text, QStringView(&c, 1), start);
 }
-// As FindText on the upper-cased text and keyword.
-qsizetype FindKeyword(QStringView text, QStringView keyword, qsizetype start = 1);
+// As FindText on the upper-cased text and pattern.
+qsizetype FindIgnoringCase(QStringView text, QStringView pattern, qsizetype start = 1);
 // Highest position at or below start where pattern begins; start 0 means the
 // end of the text.
 qsizetype FindReverse(QStringView text, QStringView pattern, qsizetype start = 0);
@@ -59,8 +59,9 @@ QString TrimSpaces(QStringView text);
 QString TrimChar(QStringView text, QChar c);
 
 // An upper-case keyword with what its searches need worked out once: where
-// its last "(" is, and which of its units is the rarest in code, to scan
-// for when it has no "(". A literal becomes one at compile time.
+// its last "(" is, and the unit a search scans for (that "(", few lines
+// having many, or else the keyword's rarest letter in code). A literal
+// becomes one at compile time.
 class Keyword {
  public:
   template <std::size_t N>
@@ -71,7 +72,7 @@ class Keyword {
   constexpr qsizetype size() const { return text_.size(); }
   // The index of the last "(", or -1.
   constexpr qsizetype paren() const { return paren_; }
-  // The index of the unit a search without a "(" scans for.
+  // The index of the unit a search scans for.
   constexpr qsizetype anchor() const { return anchor_; }
   // The unit before the last "(", upper-cased (0 when there is none).
   constexpr char16_t beforeParen() const { return paren_ > 0 ? text_[paren_ - 1].unicode() : 0; }
@@ -82,6 +83,7 @@ class Keyword {
       if (text[i] == u'(') paren_ = i;
     for (qsizetype i = 1; i < text.size(); ++i)
       if (Rarity(text[i].unicode()) > Rarity(text[anchor_].unicode())) anchor_ = i;
+    if (paren_ >= 0) anchor_ = paren_;
   }
   // Letters by how seldom they occur in upper-cased code; anything else
   // (blanks, digits, punctuation) counts as common.
@@ -97,8 +99,12 @@ class Keyword {
   qsizetype anchor_ = 0;
 };
 
+// As FindIgnoringCase(text, keyword.text(), start), for an upper-case
+// keyword.
+qsizetype FindKeyword(QStringView text, const Keyword& keyword, qsizetype start = 1);
+
 // A line prepared once for many keyword searches: Find(k) equals
-// FindKeyword(line, k.text()) for an upper-case keyword k. A keyword that
+// FindKeyword(line, k) for an upper-case keyword k. A keyword that
 // holds "(" is only compared where the line has a "(", so a line costs one
 // scan however many keywords are tried. The line is not copied: it must
 // stay as it is while the KeywordLine is used.

@@ -53,7 +53,8 @@ struct Line {
   qsizetype Find(const Keyword& upperKeyword) const { return keys.Find(upperKeyword); }
 };
 
-void ConvertFormLine(Line& line) {
+// procedure: whether the line holds "Procedure " (letter case ignored).
+void ConvertFormLine(Line& line, bool procedure) {
   static const std::vector<QString> kUpperText = [] {
     std::vector<QString> v;
     for (const Replacement& r : kFormReplacements) v.push_back(UpperCase(r.search));
@@ -61,7 +62,7 @@ void ConvertFormLine(Line& line) {
   }();
   static const std::vector<Keyword> kUpperSearch(kUpperText.begin(), kUpperText.end());
   // Row 1 needs "PROCEDURE ", rows 3 on "(0"; no replacement adds either.
-  const bool procedure = line.Find(u"PROCEDURE "), zero = line.Find(u"(0");
+  const bool zero = line.Find(u"(0");
   for (size_t i = 0; i < std::size(kFormReplacements); ++i)
     if ((i == 0 ? procedure : i == 1 || zero) && line.Find(kUpperSearch[i]))
       line.Set(ReplaceIgnoringCase(line.text, kFormReplacements[i].search, kFormReplacements[i].replace));
@@ -111,8 +112,8 @@ bool CollectOutsideProcedure(Model& m, const Line& line) {
 
 // A form-designer procedure line: the designer's numbering, then the
 // #PB_Any windows and gadgets kept in variables, then the images.
-void ConvertProcedureLine(Model& m, Line& line, const PBAnyObjects& anyObjects, int* converted) {
-  ConvertFormLine(line);
+void ConvertProcedureLine(Model& m, Line& line, bool procedure, const PBAnyObjects& anyObjects, int* converted) {
+  ConvertFormLine(line, procedure);
   QString text = line.text, var;
   switch (anyObjects.Convert(text, &var)) {
     case PBAnyObjects::Assignment::Converted:
@@ -167,18 +168,23 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     Line line;
     for (QString& text : lines) {
       line.Set(std::move(text));
-      if (line.Find(u"PROCEDURE ")) {
+      // Both keywords hold "PROCEDURE", which most lines lack.
+      bool word = line.Find(u"PROCEDURE");
+      const QChar* read = line.text.constData();
+      const bool procedure = word && line.Find(u"PROCEDURE ");
+      if (procedure) {
         inside = true;
         if (formFile) declarations.ReadProcedureLine(line.text);
       }
       if (inside) {
         if (formFile) {
-          ConvertProcedureLine(m, line, anyObjects, &converted);
+          ConvertProcedureLine(m, line, procedure, anyObjects, &converted);
           window = window || UncommentedCall(line, u"OPENWINDOW(");
         }
         m.FormCode.append(line.text);
       }
-      if (line.Find(u"ENDPROCEDURE")) {
+      if (line.text.constData() != read) word = line.Find(u"PROCEDURE");  // converted
+      if (word && line.Find(u"ENDPROCEDURE")) {
         inside = false;
         AppendSeparatorBlock(m.FormCode);
       }

@@ -10,7 +10,7 @@ namespace {
 
 // The position of an upper-case keyword in the line, when no ";" stands at
 // or before it.
-qsizetype UncommentedKeyword(const QString& line, QStringView upperKeyword) {
+qsizetype UncommentedKeyword(const QString& line, const Keyword& upperKeyword) {
   const qsizetype p = FindKeyword(line, upperKeyword);
   return p && FindReverse(line, QLatin1Char(';'), p) == 0 ? p : 0;
 }

@@ -67,7 +67,7 @@ TEST(TextOps, FindKeywordIgnoresCaseOnBothSides) {
       {u"\u00DF OpenWindow(#W", u"OPENWINDOW(#", 1, 3},
   };
   for (const SearchCase& c : cases)
-    EXPECT_EQ(FindKeyword(Q(c.text), Q(c.pattern), c.start), c.expected)
+    EXPECT_EQ(FindIgnoringCase(Q(c.text), Q(c.pattern), c.start), c.expected)
         << "text '" << Q(c.text).toStdString() << "' keyword '" << Q(c.pattern).toStdString() << "' start "
         << c.start;
 }
@@ -180,7 +180,7 @@ TEST(TextOps, ReplaceIgnoringCaseReplacesEveryOccurrenceOnce) {
         << Q(c.text).toStdString();
 }
 
-TEST(TextOps, KeywordLineFindsWhatFindKeywordFinds) {
+TEST(TextOps, KeywordSearchesFindWhatACaseBlindSearchFinds) {
   // One KeywordLine serves line after line: a long line, then shorter ones,
   // so a buffer kept from an earlier line would show.
   const char16_t* lines[] = {
@@ -197,14 +197,17 @@ TEST(TextOps, KeywordLineFindsWhatFindKeywordFinds) {
   };
   const char16_t* keywords[] = {u"BUTTONGADGET(#", u"OPENWINDOW(#", u"(#", u"(", u"PROCEDURE ", u"OPENWINDOW_0(",
                                 u"(X", u"\u00C9(#", u"GADGET(#B", u"A_(", u"1(", u"Z (", u"B(", u"Z(",
-                                u"ENDPROCEDURE", u"URE", u" ", u"E"};
+                                u"ENDPROCEDURE", u"URE", u" ", u"E", u"A_(B)", u"(B) 1("};
   KeywordLine keys;
   for (const char16_t* l : lines) {
     const QString line = Q(l);
     keys.Reset(line);
     for (const char16_t* k : keywords)
       for (qsizetype start : {-1, 0, 1, 2, 16, 40, 200}) {
-        EXPECT_EQ(keys.Find(Keyword(Q(k)), start), FindKeyword(line, Q(k), start))
+        const qsizetype expected = FindIgnoringCase(line, Q(k), start);
+        EXPECT_EQ(keys.Find(Keyword(Q(k)), start), expected)
+            << "line " << line.toStdString() << " keyword " << Q(k).toStdString() << " start " << start;
+        EXPECT_EQ(FindKeyword(line, Keyword(Q(k)), start), expected)
             << "line " << line.toStdString() << " keyword " << Q(k).toStdString() << " start " << start;
       }
   }
