@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+#include <cstring>
 
 namespace hw {
 
@@ -30,10 +31,11 @@ bool EventBytesFitFormat(const QByteArray& bytes, int format);
 template <typename F>
 void ForEachEventByteLine(const QByteArray& bytes, F&& f) {
   const QByteArrayView body = EventBytesBody(bytes);
+  const char* d = body.data();
   qsizetype start = 0;
   while (start < body.size()) {
-    qsizetype end = body.indexOf('\n', start);
-    if (end < 0) end = body.size();
+    const void* lf = std::memchr(d + start, '\n', size_t(body.size() - start));
+    const qsizetype end = lf ? static_cast<const char*>(lf) - d : body.size();
     f(body.sliced(start, end - start));
     start = end + 1;
   }

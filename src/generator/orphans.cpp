@@ -81,7 +81,7 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
       if (name.isEmpty() || macHandlers.contains(name)) return;
       for (const auto& k : kinds) {
         if (name.size() < k.prefix.size() || !SameUpper(name.left(k.prefix.size()), k.prefix)) continue;
-        if (k.objects->contains(name.mid(k.prefix.size()))) continue;
+        if (k.objects->contains(name.mid(k.prefix.size()))) break;  // no other prefix can match
         if (noted.insert(name.toString()))
           host.Log(QStringLiteral(" -> Note: %1() in %2 has no object any more.").arg(name, QLatin1String(f.file)));
         break;
