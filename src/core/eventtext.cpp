@@ -1,5 +1,9 @@
 #include "core/eventtext.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/model.h"
 #include "core/textio.h"
 
@@ -24,6 +28,21 @@ bool EndsInEditorBlock(QByteArrayView body) {
 }
 
 }  // namespace
+
+qsizetype FindEitherByte(const char* d, qsizetype from, qsizetype n, char a, char b) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i na = _mm_set1_epi8(a), nb = _mm_set1_epi8(b);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, na), _mm_cmpeq_epi8(chunk, nb)));
+    if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; i < n; ++i)
+    if (d[i] == a || d[i] == b) return i;
+  return -1;
+}
 
 QByteArrayView EventBytesBody(const QByteArray& bytes) {
   QByteArrayView body(bytes);

@@ -111,7 +111,8 @@ class HandlerFile {
       AppendSeparatorBlock(lines_);
     }
     if (!kept_.isEmpty()) {
-      ForEachEventByteLine(kept_, [&](QByteArrayView line) { index_.Add(line); });
+      // A line without "Procedure " adds nothing.
+      ForEachEventByteLineHolding(kept_, "Procedure ", [&](QByteArrayView line) { index_.Add(line); });
       index_.AddNoted();
     }
     for (const QString& line : std::as_const(lines_)) index_.Add(line);

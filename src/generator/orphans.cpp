@@ -92,7 +92,7 @@ void NoteOrphanedHandlers(const Model& m, RunHost& host) {
       if (size) check(QStringView(line).mid(start, size));
     }
     QString name;  // a buffer for the names of a kept file's procedures
-    ForEachEventByteLine(*f.kept, [&](QByteArrayView line) {
+    ForEachEventByteLineStartingWith(*f.kept, 'P', [&](QByteArrayView line) {
       const auto [start, size] = DeclaredProcedure(line);
       if (!size) return;
       name.resize(size);

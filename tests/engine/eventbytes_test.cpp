@@ -66,13 +66,49 @@ TEST(EventBytes, KeptOnlyWhenWritingTheLinesBackGivesTheSameBytes) {
     EXPECT_FALSE(hw::EventBytesFitFormat(c.bytes, format == hw::FormatUtf8 ? hw::FormatAscii : hw::FormatUtf8));
     const QStringList lines = hw::DecodeLines(c.bytes, hw::Decoding::Detected);
     EXPECT_EQ(hw::EncodeLines(lines, format), c.bytes);
-    QStringList viaBytes;
-    hw::ForEachEventByteLine(c.bytes, [&](QByteArrayView line) { viaBytes.append(QString::fromLatin1(line)); });
-    EXPECT_EQ(viaBytes, lines);
+    // The byte lines the passes look at are the decoded lines.
+    QStringList viaBytes, expected;
+    hw::ForEachEventByteLineHolding(c.bytes, "Procedure ",
+                                    [&](QByteArrayView line) { viaBytes.append(QString::fromLatin1(line)); });
+    for (const QString& line : lines)
+      if (line.contains(QLatin1String("Procedure "))) expected.append(line);
+    EXPECT_EQ(viaBytes, expected);
     QStringList decoded;
     QByteArray kept = c.bytes;
     EXPECT_EQ(hw::EventLines(decoded, kept), lines);
     EXPECT_TRUE(kept.isEmpty());
+  }
+}
+
+// The lines the searches give are those a filter over every line gives.
+TEST(EventBytes, LineSearchesGiveTheLinesAFilterOverAllLinesGives) {
+  const QByteArray texts[] = {
+      "Procedure A()\n  x\nEndProcedure\n",
+      "\xEF\xBB\xBFProcedure A()\n",                       // after a mark
+      "  \t procedure b() : Procedure c()\n\n\tPROC\n",      // blanks, letter case, two in one line
+      "x = 1 ; Procedure in a comment\nPrint(\"P\")\np",     // mid-line, no final line end
+      "\n\n   \n",                                          // no line with either
+      "Procedure \nProcedure ",                              // the needle at the very end
+      "pP\n Pp\n;P\n",
+  };
+  auto lines = [](const QByteArray& bytes) {
+    QList<QByteArray> out = hw::EventBytesBody(bytes).toByteArray().split('\n');
+    if (!out.isEmpty() && out.constLast().isEmpty()) out.removeLast();
+    return out;
+  };
+  for (const QByteArray& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    QList<QByteArray> holding, holdingExpected, starting, startingExpected;
+    hw::ForEachEventByteLineHolding(text, "Procedure ", [&](QByteArrayView l) { holding.append(l.toByteArray()); });
+    hw::ForEachEventByteLineStartingWith(text, 'P', [&](QByteArrayView l) { starting.append(l.toByteArray()); });
+    for (const QByteArray& l : lines(text)) {
+      if (l.contains("Procedure ")) holdingExpected.append(l);
+      qsizetype b = 0;
+      while (b < l.size() && (l[b] == ' ' || l[b] == '\t')) ++b;
+      if (b < l.size() && (l[b] == 'P' || l[b] == 'p')) startingExpected.append(l);
+    }
+    EXPECT_EQ(holding, holdingExpected);
+    EXPECT_EQ(starting, startingExpected);
   }
 }
 
