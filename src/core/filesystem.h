@@ -45,6 +45,12 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Reads the whole of a regular file; *err gets the reason when it is not Ok.
   virtual ReadStatus Read(const QString& path, QByteArray* contents, QString* err) = 0;
+  // Reads the file unless it holds exactly the expected bytes: *same says
+  // which, and contents gets the file's bytes only when they differ. This
+  // one reads the whole file; a file system may compare it a block at a
+  // time, so that an unchanged file is never copied.
+  virtual ReadStatus ReadIfChanged(const QString& path, const QByteArray& expected, QByteArray* contents, bool* same,
+                                   QString* err);
   // Read for callers to whom a missing file is as bad as an unreadable one.
   bool ReadFile(const QString& path, QByteArray* contents, QString* err) {
     return Read(path, contents, err) == ReadStatus::Ok;
@@ -106,6 +112,8 @@ class RealFileSystem : public FileSystem {
   // Opens nothing but regular files, so a named pipe or a device never
   // blocks the run or feeds it endless bytes.
   ReadStatus Read(const QString& path, QByteArray* contents, QString* err) override;
+  ReadStatus ReadIfChanged(const QString& path, const QByteArray& expected, QByteArray* contents, bool* same,
+                           QString* err) override;
   bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override;
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override;

@@ -61,11 +61,15 @@ QString TrimChar(QStringView text, QChar c);
 // An upper-case keyword with what its searches need worked out once: where
 // its last "(" is, and the unit a search scans for (that "(", few lines
 // having many, or else the keyword's rarest letter in code). A literal
-// becomes one at compile time.
+// becomes one at compile time (a literal with a lower-case letter does not
+// compile); a keyword views its text.
 class Keyword {
  public:
   template <std::size_t N>
-  consteval Keyword(const char16_t (&text)[N]) : Keyword(QStringView(text, qsizetype(N - 1)), 0) {}
+  consteval Keyword(const char16_t (&text)[N]) : Keyword(QStringView(text, qsizetype(N - 1)), 0) {
+    for (std::size_t i = 0; i + 1 < N; ++i)
+      if (text[i] >= u'a' && text[i] <= u'z') throw "a keyword is written in upper case";
+  }
   explicit constexpr Keyword(QStringView text) : Keyword(text, 0) {}
 
   constexpr QStringView text() const { return text_; }

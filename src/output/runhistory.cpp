@@ -72,9 +72,12 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
   };
   QList<Change> changes;
   for (PlannedWrite& w : plan.files) {
+    // Most files of a run are unchanged (EventGadget.pb of a large project
+    // among them): they are compared, not copied.
     QByteArray current;
-    const bool existed = fs.Read(w.path, &current, nullptr) == ReadStatus::Ok;
-    w.unchanged = existed && current == w.bytes;
+    bool same = false;
+    const bool existed = fs.ReadIfChanged(w.path, w.bytes, &current, &same, nullptr) == ReadStatus::Ok;
+    w.unchanged = existed && same;
     if (!w.unchanged) changes.append({&w, existed, std::move(current)});
   }
   plan.marked = true;
