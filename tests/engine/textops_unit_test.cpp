@@ -213,6 +213,24 @@ TEST(TextOps, KeywordSearchesFindWhatACaseBlindSearchFinds) {
   }
 }
 
+TEST(TextOps, SearchesFindEveryPositionAroundTheirBlocks) {
+  // Lines of every length up to three blocks of eight units, the unit
+  // searched for at every place (or nowhere), each start: the first match at
+  // or after the start, as a plain search gives it.
+  for (qsizetype n = 1; n <= 24; ++n)
+    for (qsizetype at = -1; at < n; ++at) {
+      QString line(n, QLatin1Char('x'));
+      if (at >= 0) line[at] = QLatin1Char('(');
+      if (at >= 0 && at + 1 < n) line[at + 1] = QLatin1Char('p');
+      for (qsizetype start = 1; start <= n; ++start) {
+        const qsizetype expected = at >= start - 1 ? at + 1 : 0;
+        EXPECT_EQ(FindText(line, QLatin1Char('('), start), expected) << n << " " << at << " " << start;
+        EXPECT_EQ(FindKeyword(line, u"(P", start), at >= 0 && at + 1 < n ? expected : 0) << n << " " << at;
+        EXPECT_EQ(FindKeyword(line, u"XP", start), FindIgnoringCase(line, u"XP", start)) << n << " " << at;
+      }
+    }
+}
+
 TEST(TextOps, SameUpperAndTrimmedView) {
   struct Case {
     const char16_t* a;
