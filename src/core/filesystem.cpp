@@ -267,7 +267,7 @@ ReadStatus RealFileSystem::ReadIfChanged(const QString& path, const QByteArray& 
       }
       used += n;
     }
-    if (used == data.size()) data.resize(used + 1);
+    data.resize(used + 1);  // room for the read that finds the end
   } else {
     data.resize(qsizetype(st.st_size) + 1);
   }
