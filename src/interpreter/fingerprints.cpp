@@ -61,7 +61,7 @@ void ForEachArgument(QStringView line, F&& f) {
       start = i + 1;
     }
   }
-  f(TrimBlanks(line.mid(qMin(start, n))));
+  f(TrimBlanks(line.mid(start)));
 }
 
 // Takes the pieces of a call text and compares them with the text the
