@@ -276,12 +276,7 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
            hw::PlanOutputFiles(m, ctx.plan);
            hw::KeepFilesThatDoNotMatchTheirMark(m, host, ctx.plan);
            ctx.plan.Add(m.ProjectFile, hw::ProjectFileBytes(m, true));
-           QString failed;
-           if (!hw::PlanHistoryEntry(m.projectFolder(), ctx.plan, fs, &failed)) return false;
-           if (!hw::CommitPlan(ctx.plan, fs, host, m.projectFolder())) return false;
-           hw::PruneHistory(m.projectFolder(), fs);
-           hw::RunCommit(m);
-           return true;
+           return hw::CommitRun(m, ctx.plan, fs, host);
          }},
     });
   }

@@ -6,11 +6,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QTimeZone>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,14 +61,15 @@ QString ReplaceRefusal(const QString& target) {
 }
 
 // A name in the folder of target that no file has yet.
-QString TempNameBeside(const QString& target) {
+QString TempNameBeside(const QString& target, const QString& tag = QString()) {
   const QString dir = QFileInfo(target).path();
   static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const QString lead = dir + QLatin1Char('/') + QLatin1String(kTempPrefix) + (tag.isEmpty() ? QString() : tag + QLatin1Char('-'));
   QString name;
   do {
     QString suffix;
     for (int i = 0; i < 8; ++i) suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(36)]);
-    name = dir + QLatin1Char('/') + QLatin1String(kTempPrefix) + suffix + QLatin1String(kTempSuffix);
+    name = lead + suffix + QLatin1String(kTempSuffix);
   } while (QFileInfo::exists(name));
   return name;
 }
@@ -123,7 +126,7 @@ class RealFolderLock : public FolderLock {
 }  // namespace
 
 bool RealFileSystem::WriteFile(const QString& path, const QByteArray& contents, QString* err) {
-  std::unique_ptr<TempFile> temp = CreateTemp(path, err);
+  std::unique_ptr<TempFile> temp = CreateTemp(path, QString(), err);
   if (!temp) return false;
   const QString tempPath = temp->path();
   const bool written = temp->Write(contents, err) && temp->Flush(err) && temp->Close(err);
@@ -133,14 +136,14 @@ bool RealFileSystem::WriteFile(const QString& path, const QByteArray& contents, 
   return false;
 }
 
-std::unique_ptr<TempFile> RealFileSystem::CreateTemp(const QString& target, QString* err) {
+std::unique_ptr<TempFile> RealFileSystem::CreateTemp(const QString& target, const QString& tag, QString* err) {
   const QString refusal = ReplaceRefusal(target);
   if (!refusal.isEmpty()) {
     if (err) *err = refusal;
     return nullptr;
   }
   const QFileInfo info(target);
-  auto temp = std::make_unique<RealTempFile>(TempNameBeside(target));
+  auto temp = std::make_unique<RealTempFile>(TempNameBeside(target, tag));
   if (!temp->Open(info.permissions(), info.exists(), err)) {
     const QString path = temp->path();
     temp.reset();
@@ -180,11 +183,11 @@ bool RealFileSystem::CopyToTemp(const QString& from, const QString& target, QStr
   return true;
 }
 
-bool RealFileSystem::LinkToTemp(const QString& target, QString* tempPath, QString* err) {
+bool RealFileSystem::LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) {
 #if defined(Q_OS_UNIX)
   const QByteArray from = QFile::encodeName(target);
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const QString temp = TempNameBeside(target);
+    const QString temp = TempNameBeside(target, tag);
     if (::link(from.constData(), QFile::encodeName(temp).constData()) == 0) {
       *tempPath = temp;
       return true;
@@ -194,12 +197,13 @@ bool RealFileSystem::LinkToTemp(const QString& target, QString* tempPath, QStrin
   if (err) *err = SystemReason(errno);
   return false;
 #elif defined(Q_OS_WIN)
-  const QString temp = TempNameBeside(target);
+  const QString temp = TempNameBeside(target, tag);
   if (!win::HardLink(target, temp, err)) return false;
   *tempPath = temp;
   return true;
 #else
   Q_UNUSED(target);
+  Q_UNUSED(tag);
   Q_UNUSED(tempPath);
   if (err) *err = SystemReason(ENOSYS);
   return false;
@@ -301,6 +305,25 @@ bool RealFileSystem::IsFile(const QString& path) { return QFileInfo(path).isFile
 
 bool RealFileSystem::IsDir(const QString& path) { return QFileInfo(path).isDir(); }
 
+FileStamp RealFileSystem::Stamp(const QString& path) {
+  FileStamp stamp;
+#if defined(Q_OS_UNIX)
+  struct stat st;
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.size = st.st_size;
+  stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.id = quint64(st.st_ino) ^ (quint64(st.st_dev) << 40);
+#else
+  const QFileInfo info(path);
+  if (!info.exists()) return stamp;
+  stamp.exists = true;
+  stamp.size = info.size();
+  stamp.modified = info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch() * 1000000;
+#endif
+  return stamp;
+}
+
 QString RealFileSystem::LinkTarget(const QString& path) {
   const QFileInfo info(path);
   return info.isSymLink() ? info.symLinkTarget() : QString();
@@ -348,12 +371,43 @@ bool RealFileSystem::CanWrite(const QString& path, QString* err) {
 }
 
 bool RealFileSystem::ListFiles(const QString& dir, QStringList* names) {
-  QDir d(dir);
-  if (!d.exists() || !d.isReadable()) return false;
   // Regular files and links to them: a link that points nowhere, a named
   // pipe or a device holds nothing to copy.
+#if defined(Q_OS_UNIX)
+  // Read with the system's own calls, which say when a listing fails; a
+  // folder that cannot be opened or read to its end is not an empty one.
+  const QByteArray path = QFile::encodeName(dir.isEmpty() ? QStringLiteral(".") : dir);
+  DIR* d = ::opendir(path.constData());
+  if (!d) return false;
+  QStringList found;
+  bool ok = true;
+  for (;;) {
+    errno = 0;
+    const struct dirent* e = ::readdir(d);
+    if (!e) {
+      ok = errno == 0;
+      break;
+    }
+    const char* name = e->d_name;
+    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+    if (e->d_type != DT_REG) {
+      if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+      struct stat st;
+      if (::fstatat(::dirfd(d), name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    }
+    found.append(QFile::decodeName(name));
+  }
+  ::closedir(d);
+  if (!ok) return false;
+  found.sort();
+  *names = std::move(found);
+  return true;
+#else
+  QDir d(dir);
+  if (!d.exists() || !d.isReadable()) return false;
   *names = d.entryList(QDir::Files | QDir::Hidden, QDir::Name);
   return true;
+#endif
 }
 
 }  // namespace hw

@@ -31,9 +31,25 @@ class FolderLock {
 
 enum class LockStatus { Locked, HeldByOther, Failed };
 
-// Temporary files beside their targets are named ".hookwright-<random>.tmp".
+// Temporary files beside their targets are named ".hookwright-<random>.tmp",
+// or with a tag ".hookwright-<tag>-<random>.tmp": a run tags the files it
+// stages so that it can tell its own leftovers in a folder other projects
+// write to as well.
 inline constexpr char kTempPrefix[] = ".hookwright-";
 inline constexpr char kTempSuffix[] = ".tmp";
+
+// What a file looks like from outside, without reading it: equal stamps
+// mean the file was not replaced or written in between (as far as the
+// file system's clock can tell).
+struct FileStamp {
+  bool exists = false;
+  qint64 size = 0;
+  // Nanoseconds where the system has them. (Not the status change time: a
+  // second name given to the file changes that.)
+  qint64 modified = 0;
+  quint64 id = 0;  // the file's number on its device
+  bool operator==(const FileStamp&) const = default;
+};
 
 // What reading a file found. Only a path where nothing exists is Missing;
 // anything there that cannot be read whole (no permission, a folder, a
@@ -62,13 +78,16 @@ class FileSystem {
   virtual bool CreateIfMissing(const QString& path, QString* err) = 0;
   virtual bool IsFile(const QString& path) = 0;
   virtual bool IsDir(const QString& path) = 0;
+  // The stamp of what is at path now; exists is false when nothing is.
+  virtual FileStamp Stamp(const QString& path) = 0;
   // Where a symbolic link points (also when its target is gone); empty when
   // the path itself is no link.
   virtual QString LinkTarget(const QString& path) = 0;
   // Creates a folder readable, writable and searchable by its owner only.
   virtual bool MakeOwnerOnlyDir(const QString& path) = 0;
   // Names of the plain files directly inside a folder; false when the folder
-  // cannot be read.
+  // does not exist or cannot be read whole (a listing that fails half-way
+  // is never taken for a shorter folder).
   virtual bool ListFiles(const QString& dir, QStringList* names) = 0;
   // Whether a run could put a new file at path, as a commit does (a
   // temporary file in the same folder renamed over it): an existing file
@@ -78,10 +97,10 @@ class FileSystem {
   virtual bool CanWrite(const QString& path, QString* err) = 0;
 
   // Staged replacement: a fresh temporary file in the folder of target,
-  // with target's permissions when it exists. Fails when target exists and
-  // the user may not write it, so that a read-only file is never replaced
-  // behind the user's back.
-  virtual std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) = 0;
+  // with target's permissions when it exists, named with tag when it is not
+  // empty. Fails when target exists and the user may not write it, so that
+  // a read-only file is never replaced behind the user's back.
+  virtual std::unique_ptr<TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) = 0;
   // Copies from into a fresh temporary file beside target (checked as
   // CreateTemp does) and forces the copy to disk; its name goes to
   // *tempPath.
@@ -90,7 +109,7 @@ class FileSystem {
   // a fresh temporary name, which goes to *tempPath. It keeps the file's
   // content when a rename replaces target, without copying a byte. False
   // where the file system has no hard links.
-  virtual bool LinkToTemp(const QString& target, QString* tempPath, QString* err) = 0;
+  virtual bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) = 0;
   // Moves from over to in one step, replacing to.
   virtual bool Rename(const QString& from, const QString& to, QString* err) = 0;
   virtual bool Remove(const QString& path, QString* err) = 0;
@@ -118,13 +137,14 @@ class RealFileSystem : public FileSystem {
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override;
   bool IsDir(const QString& path) override;
+  FileStamp Stamp(const QString& path) override;
   QString LinkTarget(const QString& path) override;
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
   bool CanWrite(const QString& path, QString* err) override;
-  std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) override;
+  std::unique_ptr<TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
-  bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;
+  bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override;
   bool SyncFolder(const QString& dir, QString* err) override;

@@ -77,6 +77,7 @@ void RunReset(Model& m) {
     l->clear();
   for (QByteArray* b : {&m.EventMenuBytes, &m.EventGadgetBytes, &m.EventWindowBytes}) b->clear();
   m.Language.clear();
+  m.ReadHashes.clear();
   m.Fingerprints.clear();
 }
 

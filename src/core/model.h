@@ -169,6 +169,11 @@ struct Model {
   // byte-order mark: they are left as they are.
   QStringList MarkMismatches;
   QStringList IncludeCode;
+  // What each file the run bases a new version on held when it was read
+  // (ReadStatus and ContentHash, see output/writeplan.h): a missing file
+  // is "" and an unreadable one is never noted. The commit replaces a file
+  // only while it still holds that.
+  QHash<QString, QByteArray> ReadHashes;
   LanguageMap Language;
   QList<Fingerprint> Fingerprints;  // of this run's objects, in collection order
 

@@ -1,6 +1,7 @@
 // Loads the developer's existing generated files (or the built-in starting
 // code) and the language catalog at the start of a run.
 
+#include "core/contenthash.h"
 #include "core/eventtext.h"
 #include "core/filesystem.h"
 #include "core/host.h"
@@ -21,6 +22,7 @@ struct Loader {
   RunHost& host;
   FileSystem& fs;
   QStringList* mismatches;  // files whose bytes do not match their mark
+  QHash<QString, QByteArray>* reads;  // what each file held (Model::ReadHashes)
 };
 
 // Reads a file of the project folder. A missing file leaves *dest empty; a
@@ -37,6 +39,7 @@ bool LoadLines(const Loader& l, const QString& path, QStringList* dest, bool* mi
     l.host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
     return false;
   }
+  l.reads->insert(path, status == ReadStatus::Ok ? ContentHash(bytes) : QByteArray());
   if (status == ReadStatus::Ok && kept && dest->isEmpty() && CanKeepEventBytes(bytes)) {
     *kept = std::move(bytes);
     return true;
@@ -92,7 +95,7 @@ bool LoadExistingCode(Model& m, RunHost& host, FileSystem& fs) {
   m.EventMainCode = EventMainTemplate(m.sw(SwMacMenuEvents));
   m.MarkMismatches.clear();
   for (QByteArray* kept : {&m.EventMenuBytes, &m.EventGadgetBytes, &m.EventWindowBytes}) kept->clear();
-  const Loader l{host, fs, &m.MarkMismatches};
+  const Loader l{host, fs, &m.MarkMismatches, &m.ReadHashes};
   // Every file is tried, so that the log names all that cannot be read.
   bool ok = LoadOrTemplate(l, folder + QStringLiteral("Main.pb"), kMainTemplate, &m.MainCode);
   ok &= LoadOrTemplate(l, folder + QStringLiteral("LoadLanguage.pb"), kLoadLanguageTemplate, &m.LoadLanguageCode);

@@ -3,6 +3,7 @@
 // read in (mark included) and with its own line ends, so nothing but the
 // renamed names differs.
 
+#include "core/contenthash.h"
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
@@ -67,6 +68,7 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
       host.Log(QStringLiteral(" -> Error OpenFile ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
       return false;
     }
+    m.ReadHashes.insert(path, ContentHash(bytes));
     TextFormat format;
     LinesWithEnds text = SplitKeepingEnds(DecodeDetected(bytes, &format));
     m.IncludeCode = text.lines;

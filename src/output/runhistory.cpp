@@ -2,11 +2,13 @@
 
 #include <QByteArrayList>
 #include <QCryptographicHash>
-#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "core/contenthash.h"
 #include "core/filesystem.h"
+#include "core/host.h"
+#include "core/projectpaths.h"
 #include "output/writeplan.h"
 
 namespace hw {
@@ -64,21 +66,40 @@ bool SameAsRecorded(const QByteArray& bytes, const QByteArray& recorded) {
   return HashOf(bytes) == recorded;
 }
 
-bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, QString* failed) {
+bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, RunHost& host) {
   struct Change {
     const PlannedWrite* w;
     bool existed;
     QByteArray before;
   };
+  auto fileError = [&](const QString& path, const QString& reason) {
+    host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
+    return false;
+  };
   QList<Change> changes;
   for (PlannedWrite& w : plan.files) {
     // Most files of a run are unchanged (EventGadget.pb of a large project
-    // among them): they are compared, not copied.
+    // among them): they are compared, not copied. The stamp is taken first,
+    // so that a save after the read shows when the commit looks again.
     QByteArray current;
+    QString reason;
     bool same = false;
-    const bool existed = fs.ReadIfChanged(w.path, w.bytes, &current, &same, nullptr) == ReadStatus::Ok;
+    const FileStamp stamp = fs.Stamp(w.path);
+    const ReadStatus status = fs.ReadIfChanged(w.path, w.bytes, &current, &same, &reason);
+    // A file that is there but cannot be read is never taken for one the
+    // run creates: its old bytes would be missing from the entry, and an
+    // undo would remove it.
+    if (status == ReadStatus::Unreadable) return fileError(w.path, reason);
+    const bool existed = status == ReadStatus::Ok;
     w.unchanged = existed && same;
-    if (!w.unchanged) changes.append({&w, existed, std::move(current)});
+    if (w.unchanged) continue;
+    const FileState found = FileState::Of(status, current);
+    if (w.expected.known && !(found == w.expected)) {
+      LogChangedWhileRunning(host, w.path);
+      return false;
+    }
+    w.check = {true, stamp, found};
+    changes.append({&w, existed, std::move(current)});
   }
   plan.marked = true;
   if (changes.isEmpty()) return true;
@@ -86,19 +107,24 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
   const QString history = HistoryFolder(projectFolder);
   for (const QString& dir : {Folder(projectFolder) + QStringLiteral("Backup"), history.chopped(1)}) {
     fs.MakeOwnerOnlyDir(dir);  // an existing folder is fine
-    if (!fs.IsDir(dir)) {
-      *failed = dir;
-      return false;
-    }
+    if (!fs.IsDir(dir)) return fileError(dir, QStringLiteral("the folder cannot be created"));
   }
+  // The new entry's number follows every entry there is: a folder that
+  // cannot be listed could hide the one it would overwrite.
   int number = 1;
   QStringList names;
-  if (fs.ListFiles(history, &names))
-    for (const QString& name : names) number = std::max(number, NumberOf(name) + 1);
+  if (!fs.ListFiles(history, &names)) return fileError(history, QStringLiteral("the folder cannot be read"));
+  for (const QString& name : names) number = std::max(number, NumberOf(name) + 1);
 
   const QString entry = EntryName(number);
   QByteArray manifest = QByteArray(kHeader) + '\n';
   QList<PlannedWrite> added;
+  auto add = [&](const QString& path, const QByteArray& bytes) {
+    PlannedWrite w;
+    w.path = path;
+    w.bytes = bytes;
+    added.append(std::move(w));
+  };
   for (qsizetype i = 0; i < changes.size(); ++i) {
     const Change& c = changes[i];
     QString stored = c.w->path;
@@ -106,43 +132,71 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
     QString oldName = QStringLiteral("-");
     if (c.existed) {
       oldName = entry + QLatin1Char('-') + QString::number(i + 1) + QLatin1String(kOldSuffix);
-      added.append(PlannedWrite{history + oldName, c.before, false, QString()});
+      add(history + oldName, c.before);
     }
     manifest += "file\t" + QByteArray(c.existed ? "1" : "0") + '\t' + HashOf(c.w->bytes).toHex() + '\t' +
                 Encode(oldName) + '\t' + Encode(stored) + '\n';
   }
   manifest += QByteArray(kEnd) + '\n';
-  added.append(PlannedWrite{history + entry + QLatin1String(kManifestSuffix), manifest, false, QString()});
+  add(history + entry + QLatin1String(kManifestSuffix), manifest);
   for (PlannedWrite& w : added) plan.files.append(std::move(w));
   return true;
 }
 
-QList<HistoryEntry> ReadHistory(const QString& projectFolder, FileSystem& fs) {
+History ReadHistory(const QString& projectFolder, FileSystem& fs) {
   const QString history = HistoryFolder(projectFolder);
-  QList<HistoryEntry> entries;
+  History h;
   QStringList names;
-  if (!fs.ListFiles(history, &names)) return entries;
+  if (!fs.ListFiles(history, &names)) {
+    h.listed = !fs.IsDir(history.chopped(1));  // no history yet
+    if (!h.listed) h.reason = QStringLiteral("the folder cannot be read");
+    return h;
+  }
+  h.listed = true;
   for (const QString& name : names) {
     if (!name.endsWith(QLatin1String(kManifestSuffix)) || name.size() != 6 + 4 || !NumberOf(name)) continue;
     QByteArray bytes;
+    QString reason;
     HistoryEntry e;
     e.number = NumberOf(name);
     e.manifest = history + name;
-    if (fs.Read(e.manifest, &bytes, nullptr) == ReadStatus::Ok && ParseManifest(bytes, projectFolder, history, &e))
-      entries.append(e);
+    const ReadStatus status = fs.Read(e.manifest, &bytes, &reason);
+    if (status == ReadStatus::Missing) continue;  // removed since the listing
+    if (status != ReadStatus::Ok) h.unreadable.append({name, reason});
+    else if (!ParseManifest(bytes, projectFolder, history, &e)) h.unreadable.append({name, QStringLiteral("not a complete entry")});
+    else h.entries.append(e);
   }
-  std::sort(entries.begin(), entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) { return a.number < b.number; });
-  return entries;
+  std::sort(h.entries.begin(), h.entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) { return a.number < b.number; });
+  return h;
 }
 
-void PruneHistory(const QString& projectFolder, FileSystem& fs) {
+void WarnUnreadable(const History& history, RunHost& host) {
+  for (const UnreadableEntry& u : history.unreadable)
+    host.Log(QStringLiteral(" -> Warning: history entry ") + u.name + QStringLiteral(" cannot be read: ") + u.reason +
+             QStringLiteral("; kept."));
+}
+
+void PruneHistory(const QString& projectFolder, FileSystem& fs, RunHost& host) {
   const QString history = HistoryFolder(projectFolder);
-  const QList<HistoryEntry> entries = ReadHistory(projectFolder, fs);
-  QHash<int, bool> keep;
-  for (qsizetype i = std::max<qsizetype>(0, entries.size() - kKeptRuns); i < entries.size(); ++i)
-    keep.insert(entries[i].number, true);
+  const History h = ReadHistory(projectFolder, fs);
+  WarnUnreadable(h, host);
+  if (!h.listed) {
+    host.Log(QStringLiteral(" -> Warning: ") + NativePath(history) + QStringLiteral(" / ") + ErrorText(h.reason) +
+             QStringLiteral("; older runs were not removed from the history."));
+    return;
+  }
+  QSet<int> keep;
+  for (qsizetype i = std::max<qsizetype>(0, h.entries.size() - kKeptRuns); i < h.entries.size(); ++i)
+    keep.insert(h.entries[i].number);
+  for (const UnreadableEntry& u : h.unreadable) keep.insert(NumberOf(u.name));
   QStringList names;
   if (!fs.ListFiles(history, &names)) return;
+  // An entry whose manifest appeared since the first listing is not
+  // judged on this one.
+  for (const QString& name : names)
+    if (name.endsWith(QLatin1String(kManifestSuffix)) && name.size() == 6 + 4 && NumberOf(name) &&
+        !std::any_of(h.entries.begin(), h.entries.end(), [&](const HistoryEntry& e) { return e.number == NumberOf(name); }))
+      keep.insert(NumberOf(name));
   // The manifest goes last, so an entry is never complete with files gone.
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
     return a.endsWith(QLatin1String(kManifestSuffix)) < b.endsWith(QLatin1String(kManifestSuffix));

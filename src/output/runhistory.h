@@ -14,6 +14,7 @@
 namespace hw {
 
 class FileSystem;
+class RunHost;
 struct WritePlan;
 
 inline constexpr int kKeptRuns = 10;
@@ -41,17 +42,39 @@ bool SameAsRecorded(const QByteArray& bytes, const QByteArray& recorded);
 
 // Adds to the plan the history entry of a run: one file with the old bytes
 // of every planned file that changes, and the entry's manifest. Reads each
-// target, marks the plan's unchanged files (so the commit need not read
-// them again), and adds nothing when no file changes. False, with the
-// folder in *failed, when the history folder cannot be made.
-bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, QString* failed);
+// target (checking it against what the run read of it, see CheckTarget),
+// marks the plan's unchanged files (so the commit need not read them
+// again), and adds nothing when no file changes. False, logged, when a
+// target cannot be read or changed since the run read it, or when the
+// history folder cannot be made or listed.
+bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, RunHost& host);
 
-// The complete entries of a project, oldest first. Paths inside the project
-// folder are stored relative to it, so a moved project keeps its history.
-QList<HistoryEntry> ReadHistory(const QString& projectFolder, FileSystem& fs);
+// An entry whose manifest is there but cannot be read.
+struct UnreadableEntry {
+  QString name;  // the manifest's file name
+  QString reason;
+};
+
+struct History {
+  bool listed = false;  // false: the History folder exists but cannot be listed
+  QString reason;       // why it cannot be listed
+  QList<HistoryEntry> entries;  // the complete entries, oldest first
+  QList<UnreadableEntry> unreadable;
+};
+
+// The entries of a project. Paths inside the project folder are stored
+// relative to it, so a moved project keeps its history. A missing History
+// folder is an empty history.
+History ReadHistory(const QString& projectFolder, FileSystem& fs);
+
+// Logs " -> Warning: history entry <name> cannot be read: <reason>; kept."
+// for each unreadable entry.
+void WarnUnreadable(const History& history, RunHost& host);
 
 // Removes all but the newest kKeptRuns entries and the files of entries a
-// run cut short left without their manifest.
-void PruneHistory(const QString& projectFolder, FileSystem& fs);
+// run cut short left without their manifest. Nothing is removed that could
+// not be read: such entries are kept and named in a warning, and a folder
+// that cannot be listed is left alone.
+void PruneHistory(const QString& projectFolder, FileSystem& fs, RunHost& host);
 
 }  // namespace hw

@@ -1,42 +1,91 @@
 // The commit of a run's writes. Nothing replaces a target until every new
 // file is complete on disk, so a full disk, a read-only file or any other
-// failure leaves the project as it was.
+// failure leaves the project as it was; and nothing replaces bytes the run
+// has not seen, so a file saved while the run worked stops it instead of
+// being lost.
 
 #include "output/writeplan.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <memory>
 
+#include "core/contenthash.h"
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/projectpaths.h"
 #include "output/commitrecord.h"
 
 namespace hw {
-namespace {
 
-struct Pending {
-  QString target;
-  QString temp;
-  bool existed = false;
-  // What the target held, for the way back: a second name of the old file
-  // (no copy at all), or where the file system has no hard links its bytes.
-  QString aside;
-  QByteArray before;
-  bool keepAside = false;  // putting it back failed
-  bool copy = false;       // a backup copy
-  bool removal = false;    // removed, not replaced
-};
+FileState FileState::Of(ReadStatus status, const QByteArray& bytes) {
+  FileState s;
+  s.known = status != ReadStatus::Unreadable;
+  s.exists = status == ReadStatus::Ok;
+  if (s.exists) s.hash = ContentHash(bytes);
+  return s;
+}
+
+void LogChangedWhileRunning(RunHost& host, const QString& path) {
+  host.Log(QStringLiteral(" -> Error: ") + NativePath(path) +
+           QStringLiteral(" changed while Hookwright was running; nothing was written. Stop!"));
+}
+
+QString TempTag(const QString& folder) {
+  const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
+  QString path = info.canonicalFilePath();
+  if (path.isEmpty()) path = info.absoluteFilePath();
+  const QByteArray name = path.toUtf8();
+  return QStringLiteral("%1").arg(Xxh64(name.constData(), size_t(name.size())) & 0xffffffffu, 8, 16, QLatin1Char('0'));
+}
+
+namespace {
 
 void LogFileError(RunHost& host, const QString& path, const QString& reason) {
   host.Log(QStringLiteral(" -> Error File ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
 }
 
+// Looks at a target before the commit: its stamp first, then its bytes, so
+// that a change after the look shows in the stamp.
+bool Look(FileSystem& fs, RunHost& host, const QString& path, const FileState& expected, TargetCheck* check,
+          QByteArray* current) {
+  QByteArray bytes;
+  QString reason;
+  const FileStamp stamp = fs.Stamp(path);
+  const ReadStatus status = fs.Read(path, &bytes, &reason);
+  if (status == ReadStatus::Unreadable) {
+    LogFileError(host, path, reason);
+    return false;
+  }
+  const FileState found = FileState::Of(status, bytes);
+  if (expected.known && !(found == expected)) {
+    LogChangedWhileRunning(host, path);
+    return false;
+  }
+  *check = {true, stamp, found};
+  if (current) *current = std::move(bytes);
+  return true;
+}
+
+struct Pending {
+  QString target;
+  QString temp;   // the new file; empty for a removal
+  QString aside;  // a second name of the old file, or a copy of its bytes
+  bool existed = false;
+  bool copy = false;     // a backup copy: the run's own file, not checked
+  bool removal = false;  // removed, not replaced
+  TargetCheck check;
+  QByteArray newHash;
+  FileStamp after;        // what the rename left there
+  bool keepAside = false;  // putting it back failed
+};
+
 // The whole file beside its target: written, forced to disk and closed.
-bool Stage(FileSystem& fs, const QString& target, const QByteArray& bytes, QString* tempPath, QString* err) {
-  std::unique_ptr<TempFile> temp = fs.CreateTemp(target, err);
+bool Stage(FileSystem& fs, const QString& target, const QString& tag, const QByteArray& bytes, QString* tempPath,
+           QString* err) {
+  std::unique_ptr<TempFile> temp = fs.CreateTemp(target, tag, err);
   if (!temp) return false;
   *tempPath = temp->path();
   if (temp->Write(bytes, err) && temp->Flush(err) && temp->Close(err)) return true;
@@ -46,30 +95,27 @@ bool Stage(FileSystem& fs, const QString& target, const QByteArray& bytes, QStri
   return false;
 }
 
-// Keeps what the target holds now, so that it can be put back.
-bool KeepOld(FileSystem& fs, Pending& p, QString* err) {
-  p.existed = fs.IsFile(p.target);
-  if (!p.existed || fs.LinkToTemp(p.target, &p.aside, nullptr)) return true;
+// Keeps what the target holds now under a second name, so that it can be
+// put back by this run or by the one that resolves its record: a hard link
+// (no copy at all), or where the file system has none a staged copy.
+bool KeepOld(FileSystem& fs, Pending& p, const QString& tag, QString* err) {
+  if (!p.existed) return true;
+  if (fs.LinkToTemp(p.target, tag, &p.aside, nullptr)) return true;
   p.aside.clear();
-  return fs.ReadFile(p.target, &p.before, err);
+  QByteArray before;
+  if (!fs.ReadFile(p.target, &before, err)) return false;
+  return Stage(fs, p.target, tag, before, &p.aside, err);
 }
 
-// Puts back what a replaced target held before the run.
-bool Restore(FileSystem& fs, Pending& p, QString* err) {
-  if (!p.existed) return fs.Remove(p.target, err);
-  if (!p.aside.isEmpty()) {
-    if (!fs.Rename(p.aside, p.target, err)) return false;
-    p.aside.clear();
-    return true;
-  }
-  QString temp;
-  if (!Stage(fs, p.target, p.before, &temp, err)) return false;
-  if (fs.Rename(temp, p.target, err)) return true;
-  fs.Remove(temp, nullptr);
-  return false;
+bool IsOwnTemp(const QString& name, const QString& lead) {
+  return name.startsWith(lead) && name.endsWith(QLatin1String(kTempSuffix));
 }
 
 }  // namespace
+
+bool CheckTarget(PlannedWrite& w, FileSystem& fs, RunHost& host, QByteArray* current) {
+  return Look(fs, host, w.path, w.expected, &w.check, current);
+}
 
 void WritePlan::Add(const QString& path, QByteArray bytes, bool announce, const QString& note) {
   for (PlannedWrite& w : files) {
@@ -80,7 +126,12 @@ void WritePlan::Add(const QString& path, QByteArray bytes, bool announce, const 
       return;
     }
   }
-  files.append({path, std::move(bytes), announce, note});
+  PlannedWrite w;
+  w.path = path;
+  w.bytes = std::move(bytes);
+  w.announce = announce;
+  w.note = note;
+  files.append(std::move(w));
 }
 
 const PlannedWrite* WritePlan::find(const QString& path) const {
@@ -94,29 +145,58 @@ void DiscardPlan(WritePlan& plan, FileSystem& fs) {
   plan.copies.clear();
 }
 
-void RemoveLeftoverTemps(const QString& folder, FileSystem& fs) {
+namespace {
+
+// Removes the temporary files whose names start with lead in dir.
+void RemoveTemps(FileSystem& fs, const QString& dir, const QString& lead) {
+  QStringList names;
+  if (!fs.ListFiles(dir, &names)) return;
+  for (const QString& name : names)
+    if (IsOwnTemp(name, lead)) fs.Remove(dir + name, nullptr);
+}
+
+QString Clean(const QString& dir) { return QDir::cleanPath(QFileInfo(dir).absoluteFilePath()); }
+
+// The folders a run of the project in folder owns: every temporary file in
+// them is its own.
+QStringList OwnFolders(const QString& folder) {
   const QString base = folder.isEmpty() ? QStringLiteral("./") : folder;
-  for (const QString& dir : {base, base + QStringLiteral("Backup/"), base + QStringLiteral("Backup/History/")}) {
-    QStringList names;
-    if (!fs.ListFiles(dir, &names)) continue;
-    for (const QString& name : names)
-      if (name.startsWith(QLatin1String(kTempPrefix)) && name.endsWith(QLatin1String(kTempSuffix)))
-        fs.Remove(dir + name, nullptr);
+  return {base, base + QStringLiteral("Backup/"), base + QStringLiteral("Backup/History/")};
+}
+
+// Removes the project's tagged temporary files from the other folders.
+void RemoveTaggedLeftovers(const QString& folder, FileSystem& fs, const QStringList& otherFolders) {
+  const QString tagged = QLatin1String(kTempPrefix) + TempTag(folder) + QLatin1Char('-');
+  QSet<QString> seen;
+  for (const QString& own : OwnFolders(folder)) seen.insert(Clean(own));
+  for (const QString& other : otherFolders) {
+    const QString clean = Clean(other);
+    if (seen.contains(clean)) continue;
+    seen.insert(clean);
+    RemoveTemps(fs, other.endsWith(QLatin1Char('/')) ? other : other + QLatin1Char('/'), tagged);
   }
+}
+
+}  // namespace
+
+void RemoveLeftoverTemps(const QString& folder, FileSystem& fs, const QStringList& otherFolders) {
+  for (const QString& own : OwnFolders(folder)) RemoveTemps(fs, own, QLatin1String(kTempPrefix));
+  RemoveTaggedLeftovers(folder, fs, otherFolders);
 }
 
 namespace {
 
-// Marks the planned files whose target already holds exactly their bytes;
-// true when at least one file would change.
-bool MarkUnchanged(WritePlan& plan, FileSystem& fs) {
-  bool changes = false;
+// Marks the planned files whose target already holds exactly their bytes,
+// looking at every target on the way; false (logged) when one cannot be
+// read or changed since the run read it.
+bool MarkUnchanged(WritePlan& plan, FileSystem& fs, RunHost& host) {
   for (PlannedWrite& w : plan.files) {
     QByteArray current;
-    w.unchanged = fs.Read(w.path, &current, nullptr) == ReadStatus::Ok && current == w.bytes;
-    changes = changes || !w.unchanged;
+    if (!CheckTarget(w, fs, host, &current)) return false;
+    w.unchanged = w.check.found.exists && current == w.bytes;
   }
-  return changes;
+  plan.marked = true;
+  return true;
 }
 
 void LogWritten(const WritePlan& plan, RunHost& host) {
@@ -127,14 +207,43 @@ void LogWritten(const WritePlan& plan, RunHost& host) {
   }
 }
 
-QString RecordPath(const QString& folder) {
-  return (folder.isEmpty() ? QStringLiteral("./") : folder) + QLatin1String(kCommitRecordName);
-}
-
 // The record is written whole beside its name and renamed into place, so it
 // is either complete or absent; its folder is forced to disk with it.
-bool WriteRecord(FileSystem& fs, const QString& path, const QList<RecordStep>& steps, QString* err) {
-  return fs.WriteFile(path, CommitRecordBytes(steps), err) && fs.SyncFolder(QFileInfo(path).path(), err);
+bool WriteRecord(FileSystem& fs, const QString& folder, const CommitRecord& record, QString* err) {
+  const QString path = CommitRecordPath(folder);
+  const QString base = folder.isEmpty() ? QStringLiteral("./") : folder;
+  return fs.WriteFile(path, CommitRecordBytes(record, base), err) && fs.SyncFolder(QFileInfo(path).path(), err);
+}
+
+CommitRecord RecordOf(const QList<Pending>& pending, bool back) {
+  CommitRecord record;
+  record.back = back;
+  for (const Pending& p : pending) {
+    RecordTarget t;
+    t.path = p.target;
+    t.staged = p.temp;
+    t.aside = p.aside;
+    t.existed = p.existed;
+    t.checked = !p.copy;
+    t.oldHash = p.check.found.hash;
+    t.newHash = p.newHash;
+    record.targets.append(t);
+  }
+  return record;
+}
+
+// The folders of the targets, each once, in the order first met.
+QStringList FoldersOf(const QList<Pending>& pending) {
+  QStringList folders;
+  QSet<QString> seen;
+  for (const Pending& p : pending) {
+    const QString folder = QFileInfo(p.target).path();
+    if (!seen.contains(folder)) {
+      seen.insert(folder);
+      folders.append(folder);
+    }
+  }
+  return folders;
 }
 
 }  // namespace
@@ -142,128 +251,171 @@ bool WriteRecord(FileSystem& fs, const QString& path, const QList<RecordStep>& s
 bool CommitPlan(WritePlan& plan, FileSystem& fs, RunHost& host, const QString& recordFolder) {
   // A run that changes nothing writes nothing, the backup included: Backup/
   // keeps the files as they were before the last run that changed some.
-  plan.removals.removeIf([&](const QString& path) { return !fs.IsFile(path); });
-  const bool changes = plan.marked ? std::any_of(plan.files.begin(), plan.files.end(),
-                                                 [](const PlannedWrite& w) { return !w.unchanged; })
-                                   : MarkUnchanged(plan, fs);
+  plan.removals.removeIf([&](const PlannedRemoval& r) { return !fs.IsFile(r.path); });
+  if (!plan.marked && !MarkUnchanged(plan, fs, host)) {
+    DiscardPlan(plan, fs);
+    return false;
+  }
+  const bool changes = std::any_of(plan.files.begin(), plan.files.end(), [](const PlannedWrite& w) { return !w.unchanged; });
   if (!changes && plan.removals.isEmpty()) {
     DiscardPlan(plan, fs);
     LogWritten(plan, host);
     return true;
   }
 
+  const QString tag = TempTag(recordFolder);
   QList<Pending> pending;
-  pending.reserve(plan.copies.size() + plan.files.size());
+  pending.reserve(plan.copies.size() + plan.files.size() + plan.removals.size());
   for (const StagedCopy& c : plan.copies) {
     Pending p;
     p.target = c.target;
     p.temp = c.temp;
     p.copy = true;
+    p.existed = fs.IsFile(c.target);
     pending.append(p);
   }
   plan.copies.clear();
 
   QString failed, reason;
-  for (const PlannedWrite& w : plan.files) {
+  bool stopped = false;  // logged already
+  auto dropTemps = [&] {
+    for (const Pending& p : pending) {
+      if (!p.temp.isEmpty()) fs.Remove(p.temp, nullptr);
+      if (!p.aside.isEmpty()) fs.Remove(p.aside, nullptr);
+    }
+  };
+  for (PlannedWrite& w : plan.files) {
     if (w.unchanged) continue;
-    Pending p;
-    p.target = w.path;
-    if (!Stage(fs, w.path, w.bytes, &p.temp, &reason)) {
-      failed = w.path;
+    if (!w.check.done && !CheckTarget(w, fs, host)) {
+      stopped = true;
       break;
     }
-    pending.append(p);
-  }
-  for (const QString& path : plan.removals) {
     Pending p;
-    p.target = path;
-    p.removal = true;
+    p.target = w.path;
+    p.check = w.check;
+    p.existed = w.check.found.exists;
+    p.newHash = ContentHash(w.bytes);
     pending.append(p);
   }
-  // The old content of every target, in case a rename fails half-way.
-  for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i)
-    if (!KeepOld(fs, pending[i], &reason)) failed = pending[i].target;
+  for (qsizetype i = 0; !stopped && i < plan.removals.size(); ++i) {
+    Pending p;
+    p.target = plan.removals[i].path;
+    p.removal = true;
+    p.existed = true;
+    if (!Look(fs, host, p.target, plan.removals[i].expected, &p.check, nullptr)) stopped = true;
+    else pending.append(p);
+  }
+  if (stopped) {
+    dropTemps();
+    return false;
+  }
 
-  // From here on a run that is cut short is completed by the next one.
-  const QString record = RecordPath(recordFolder);
-  if (failed.isEmpty()) {
-    QList<RecordStep> forward;
-    for (const Pending& p : pending)
-      forward.append(p.removal ? RecordStep{RecordStep::Remove, QString(), p.target}
-                               : RecordStep{RecordStep::Move, p.temp, p.target});
-    for (const Pending& p : pending)
-      if (!p.aside.isEmpty()) forward.append({RecordStep::Remove, QString(), p.aside});
-    if (!WriteRecord(fs, record, forward, &reason)) {
-      failed = record;
-      fs.Remove(record, nullptr);
+  // Leftovers of earlier runs in the other folders this one writes to.
+  QStringList others;
+  for (const Pending& p : pending) others.append(QFileInfo(p.target).path());
+  others.removeDuplicates();
+  RemoveTaggedLeftovers(recordFolder, fs, others);
+
+  // Every new file complete on disk, and every old one kept under a second
+  // name, before anything is replaced.
+  for (Pending& p : pending) {
+    if (!p.copy && !p.removal) {
+      const PlannedWrite* w = plan.find(p.target);
+      if (!Stage(fs, p.target, tag, w->bytes, &p.temp, &reason)) {
+        failed = p.target;
+        break;
+      }
     }
   }
+  for (qsizetype i = 0; failed.isEmpty() && i < pending.size(); ++i)
+    if (!KeepOld(fs, pending[i], tag, &reason)) failed = pending[i].target;
+
+  // From here on a run that is cut short is resolved by the next one.
+  if (failed.isEmpty() && !WriteRecord(fs, recordFolder, RecordOf(pending, false), &reason)) {
+    failed = CommitRecordPath(recordFolder);
+    fs.Remove(failed, nullptr);
+  }
+  // Every checked target is still what was looked at, before the first
+  // rename and again right before its own.
+  QString changed;
+  for (qsizetype i = 0; failed.isEmpty() && changed.isEmpty() && i < pending.size(); ++i)
+    if (!pending[i].copy && !(fs.Stamp(pending[i].target) == pending[i].check.stamp)) changed = pending[i].target;
 
   qsizetype renamed = 0;
-  while (failed.isEmpty() && renamed < pending.size()) {
+  while (failed.isEmpty() && changed.isEmpty() && renamed < pending.size()) {
     Pending& p = pending[renamed];
+    if (!p.copy && !(fs.Stamp(p.target) == p.check.stamp)) {
+      changed = p.target;
+      break;
+    }
     // Each target, a backup copy too, is replaced in one step: at every
     // moment it is the old file or the new one.
-    if (p.removal ? fs.Remove(p.target, &reason) : fs.Rename(p.temp, p.target, &reason)) {
-      ++renamed;
-      continue;
+    if (!(p.removal ? fs.Remove(p.target, &reason) : fs.Rename(p.temp, p.target, &reason))) {
+      failed = p.target;
+      break;
     }
-    failed = p.target;
+    p.after = fs.Stamp(p.target);
+    ++renamed;
   }
-  // The second names have served. Restore clears the name it put back; one
-  // that could not be put back is left on disk rather than lose the bytes.
-  auto dropAsides = [&] {
-    for (const Pending& p : pending)
-      if (!p.aside.isEmpty() && !p.keepAside) fs.Remove(p.aside, nullptr);
-  };
-  if (failed.isEmpty()) {
+
+  if (failed.isEmpty() && changed.isEmpty()) {
     // The new names reach the disk before the record that completes them
     // goes; a folder that cannot be forced leaves the record, which the
-    // next run finds already carried out.
+    // next run finds carried out already.
     bool synced = true;
-    QSet<QString> folders;
-    for (const Pending& p : pending) folders.insert(QFileInfo(p.target).path());
-    for (const QString& folder : folders) synced = fs.SyncFolder(folder, nullptr) && synced;
-    dropAsides();
-    if (synced) fs.Remove(record, nullptr);
+    for (const QString& folder : FoldersOf(pending)) {
+      QString why;
+      if (fs.SyncFolder(folder, &why)) continue;
+      synced = false;
+      host.Log(QStringLiteral(" -> Warning: the files written to ") + NativePath(folder) +
+               QStringLiteral(" cannot be forced to disk (") + ErrorText(why) +
+               QStringLiteral("); they are in place, but a power cut now could lose them."));
+    }
+    for (const Pending& p : pending)
+      if (!p.aside.isEmpty()) fs.Remove(p.aside, nullptr);
+    if (synced) fs.Remove(CommitRecordPath(recordFolder), nullptr);
     LogWritten(plan, host);
     return true;
   }
 
-  LogFileError(host, failed, reason);
+  if (!changed.isEmpty()) LogChangedWhileRunning(host, changed);
+  else LogFileError(host, failed, reason);
+  const QString record = CommitRecordPath(recordFolder);
   if (renamed > 0) {
     // The way back replaces the record before anything is undone, so that a
     // run cut short while it puts the old files back finishes putting them
-    // back. Old bytes held only in memory are staged first.
-    QList<RecordStep> back;
-    for (qsizetype i = renamed; i < pending.size(); ++i)
-      if (!pending[i].temp.isEmpty()) back.append({RecordStep::Remove, QString(), pending[i].temp});
-    for (qsizetype i = renamed - 1; i >= 0; --i) {
-      Pending& p = pending[i];
-      if (p.existed && p.aside.isEmpty()) {
-        QString temp, err;
-        if (Stage(fs, p.target, p.before, &temp, &err)) p.aside = temp;
-      }
-      if (!p.existed) back.append({RecordStep::Remove, QString(), p.target});
-      else if (!p.aside.isEmpty()) back.append({RecordStep::Move, p.aside, p.target});
-    }
-    if (!WriteRecord(fs, record, back, nullptr)) fs.Remove(record, nullptr);
+    // back.
+    WriteRecord(fs, recordFolder, RecordOf(pending.mid(0, renamed), true), nullptr);
   } else {
     // Nothing was replaced: the record must not put in place what is left.
     fs.Remove(record, nullptr);
   }
-  for (qsizetype i = renamed; i < pending.size(); ++i)
-    if (!pending[i].temp.isEmpty()) fs.Remove(pending[i].temp, nullptr);
   for (qsizetype i = renamed - 1; i >= 0; --i) {
+    Pending& p = pending[i];
+    // A file saved over the new one since is the developer's: it stays.
+    if (!p.copy && !(fs.Stamp(p.target) == p.after)) {
+      host.Log(QStringLiteral(" -> Warning: ") + NativePath(p.target) +
+               QStringLiteral(" changed after it was written; left as it is."));
+      continue;
+    }
     QString err;
-    if (Restore(fs, pending[i], &err)) continue;
-    pending[i].keepAside = true;
-    host.Log(QStringLiteral(" -> Error File ") + NativePath(pending[i].target) + QStringLiteral(" / ") + ErrorText(err) +
-               QStringLiteral(" - cannot be put back; its previous content is in the Backup folder."));
+    const bool back = p.existed ? fs.Rename(p.aside, p.target, &err) : fs.Remove(p.target, &err);
+    if (back) {
+      p.aside.clear();
+      continue;
+    }
+    p.keepAside = true;
+    host.Log(QStringLiteral(" -> Error File ") + NativePath(p.target) + QStringLiteral(" / ") + ErrorText(err) +
+             QStringLiteral(" - cannot be put back; its previous content is in the Backup folder."));
   }
-  dropAsides();
-  if (!std::any_of(pending.begin(), pending.end(), [](const Pending& p) { return p.keepAside; }))
-    fs.Remove(record, nullptr);
+  const bool kept = std::any_of(pending.begin(), pending.end(), [](const Pending& p) { return p.keepAside; });
+  for (qsizetype i = 0; i < pending.size(); ++i) {
+    const Pending& p = pending[i];
+    if (i >= renamed && !p.temp.isEmpty()) fs.Remove(p.temp, nullptr);
+    if (!p.aside.isEmpty() && !p.keepAside) fs.Remove(p.aside, nullptr);
+  }
+  // A way back that could not be finished stays for the next run.
+  if (!kept && renamed > 0) fs.Remove(record, nullptr);
   return false;
 }
 

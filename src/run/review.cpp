@@ -43,18 +43,19 @@ class RecordingFileSystem : public FileSystem {
   }
   bool CreateIfMissing(const QString& path, QString* err) override { return fs_.CreateIfMissing(path, err); }
   bool IsDir(const QString& path) override { return fs_.IsDir(path); }
+  FileStamp Stamp(const QString& path) override { return fs_.Stamp(path); }
   bool CanWrite(const QString& path, QString* err) override { return fs_.CanWrite(path, err); }
   QString LinkTarget(const QString& path) override { return fs_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override { return fs_.MakeOwnerOnlyDir(path); }
   bool ListFiles(const QString& dir, QStringList* names) override { return fs_.ListFiles(dir, names); }
-  std::unique_ptr<TempFile> CreateTemp(const QString& target, QString* err) override {
-    return fs_.CreateTemp(target, err);
+  std::unique_ptr<TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) override {
+    return fs_.CreateTemp(target, tag, err);
   }
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override {
     return fs_.CopyToTemp(from, target, tempPath, err);
   }
-  bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override {
-    return fs_.LinkToTemp(target, tempPath, err);
+  bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) override {
+    return fs_.LinkToTemp(target, tag, tempPath, err);
   }
   bool Rename(const QString& from, const QString& to, QString* err) override { return fs_.Rename(from, to, err); }
   bool Remove(const QString& path, QString* err) override { return fs_.Remove(path, err); }

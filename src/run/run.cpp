@@ -167,35 +167,53 @@ bool RunStep4(RunContext& ctx) {
 }
 
 bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
+  // Each file is replaced only while it holds what the run read of it.
+  for (PlannedWrite& w : plan.files) {
+    const auto read = m.ReadHashes.constFind(w.path);
+    if (read == m.ReadHashes.cend()) continue;
+    w.expected.known = true;
+    w.expected.exists = !read->isEmpty();
+    w.expected.hash = *read;
+  }
   // The run's entry in the history, so that it can be taken back.
-  QString failed;
-  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, &failed)) {
-    host.Log(QStringLiteral(" -> Error File ") + NativePath(failed) + QStringLiteral(" / ") +
-             ErrorText(QStringLiteral("the folder cannot be created")));
+  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host)) {
     DiscardPlan(plan, fs);
     return false;
   }
   if (!CommitPlan(plan, fs, host, m.projectFolder())) return false;
-  PruneHistory(m.projectFolder(), fs);
+  PruneHistory(m.projectFolder(), fs, host);
   if (plan.find(m.ProjectFile)) m.ProjectSaved = m.ProjectNamed = true;
   RunCommit(m);
   return true;
 }
 
 bool CompleteInterruptedRun(const QString& folder, FileSystem& fs, RunHost& host, bool* completed) {
-  QString failed, reason;
-  switch (CompleteInterruptedCommit(folder, fs, &failed, &reason)) {
+  const RecordOutcome outcome = CompleteInterruptedCommit(folder, fs);
+  switch (outcome.status) {
     case RecordStatus::None: return true;
+    case RecordStatus::AlreadyDone:
+      // Every file was in place: only the record was left (its folder
+      // could not be forced to disk, or the run ended right after).
+      if (completed) *completed = true;
+      return true;
     case RecordStatus::Completed:
+    case RecordStatus::PutBack:
       host.Log(QStringLiteral(" -> Note: an interrupted run was completed."));
+      if (completed) *completed = true;
+      return true;
+    case RecordStatus::RolledBack:
+      host.Log(QStringLiteral(" -> Warning: an interrupted run was not completed because ") + NativePath(outcome.path) +
+               QStringLiteral(" changed after it; the project is as before that run."));
       if (completed) *completed = true;
       return true;
     case RecordStatus::Failed: break;
   }
-  host.Log(QStringLiteral(" -> Error File ") + NativePath(failed) + QStringLiteral(" / ") + ErrorText(reason));
+  host.Log(QStringLiteral(" -> Error File ") + NativePath(outcome.path) + QStringLiteral(" / ") + ErrorText(outcome.reason));
   host.Log(QStringLiteral(" -> Error: an interrupted run cannot be completed. Stop!"));
   return false;
 }
+
+bool HasInterruptedRun(const QString& folder, FileSystem& fs) { return fs.Stamp(CommitRecordPath(folder)).exists; }
 
 std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, RunHost& host, LockStatus* status,
                                         bool logFailure) {
@@ -252,10 +270,14 @@ RunResult RunGeneration(RunContext ctx) {
   const std::unique_ptr<FolderLock> lock = LockProject(ctx.model.projectFolder(), ctx.fs, host, &status, !ctx.dryRun);
   if (status == LockStatus::HeldByOther) return cancel(RunResult::Locked);
   if (status == LockStatus::Failed && !ctx.dryRun) return cancel(RunResult::Cancelled);
-  if (lock) {
-    // A run cut short (killed, a power cut) is finished before anything is
-    // read, so the project is wholly as after it; even a dry run must see
-    // that state.
+  if (ctx.dryRun && HasInterruptedRun(ctx.model.projectFolder(), ctx.fs)) {
+    // A dry run writes nothing, not even the end of a run cut short: it
+    // shows what a run would do to the files as they are.
+    host.Log(QStringLiteral(" -> Note: an interrupted run will be completed by the next run."));
+  } else if (lock) {
+    // A run cut short (killed, a power cut) is resolved before anything is
+    // read, so the project is wholly as after it (or, where the developer
+    // changed a file since, wholly as before it).
     bool completed = false;
     if (!CompleteInterruptedRun(ctx.model.projectFolder(), ctx.fs, host, &completed))
       return cancel(RunResult::Cancelled);

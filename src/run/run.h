@@ -53,11 +53,15 @@ std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, R
 // line in the log.
 RunResult RunGeneration(RunContext ctx);
 
-// Carries out the commit record that a run cut short left in folder (with
-// its trailing "/"), logging " -> Note: an interrupted run was completed.";
-// false, with the reason logged, when it cannot be carried out. Only for the
+// Resolves the commit record that a run cut short left in folder (with its
+// trailing "/"), logging " -> Note: an interrupted run was completed.", or
+// the warning that it was taken back because a file changed after it;
+// false, with the reason logged, when it cannot be resolved. Only for the
 // holder of the project's lock.
 bool CompleteInterruptedRun(const QString& folder, FileSystem& fs, RunHost& host, bool* completed = nullptr);
+
+// Whether a run cut short left its commit record in folder.
+bool HasInterruptedRun(const QString& folder, FileSystem& fs);
 
 // The same for a front end that opens a project: takes the project's lock
 // for the moment it needs; does nothing while another run holds it.

@@ -9,13 +9,29 @@
 namespace hw {
 
 bool PreviewUndo(const QString& projectFolder, FileSystem& fs, UndoPlan* plan) {
-  const QList<HistoryEntry> entries = ReadHistory(projectFolder, fs);
-  if (entries.isEmpty()) return false;
-  plan->entry = entries.last();
-  plan->editedSince.clear();
+  *plan = UndoPlan();
+  const History history = ReadHistory(projectFolder, fs);
+  // An entry that cannot be read may be the newest: which run is the last
+  // one is not known, so none is taken back.
+  for (const UnreadableEntry& u : history.unreadable)
+    plan->blocked.append(QStringLiteral(" -> Warning: history entry ") + u.name + QStringLiteral(" cannot be read: ") +
+                         u.reason + QStringLiteral("; kept."));
+  if (!history.listed)
+    plan->blocked.append(QStringLiteral(" -> Error File ") + NativePath(HistoryFolder(projectFolder)) +
+                         QStringLiteral(" / ") + ErrorText(history.reason));
+  if (!plan->blocked.isEmpty()) return true;
+  if (history.entries.isEmpty()) return false;
+  plan->entry = history.entries.last();
   for (const HistoryFile& f : plan->entry.files) {
     QByteArray now;
-    if (fs.Read(f.path, &now, nullptr) != ReadStatus::Ok || !SameAsRecorded(now, f.afterHash)) plan->editedSince.append(f.path);
+    QString reason;
+    const ReadStatus status = fs.Read(f.path, &now, &reason);
+    if (status == ReadStatus::Unreadable) {
+      plan->blocked.append(QStringLiteral(" -> Error File ") + NativePath(f.path) + QStringLiteral(" / ") + ErrorText(reason));
+      continue;
+    }
+    plan->found.insert(f.path, FileState::Of(status, now));
+    if (status != ReadStatus::Ok || !SameAsRecorded(now, f.afterHash)) plan->editedSince.append(f.path);
   }
   return true;
 }
@@ -38,6 +54,11 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
     host.Log(QStringLiteral(" -> No run to undo."));
     return end(UndoResult::NothingToUndo);
   }
+  if (!undo.blocked.isEmpty()) {
+    for (const QString& line : undo.blocked) host.Log(line);
+    host.Log(QStringLiteral(" -> Error: the run history cannot be read wholly; nothing was undone. Stop!"));
+    return end(UndoResult::Failed);
+  }
   if (!undo.editedSince.isEmpty()) {
     for (const QString& path : undo.editedSince)
       host.Log((force ? QStringLiteral(" -> Warning: ") : QStringLiteral(" -> Error: ")) + NativePath(path) +
@@ -51,7 +72,7 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
   WritePlan plan;
   for (const HistoryFile& f : undo.entry.files) {
     if (!f.existed) {
-      plan.removals.append(f.path);
+      plan.removals.append({f.path, undo.found.value(f.path)});
       continue;
     }
     QByteArray before;
@@ -61,13 +82,17 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
       return end(UndoResult::Failed);
     }
     plan.Add(f.path, std::move(before));
+    for (PlannedWrite& w : plan.files)
+      if (w.path == f.path) w.expected = undo.found.value(f.path);
   }
   // The entry goes with the undo: the next undo takes the run before it.
   QStringList entryFiles{undo.entry.manifest};
   for (const HistoryFile& f : undo.entry.files)
     if (f.existed) entryFiles.append(f.beforeFile);
-  const QStringList removedFiles = plan.removals;
-  plan.removals += entryFiles;
+  QStringList removedFiles;
+  for (const PlannedRemoval& r : plan.removals) removedFiles.append(r.path);
+  // The entry's own files are the history's, looked at by nobody else.
+  for (const QString& path : entryFiles) plan.removals.append({path, FileState()});
   if (!CommitPlan(plan, fs, host, projectFolder)) return end(UndoResult::Failed);
   for (const PlannedWrite& w : plan.files)
     host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Restore File ")) + NativePath(w.path));

@@ -4,11 +4,13 @@
 // the project's lock. A file edited since that run is never overwritten
 // unless the caller forces it.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "output/runhistory.h"
+#include "output/writeplan.h"
 
 namespace hw {
 
@@ -20,10 +22,16 @@ enum class UndoResult { Undone, NothingToUndo, Refused, Locked, Failed };
 struct UndoPlan {
   HistoryEntry entry;
   QStringList editedSince;  // files whose bytes are no longer what the run wrote
+  // What each file of the entry holds now: the undo replaces it only while
+  // it still does.
+  QHash<QString, FileState> found;
+  // Why nothing can be undone now, as log lines (an entry of the history or
+  // a file of the run that cannot be read); empty when it can.
+  QStringList blocked;
 };
 
 // What undoing would do now, for a front end that asks first; false when
-// there is no run to undo.
+// there is no run to undo (and nothing blocks it).
 bool PreviewUndo(const QString& projectFolder, FileSystem& fs, UndoPlan* plan);
 
 // Undoes the newest run of the project in projectFolder (with its trailing

@@ -24,6 +24,8 @@ bool AskAndUndoLastRun(QWidget* parent, const QString& projectFolder, FileSystem
     Ask(parent, QMessageBox::Information, title, QCoreApplication::translate("hw::UndoLastRun", "There is no run to undo."), QMessageBox::Ok);
     return false;
   }
+  // What blocks the undo is logged by the undo itself, which then refuses.
+  if (!plan.blocked.isEmpty()) return UndoLastRun(projectFolder, fs, log, false) == UndoResult::Undone;
   QStringList lines;
   for (const HistoryFile& f : plan.entry.files)
     lines << (f.existed ? QCoreApplication::translate("hw::UndoLastRun", "Restore %1") : QCoreApplication::translate("hw::UndoLastRun", "Remove %1")).arg(Shown(projectFolder, f.path));

@@ -50,23 +50,26 @@ TEST(CommitFaults, EveryFailedOperationOfARenameRunLeavesEveryFileAsItWas) {
   ASSERT_TRUE(before.contains(QStringLiteral("Backup/Form.pbf")));
 
   // A run without faults counts the operations and must change the files.
-  FaultyFileSystem counting;
-  PerKindHost ok;
-  ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready) << ok.logText().toStdString();
-  ASSERT_FALSE(SameFolder(before, FilesBelow(dir.folder())));
-  EXPECT_TRUE(ok.lines.contains(QStringLiteral(" -> Update Includefile ") + hw::NativePath(dir.path(QStringLiteral("tools.pbi"))) +
-                                QStringLiteral(" / Count Change: 7")))
-      << ok.logText().toStdString();
-  const QList<FaultyFileSystem::OpRecord> ops = counting.ops;
-  using Op = FaultyFileSystem::Op;
-  for (Op op : {Op::Create, Op::Write, Op::Flush, Op::Close, Op::Copy, Op::Rename}) {
-    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const auto& r) { return r.op == op; }))
-        << FaultyFileSystem::OpName(op);
-  }
-
-  // Every operation fails in turn, with and without hard links for the
-  // way back.
+  // Without hard links the old files are staged as copies, so the two ways
+  // are counted apart.
   for (const bool hardLinks : {true, false}) {
+    Restore(dir.folder(), before);
+    FaultyFileSystem counting;
+    counting.noHardLinks = !hardLinks;
+    PerKindHost ok;
+    ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready) << ok.logText().toStdString();
+    ASSERT_FALSE(SameFolder(before, FilesBelow(dir.folder())));
+    EXPECT_TRUE(ok.lines.contains(QStringLiteral(" -> Update Includefile ") +
+                                  hw::NativePath(dir.path(QStringLiteral("tools.pbi"))) + QStringLiteral(" / Count Change: 7")))
+        << ok.logText().toStdString();
+    const QList<FaultyFileSystem::OpRecord> ops = counting.ops;
+    using Op = FaultyFileSystem::Op;
+    for (Op op : {Op::Create, Op::Write, Op::Flush, Op::Close, Op::Copy, Op::Rename}) {
+      EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&](const auto& r) { return r.op == op; }))
+          << FaultyFileSystem::OpName(op);
+    }
+
+    // Every operation fails in turn.
     for (qsizetype k = 1; k <= ops.size(); ++k) {
       const FaultyFileSystem::OpRecord& op = ops[k - 1];
       SCOPED_TRACE(std::string(hardLinks ? "" : "no hard links, ") + std::to_string(k) + ": " +
@@ -94,18 +97,20 @@ TEST(CommitFaults, FailedRenameHalfWayPutsTheReplacedFilesBack) {
   const RenameProject project(dir.folder());
   ASSERT_NO_FATAL_FAILURE(project.prepare());
   const Snapshot before = FilesBelow(dir.folder());
-  FaultyFileSystem counting;
-  PerKindHost ok;
-  ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready);
-  // The last rename of the commit: every other target was replaced already.
-  qsizetype last = 0;
-  for (qsizetype i = 0; i < counting.ops.size(); ++i)
-    if (counting.ops[i].op == FaultyFileSystem::Op::Rename) last = i + 1;
-  ASSERT_GT(last, 0);
-  // The replaced files come back from their second names, or where the
-  // file system has none, from the bytes read before the first rename.
+  // The replaced files come back from their second names: hard links, or
+  // where the file system has none, copies staged before the first rename.
   for (const bool hardLinks : {true, false}) {
     SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+    Restore(dir.folder(), before);
+    FaultyFileSystem counting;
+    counting.noHardLinks = !hardLinks;
+    PerKindHost ok;
+    ASSERT_EQ(project.run(counting, ok), hw::RunResult::Ready);
+    // The last rename of the commit: every other target was replaced already.
+    qsizetype last = 0;
+    for (qsizetype i = 0; i < counting.ops.size(); ++i)
+      if (counting.ops[i].op == FaultyFileSystem::Op::Rename) last = i + 1;
+    ASSERT_GT(last, 0);
     Restore(dir.folder(), before);
     FaultyFileSystem fs;
     fs.noHardLinks = !hardLinks;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "core/contenthash.h"
 #include "core/filesystem.h"
 #include "output/commitrecord.h"
 #include "renameproject.h"
@@ -52,18 +53,19 @@ class CrashingFileSystem : public hw::FileSystem {
   }
   bool IsFile(const QString& path) override { return real_.IsFile(path); }
   bool IsDir(const QString& path) override { return real_.IsDir(path); }
+  hw::FileStamp Stamp(const QString& path) override { return real_.Stamp(path); }
   bool CanWrite(const QString& path, QString* err) override { return real_.CanWrite(path, err); }
   QString LinkTarget(const QString& path) override { return real_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override {
     return Count("mkdir", path, nullptr) && real_.MakeOwnerOnlyDir(path);
   }
   bool ListFiles(const QString& dir, QStringList* names) override { return real_.ListFiles(dir, names); }
-  std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;
+  std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override {
     return Count("copy", target, err) && real_.CopyToTemp(from, target, tempPath, err);
   }
-  bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override {
-    return Count("link", target, err) && real_.LinkToTemp(target, tempPath, err);
+  bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) override {
+    return Count("link", target, err) && real_.LinkToTemp(target, tag, tempPath, err);
   }
   bool Rename(const QString& from, const QString& to, QString* err) override {
     if (!Count("rename", to, err)) return false;
@@ -117,9 +119,9 @@ class CrashingTempFile : public hw::TempFile {
   QString target_;
 };
 
-std::unique_ptr<hw::TempFile> CrashingFileSystem::CreateTemp(const QString& target, QString* err) {
+std::unique_ptr<hw::TempFile> CrashingFileSystem::CreateTemp(const QString& target, const QString& tag, QString* err) {
   if (!Count("create", target, err)) return nullptr;
-  std::unique_ptr<hw::TempFile> real = real_.CreateTemp(target, err);
+  std::unique_ptr<hw::TempFile> real = real_.CreateTemp(target, tag, err);
   if (!real) return nullptr;
   return std::make_unique<CrashingTempFile>(*this, std::move(real), target);
 }
@@ -318,24 +320,68 @@ TEST(CrashConsistency, TheCommandLineKilledAtEachRename) {
 }
 
 TEST(CommitRecord, PathsOfAnyShapeSurviveTheRecord) {
-  const QList<hw::RecordStep> steps = {
-      {hw::RecordStep::Move, QStringLiteral("/p/.hookwright-a.tmp"), QStringLiteral("/p/with\ttab and blank.pb")},
-      {hw::RecordStep::Move, QStringLiteral("/p/Backup/.hookwright-b.tmp"), QStringLiteral("/p/Backup/line\nend%41.pb")},
-      {hw::RecordStep::Remove, QString(), QStringLiteral("/p/Ünïcode ∑.pbi")},
+  hw::CommitRecord record;
+  auto target = [](const QString& path, const QString& staged, const QString& aside, bool checked) {
+    hw::RecordTarget t;
+    t.path = path;
+    t.staged = staged;
+    t.aside = aside;
+    t.existed = !aside.isEmpty();
+    t.checked = checked;
+    if (checked && t.existed) t.oldHash = hw::ContentHash("old");
+    if (checked && !staged.isEmpty()) t.newHash = hw::ContentHash("new");
+    return t;
   };
-  const QByteArray bytes = hw::CommitRecordBytes(steps);
-  QList<hw::RecordStep> read;
-  ASSERT_TRUE(hw::ParseCommitRecord(bytes, &read));
-  ASSERT_EQ(read.size(), steps.size());
-  for (qsizetype i = 0; i < steps.size(); ++i) {
-    EXPECT_EQ(read[i].kind, steps[i].kind);
-    EXPECT_EQ(read[i].from, steps[i].from);
-    EXPECT_EQ(read[i].path, steps[i].path);
+  record.targets = {
+      target(QStringLiteral("/p/with\ttab and blank.pb"), QStringLiteral("/p/.hookwright-a.tmp"),
+             QStringLiteral("/p/.hookwright-c.tmp"), true),
+      target(QStringLiteral("/p/Backup/line\nend%41.pb"), QStringLiteral("/p/Backup/.hookwright-b.tmp"), QString(), false),
+      target(QStringLiteral("/p/Ünïcode ∑.pbi"), QString(), QStringLiteral("/p/.hookwright-d.tmp"), true),
+      target(QStringLiteral("/elsewhere/lib/tools.pbi"), QStringLiteral("/elsewhere/lib/.hookwright-e.tmp"),
+             QStringLiteral("/elsewhere/lib/.hookwright-f.tmp"), true),
+  };
+  const QByteArray bytes = hw::CommitRecordBytes(record, QStringLiteral("/p/"));
+  // Inside the project folder the record names files relative to it.
+  EXPECT_FALSE(bytes.contains("/p/")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("/elsewhere/lib/tools.pbi")) << bytes.toStdString();
+  // Read back in another folder (the project moved), the paths follow it.
+  hw::CommitRecord read;
+  ASSERT_TRUE(hw::ParseCommitRecord(bytes, QStringLiteral("/moved/"), &read));
+  ASSERT_EQ(read.targets.size(), record.targets.size());
+  for (qsizetype i = 0; i < record.targets.size(); ++i) {
+    const hw::RecordTarget& a = record.targets[i];
+    const hw::RecordTarget& b = read.targets[i];
+    auto moved = [](QString p) { return p.startsWith(QLatin1String("/p/")) ? QStringLiteral("/moved/") + p.mid(3) : p; };
+    EXPECT_EQ(b.path, moved(a.path));
+    EXPECT_EQ(b.staged, a.staged.isEmpty() ? QString() : moved(a.staged));
+    EXPECT_EQ(b.aside, a.aside.isEmpty() ? QString() : moved(a.aside));
+    EXPECT_EQ(b.existed, a.existed);
+    EXPECT_EQ(b.checked, a.checked);
+    EXPECT_EQ(b.oldHash, a.oldHash);
+    EXPECT_EQ(b.newHash, a.newHash);
   }
   // Anything but a whole record is refused rather than half carried out.
-  for (const QByteArray& broken : {bytes.left(bytes.size() - 1), bytes.left(bytes.indexOf("remove")), QByteArray(),
-                                   QByteArray("move\ta\tb\nend\n"), bytes + "move\tx\n"})
-    EXPECT_FALSE(hw::ParseCommitRecord(broken, &read)) << broken.toStdString();
+  for (const QByteArray& broken : {bytes.left(bytes.size() - 1), bytes.left(bytes.indexOf("target")), QByteArray(),
+                                   QByteArray("target\ta\tb\nend\n"), bytes + "target\tx\n",
+                                   QByteArray(bytes).replace("forward", "sideways")})
+    EXPECT_FALSE(hw::ParseCommitRecord(broken, QStringLiteral("/p/"), &read)) << broken.toStdString();
+}
+
+// Records of the first version are plain lists of moves and removals, still
+// carried out by a newer version.
+TEST(CommitRecord, ARecordOfTheFirstVersionIsStillCarriedOut) {
+  TempProject dir;
+  dir.write(QStringLiteral(".hookwright-x.tmp"), "new\n");
+  dir.write(QStringLiteral("Main.pb"), "old\n");
+  dir.write(QStringLiteral(".hookwright-y.tmp"), "old\n");
+  dir.write(QLatin1String(hw::kCommitRecordName),
+            "Hookwright commit record 1\nmove\t" + dir.path(QStringLiteral(".hookwright-x.tmp")).toUtf8() + "\t" +
+                dir.path(QStringLiteral("Main.pb")).toUtf8() + "\nremove\t" +
+                dir.path(QStringLiteral(".hookwright-y.tmp")).toUtf8() + "\nend\n");
+  hw::RealFileSystem fs;
+  EXPECT_EQ(hw::CompleteInterruptedCommit(dir.folder(), fs).status, hw::RecordStatus::Completed);
+  EXPECT_EQ(dir.files(), QStringList{QStringLiteral("Main.pb")});
+  EXPECT_EQ(dir.read(QStringLiteral("Main.pb")), "new\n");
 }
 
 TEST(CommitRecord, ARecordThatCannotBeCarriedOutStopsTheRunAndStays) {
@@ -345,8 +391,11 @@ TEST(CommitRecord, ARecordThatCannotBeCarriedOutStopsTheRunAndStays) {
                                                .replace("@DIR@", dir.folder().chopped(1).toUtf8()));
   // A move into a folder that is gone cannot be done.
   dir.write(QStringLiteral(".hookwright-x.tmp"), "new\n");
-  const QByteArray record = hw::CommitRecordBytes(
-      {{hw::RecordStep::Move, dir.path(QStringLiteral(".hookwright-x.tmp")), dir.path(QStringLiteral("gone/Main.pb"))}});
+  hw::RecordTarget move;
+  move.path = dir.path(QStringLiteral("gone/Main.pb"));
+  move.staged = dir.path(QStringLiteral(".hookwright-x.tmp"));
+  move.newHash = hw::ContentHash("new\n");
+  const QByteArray record = hw::CommitRecordBytes({false, {move}}, dir.folder());
   dir.write(QLatin1String(hw::kCommitRecordName), record);
   hw::Model m;
   ASSERT_TRUE(hwtest::LoadModel(m, dir.path(QStringLiteral("project.pbm"))));

@@ -186,14 +186,14 @@ bool FaultyFileSystem::WriteFile(const QString& path, const QByteArray& contents
   return real_.WriteFile(path, contents, err);
 }
 
-std::unique_ptr<hw::TempFile> FaultyFileSystem::CreateTemp(const QString& target, QString* err) {
+std::unique_ptr<hw::TempFile> FaultyFileSystem::CreateTemp(const QString& target, const QString& tag, QString* err) {
   writeAttempts.append(target);
   if (Refused(target)) {
     if (err) *err = QStringLiteral("write refused by test");
     return nullptr;
   }
   if (Fails(Op::Create, target, err)) return nullptr;
-  std::unique_ptr<hw::TempFile> real = real_.CreateTemp(target, err);
+  std::unique_ptr<hw::TempFile> real = real_.CreateTemp(target, tag, err);
   if (!real) return nullptr;
   return std::make_unique<FaultyTempFile>(*this, std::move(real), target);
 }
@@ -208,12 +208,12 @@ bool FaultyFileSystem::CopyToTemp(const QString& from, const QString& target, QS
   return real_.CopyToTemp(from, target, tempPath, err);
 }
 
-bool FaultyFileSystem::LinkToTemp(const QString& target, QString* tempPath, QString* err) {
+bool FaultyFileSystem::LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) {
   if (noHardLinks) {
     if (err) *err = QStringLiteral("no hard links here");
     return false;
   }
-  if (!real_.LinkToTemp(target, tempPath, err)) return false;
+  if (!real_.LinkToTemp(target, tag, tempPath, err)) return false;
   links.append(*tempPath);
   return true;
 }

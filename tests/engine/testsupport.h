@@ -141,15 +141,16 @@ class FaultyFileSystem : public hw::FileSystem {
   bool CreateIfMissing(const QString& path, QString* err) override;
   bool IsFile(const QString& path) override { return real_.IsFile(path); }
   bool IsDir(const QString& path) override { return real_.IsDir(path); }
+  hw::FileStamp Stamp(const QString& path) override { return real_.Stamp(path); }
   QString LinkTarget(const QString& path) override { return real_.LinkTarget(path); }
   bool MakeOwnerOnlyDir(const QString& path) override;
   bool ListFiles(const QString& dir, QStringList* names) override;
   bool CanWrite(const QString& path, QString* err) override;
-  std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, QString* err) override;
+  std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) override;
   bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override;
   // Not counted among the operations: a run that gets no second name
   // reads the old bytes instead.
-  bool LinkToTemp(const QString& target, QString* tempPath, QString* err) override;
+  bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override { return real_.Remove(path, err); }
   bool SyncFolder(const QString& dir, QString* err) override { return real_.SyncFolder(dir, err); }

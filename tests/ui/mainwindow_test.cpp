@@ -23,6 +23,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/contenthash.h"
 #include "output/commitrecord.h"
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
@@ -908,8 +909,14 @@ class MainWindowTest : public QObject {
     const QString staged = s.path(QStringLiteral("p/.hookwright-0a1b2c3d.tmp"));
     uitest::WriteBytes(staged, "; the new Main.pb\n");
     uitest::WriteBytes(s.path(QStringLiteral("p/Main.pb")), "; the old Main.pb\n");
+    hw::RecordTarget main;
+    main.path = s.path(QStringLiteral("p/Main.pb"));
+    main.staged = staged;
+    main.existed = true;
+    main.oldHash = hw::ContentHash("; the old Main.pb\n");
+    main.newHash = hw::ContentHash("; the new Main.pb\n");
     uitest::WriteBytes(s.path(QLatin1String("p/") + QLatin1String(hw::kCommitRecordName)),
-                       hw::CommitRecordBytes({{hw::RecordStep::Move, staged, s.path(QStringLiteral("p/Main.pb"))}}));
+                       hw::CommitRecordBytes({false, {main}}, s.path(QStringLiteral("p/"))));
     {
       Prompts prompts;
       prompts.file(file);
