@@ -134,6 +134,7 @@ class Resolver {
       seen[i].held = Held::New;
       seen[i].stamp = fs_.Stamp(t.path);
       Touched(t.path);
+      ++moved_;
     }
     return true;
   }
@@ -177,9 +178,13 @@ class Resolver {
     return true;
   }
 
+  // How many targets the completion put in place.
+  int moved() const { return moved_; }
+
  private:
   FileSystem& fs_;
   RecordOutcome* out_;
+  int moved_ = 0;
   QStringList folders_;
   QSet<QString> seen_;
 };
@@ -249,14 +254,12 @@ RecordOutcome CompleteInterruptedCommit(const QString& folder, FileSystem& fs) {
 
   QList<Observed> seen(record.targets.size());
   QString changed;
-  bool pending = false;
   for (qsizetype i = 0; i < record.targets.size(); ++i) {
     if (!Observe(fs, record.targets[i], &seen[i], &reason)) {
       resolver.Fail(record.targets[i].path, reason);
       return out;
     }
     if (seen[i].held == Held::Other && changed.isEmpty()) changed = record.targets[i].path;
-    pending = pending || seen[i].held == Held::Old;
   }
   if (!record.back && changed.isEmpty()) {
     if (!resolver.Forward(record, seen, &changed)) return out;
@@ -267,7 +270,7 @@ RecordOutcome CompleteInterruptedCommit(const QString& folder, FileSystem& fs) {
   if (!resolver.Finish(record, path)) return out;
   if (record.back) out.status = RecordStatus::PutBack;
   else if (!changed.isEmpty()) out.status = RecordStatus::RolledBack, out.path = changed;
-  else out.status = pending ? RecordStatus::Completed : RecordStatus::AlreadyDone;
+  else out.status = resolver.moved() > 0 ? RecordStatus::Completed : RecordStatus::AlreadyDone;
   return out;
 }
 

@@ -15,6 +15,7 @@
 #include "core/contenthash.h"
 #include "core/filesystem.h"
 #include "output/commitrecord.h"
+#include "crashingfilesystem.h"
 #include "renameproject.h"
 #include "run/run.h"
 #include "testsupport.h"
@@ -22,121 +23,14 @@
 namespace {
 
 using hwtest::CapturingHost;
+using hwtest::CrashingFileSystem;
+using hwtest::ProjectFiles;
 using hwtest::FilesBelow;
 using hwtest::PerKindHost;
 using hwtest::RenameProject;
 using hwtest::SameFolder;
 using hwtest::Snapshot;
 using hwtest::TempProject;
-
-// The real disk until the k-th operation that changes it; from there on
-// nothing reaches the disk any more, as when the process was killed just
-// before that operation. Every operation after that fails.
-class CrashingFileSystem : public hw::FileSystem {
- public:
-  int crashAt = 0;     // 0: never
-  int failRenameAt = 0;  // the n-th rename fails (and is not done), without a crash
-  int ops = 0;         // operations that change the disk, counted so far
-  int renames = 0;
-  QStringList log;     // "op path" of every counted operation
-
-  bool crashed() const { return crashAt > 0 && ops >= crashAt; }
-
-  hw::ReadStatus Read(const QString& path, QByteArray* contents, QString* err) override {
-    return real_.Read(path, contents, err);
-  }
-  bool WriteFile(const QString& path, const QByteArray& contents, QString* err) override {
-    return Count("write", path, err) && real_.WriteFile(path, contents, err);
-  }
-  bool CreateIfMissing(const QString& path, QString* err) override {
-    return Count("create", path, err) && real_.CreateIfMissing(path, err);
-  }
-  bool IsFile(const QString& path) override { return real_.IsFile(path); }
-  bool IsDir(const QString& path) override { return real_.IsDir(path); }
-  hw::FileStamp Stamp(const QString& path) override { return real_.Stamp(path); }
-  bool CanWrite(const QString& path, QString* err) override { return real_.CanWrite(path, err); }
-  QString LinkTarget(const QString& path) override { return real_.LinkTarget(path); }
-  bool MakeOwnerOnlyDir(const QString& path) override {
-    return Count("mkdir", path, nullptr) && real_.MakeOwnerOnlyDir(path);
-  }
-  bool ListFiles(const QString& dir, QStringList* names) override { return real_.ListFiles(dir, names); }
-  std::unique_ptr<hw::TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) override;
-  bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) override {
-    return Count("copy", target, err) && real_.CopyToTemp(from, target, tempPath, err);
-  }
-  bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) override {
-    return Count("link", target, err) && real_.LinkToTemp(target, tag, tempPath, err);
-  }
-  bool Rename(const QString& from, const QString& to, QString* err) override {
-    if (!Count("rename", to, err)) return false;
-    if (++renames == failRenameAt) {
-      if (err) *err = QStringLiteral("simulated rename failure");
-      return false;
-    }
-    return real_.Rename(from, to, err);
-  }
-  bool Remove(const QString& path, QString* err) override {
-    return Count("unlink", path, err) && real_.Remove(path, err);
-  }
-  bool SyncFolder(const QString& dir, QString* err) override {
-    return Count("sync", dir, err) && real_.SyncFolder(dir, err);
-  }
-  std::unique_ptr<hw::FolderLock> Lock(const QString& path, hw::LockStatus* status, QString* err) override {
-    return real_.Lock(path, status, err);
-  }
-
-  // Counts one operation; false when the process is dead by then.
-  bool Count(const char* op, const QString& path, QString* err) {
-    if (crashed()) {
-      if (err) *err = QStringLiteral("the process was killed");
-      return false;
-    }
-    ++ops;
-    log.append(QString::fromLatin1(op) + QLatin1Char(' ') + path);
-    if (!crashed()) return true;
-    if (err) *err = QStringLiteral("the process was killed");
-    return false;
-  }
-
- private:
-  hw::RealFileSystem real_;
-};
-
-class CrashingTempFile : public hw::TempFile {
- public:
-  CrashingTempFile(CrashingFileSystem& fs, std::unique_ptr<hw::TempFile> real, const QString& target)
-      : fs_(fs), real_(std::move(real)), target_(target) {}
-  QString path() const override { return real_->path(); }
-  bool Write(const QByteArray& bytes, QString* err) override {
-    return fs_.Count("write", target_, err) && real_->Write(bytes, err);
-  }
-  bool Flush(QString* err) override { return fs_.Count("flush", target_, err) && real_->Flush(err); }
-  bool Close(QString* err) override { return fs_.Count("close", target_, err) && real_->Close(err); }
-
- private:
-  CrashingFileSystem& fs_;
-  std::unique_ptr<hw::TempFile> real_;
-  QString target_;
-};
-
-std::unique_ptr<hw::TempFile> CrashingFileSystem::CreateTemp(const QString& target, const QString& tag, QString* err) {
-  if (!Count("create", target, err)) return nullptr;
-  std::unique_ptr<hw::TempFile> real = real_.CreateTemp(target, tag, err);
-  if (!real) return nullptr;
-  return std::make_unique<CrashingTempFile>(*this, std::move(real), target);
-}
-
-// The project's own files, without what a run keeps only while it works:
-// its lock, its temporary files and its commit record.
-Snapshot ProjectFiles(const QString& folder) {
-  Snapshot all = FilesBelow(folder);
-  all.removeIf([](const auto& entry) {
-    const QString name = QFileInfo(entry.key()).fileName();
-    return name == QLatin1String(hw::kLockFileName) || name == QLatin1String(hw::kCommitRecordName) ||
-           (name.startsWith(QLatin1String(hw::kTempPrefix)) && name.endsWith(QLatin1String(hw::kTempSuffix)));
-  });
-  return all;
-}
 
 // Each file is as before the run or as after it (or absent in that state).
 ::testing::AssertionResult EachFileOldOrNew(const Snapshot& before, const Snapshot& after, const Snapshot& now) {

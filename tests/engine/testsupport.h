@@ -115,6 +115,7 @@ class FaultyFileSystem : public hw::FileSystem {
   Predicate failCreate;  // CreateIfMissing returns false
   Predicate failMkdir;   // MakeOwnerOnlyDir returns false
   Predicate failList;    // ListFiles returns false
+  Predicate failSync;    // SyncFolder fails with "Input/output error"
   // Read-only for the user: CanWrite says so with readOnlyReason, and every
   // write to it fails as failWrite's do.
   Predicate readOnly;
@@ -153,7 +154,13 @@ class FaultyFileSystem : public hw::FileSystem {
   bool LinkToTemp(const QString& target, const QString& tag, QString* tempPath, QString* err) override;
   bool Rename(const QString& from, const QString& to, QString* err) override;
   bool Remove(const QString& path, QString* err) override { return real_.Remove(path, err); }
-  bool SyncFolder(const QString& dir, QString* err) override { return real_.SyncFolder(dir, err); }
+  bool SyncFolder(const QString& dir, QString* err) override {
+    if (failSync && failSync(dir)) {
+      if (err) *err = QStringLiteral("Input/output error");
+      return false;
+    }
+    return real_.SyncFolder(dir, err);
+  }
   std::unique_ptr<hw::FolderLock> Lock(const QString& path, hw::LockStatus* status, QString* err) override {
     return real_.Lock(path, status, err);
   }
