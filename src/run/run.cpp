@@ -35,6 +35,10 @@ bool Fail(RunContext& ctx) {
   return false;
 }
 
+void NoteTakenOver(const FolderLock& lock, RunHost& host) {
+  if (lock.tookOver()) host.Log(QStringLiteral(" -> Note: a lock left by an interrupted run was removed."));
+}
+
 }  // namespace
 
 bool RunStep1(RunContext& ctx) {
@@ -207,6 +211,7 @@ std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, R
              QStringLiteral("); try again when it has ended. Lock file: ") + NativePath(lockPath));
   else if (*status == LockStatus::Failed && logFailure)
     host.Log(QStringLiteral("Error File ") + NativePath(lockPath) + QStringLiteral(": ") + ErrorText(reason));
+  else if (lock) NoteTakenOver(*lock, host);
   return lock;
 }
 
@@ -216,7 +221,9 @@ void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host) {
   const std::unique_ptr<FolderLock> lock =
       fs.Lock(folder + QLatin1String(kLockFileName), &status, &reason);
   // A run that holds the lock completes the record itself.
-  if (lock) CompleteInterruptedRun(folder, fs, host);
+  if (!lock) return;
+  NoteTakenOver(*lock, host);
+  CompleteInterruptedRun(folder, fs, host);
 }
 
 void ReadPreviousRun(Model& m, FileSystem& fs) {
