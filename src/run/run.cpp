@@ -8,6 +8,7 @@
 #include "core/projectpaths.h"
 #include "core/textio.h"
 #include "generator/generators.h"
+#include "interpreter/handlerclashes.h"
 #include "interpreter/passes.h"
 #include "output/commitrecord.h"
 #include "output/output.h"
@@ -102,6 +103,9 @@ bool RunStep2(RunContext& ctx) {
   if (!ctx.dryRun && !MissingOldNames(ctx.model).isEmpty() && !CheckWriteTargets(ctx.model, ctx.host, ctx.fs))
     return false;
   if (!CheckAllConstants(ctx.model, ctx.host)) return false;
+  // A binding onto a name an event file's procedure already has would
+  // leave two procedures of that name.
+  if (!CheckHandlerClashes(ctx.model, ctx.host)) return false;
   return ctx.host.BindingsComplete();
 }
 
