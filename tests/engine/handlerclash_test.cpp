@@ -9,7 +9,9 @@
 
 #include <functional>
 
+#include "core/eventtext.h"
 #include "core/model.h"
+#include "interpreter/handlerclashes.h"
 #include "renameproject.h"
 #include "run/run.h"
 #include "testsupport.h"
@@ -186,6 +188,68 @@ TEST(HandlerClash, NoSuchPairIsSuggested) {
   EXPECT_TRUE(bound.err.contains("bound as suggested: --bind gadget:Window_Settings_Button_OK=Window_Settings_Button_Browse"))
       << bound.err.toStdString();
   EXPECT_EQ(p.dir.read(QStringLiteral("EventGadget.pb")).count("Procedure EventGadget_Window_Settings_Button_Browse()"), 1);
+}
+
+// What a set of bindings makes of the procedures of EventGadget.pb: stopped
+// only where two procedures would end up with one name that had two names
+// before. Each file as lines and as the bytes a run keeps.
+TEST(HandlerClash, OnlyProceduresThatWouldMeetClash) {
+  auto gadget = [](const char* from, const char* to) {
+    return hw::Rename{QLatin1String(from), QLatin1String(to), hw::KindGadget};
+  };
+  const struct {
+    const char* what;
+    QStringList lines;
+    QList<hw::Rename> renames;
+    QStringList clashes;
+  } cases[] = {
+      {"the new name is free", {"Procedure EventGadget_A()", "EndProcedure"}, {gadget("A", "B")}, {}},
+      {"the new name is taken",
+       {"Procedure EventGadget_A()", "EndProcedure", "Procedure EventGadget_B()", "EndProcedure"},
+       {gadget("A", "B")},
+       {"EventGadget_B"}},
+      {"only the new name has a procedure", {"Procedure EventGadget_B()", "EndProcedure"}, {gadget("A", "B")}, {}},
+      {"taken in other letter case, declared another way",
+       {"Procedure EventGadget_A()", "EndProcedure", "  procedure.i EVENTGADGET_b (x)", "EndProcedure"},
+       {gadget("A", "B")},
+       {"EVENTGADGET_b"}},
+      {"a comment is no procedure",
+       {"Procedure EventGadget_A()", "EndProcedure", "; Procedure EventGadget_B()"},
+       {gadget("A", "B")},
+       {}},
+      {"the one there moves on first",
+       {"Procedure EventGadget_A()", "EndProcedure", "Procedure EventGadget_B()", "EndProcedure"},
+       {gadget("B", "C"), gadget("A", "B")},
+       {}},
+      {"a chain brings both to one name",
+       {"Procedure EventGadget_A()", "EndProcedure", "Procedure EventGadget_B()", "EndProcedure"},
+       {gadget("A", "B"), gadget("B", "C")},
+       {"EventGadget_C"}},
+      {"two that shared a name before move together",
+       {"Procedure EventGadget_A()", "EndProcedure", "Procedure EventGadget_A()", "EndProcedure"},
+       {gadget("A", "B")},
+       {}},
+  };
+  for (const auto& c : cases) {
+    for (const bool kept : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (kept ? ", kept bytes" : ", lines"));
+      hw::Model m;
+      const QByteArray bytes = c.lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+      if (kept) {
+        ASSERT_TRUE(hw::CanKeepEventBytes(bytes));
+        m.EventGadgetBytes = bytes;
+      } else {
+        m.EventGadgetCode = c.lines;
+      }
+      m.Renames = c.renames;
+      QStringList clashes;
+      for (const hw::HandlerClash& clash : hw::HandlerNames(m, {}).Clashes(m, m.Renames)) {
+        EXPECT_EQ(clash.file, QStringLiteral("EventGadget.pb"));
+        clashes.append(clash.name);
+      }
+      EXPECT_EQ(clashes, c.clashes);
+    }
+  }
 }
 
 }  // namespace
