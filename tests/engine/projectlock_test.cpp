@@ -86,6 +86,14 @@ TEST(ProjectLock, ALockFileNobodyHoldsIsTakenOverWithANote) {
     PerKindHost next;
     EXPECT_EQ(hwtest::Run(m, next), hw::RunResult::Ready) << next.logText().toStdString();
     EXPECT_FALSE(next.lines.contains(kNote));
+
+    // The desktop application opening the project takes it over the same way.
+    dir.write(QLatin1String(hw::kLockFileName), left.bytes);
+    hw::RealFileSystem fs;
+    PerKindHost opening;
+    hw::RecoverProject(dir.folder(), fs, opening);
+    EXPECT_EQ(opening.lines, QStringList{kNote});
+    EXPECT_FALSE(dir.exists(QLatin1String(hw::kLockFileName)));
   }
 }
 
@@ -224,7 +232,7 @@ TEST(ProjectLock, ManyTakersAtOnceNeverHoldItTogether) {
   for (int t = 0; t < 6; ++t) {
     takers.emplace_back([&, t] {
       hw::RealFileSystem fs;
-      for (int i = 0; i < 300; ++i) {
+      for (int i = 0; i < 3000; ++i) {
         hw::LockStatus status = hw::LockStatus::Failed;
         std::unique_ptr<hw::FolderLock> lock = fs.Lock(path, &status, nullptr);
         if (!lock) continue;
@@ -233,7 +241,7 @@ TEST(ProjectLock, ManyTakersAtOnceNeverHoldItTogether) {
         while (now > seen && !most.compare_exchange_weak(seen, now)) {
         }
         ++taken;
-        if ((i + t) % 3 == 0) std::this_thread::yield();
+        std::this_thread::yield();
         --holders;
         if (lock->tookOver()) ++tookOver;
         lock.reset();
