@@ -151,10 +151,10 @@ std::unique_ptr<FolderLock> TakeLock(const QString& lockPath, LockStatus* status
     if (fd >= 0) {
       if (TryFlock(fd) != 0) {
         const int code = errno;
-        ::close(fd);
         // Another run took the fresh file for one left behind and removes it.
+        if (code != EWOULDBLOCK && StillNamed(fd, path)) ::unlink(path.constData());
+        ::close(fd);
         if (code == EWOULDBLOCK) continue;
-        ::unlink(path.constData());
         return Fail(status, err, LockStatus::Failed, SystemReason(code));
       }
       if (!StillNamed(fd, path)) {
