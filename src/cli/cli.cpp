@@ -117,19 +117,19 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
 }
 
 int GenerateWithBindings(const QString& project, const QStringList& bindTexts, BindingOptions binding, bool dryRun,
-                         QTextStream& out, QTextStream& err, FileSystem& fs, AfterRun after) {
+                         QTextStream& out, QTextStream& err, FileSystem& fs) {
   for (const QString& text : bindTexts) {
     BindPair pair;
     QString error;
     if (!ParseBindPair(text, &pair, &error)) return Usage(err, error);
     binding.pairs.append(pair);
   }
-  return Generate(project, binding, dryRun, out, err, fs, after);
+  return Generate(project, binding, dryRun, out, err, fs);
 }
 
 }  // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs, AfterRun after) {
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const CliOptions options;
@@ -154,7 +154,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
       else if (parser.isSet(set) || parser.isSet(force)) code = Usage(err, QStringLiteral("--set and --force belong to 'new'"));
       else code = GenerateWithBindings(args[0], parser.values(bind),
                                        BindingOptions{{}, parser.isSet(allowUnbound), parser.isSet(acceptSuggestions), arguments}, parser.isSet(dryRun),
-                                       out, err, fs, after);
+                                       out, err, fs);
     } else if (command == QLatin1String("watch")) {
       if (args.size() != 1) code = Usage(err, QStringLiteral("'watch' takes exactly one project file"));
       else if (parser.isSet(set) || parser.isSet(force) || parser.isSet(dryRun))

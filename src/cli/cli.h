@@ -16,8 +16,6 @@ class FileSystem;
 
 enum CliExit { ExitReady = 0, ExitCancelled = 1, ExitUsage = 2, ExitChanges = 3 };
 
-// after: ProcessEnds when the program exits once the command is done.
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs,
-           AfterRun after = AfterRun::FreeData);
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs);
 
 }  // namespace hw

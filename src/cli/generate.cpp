@@ -30,12 +30,11 @@ int LoadCliProject(const QString& projectArg, Model& model, QTextStream& err, Fi
 }
 
 int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
-             QTextStream& err, FileSystem& fs, AfterRun after) {
-  // A run holds hundreds of thousands of strings; freeing them one by one
-  // costs about a fifth of the run, which a program about to exit skips.
-  auto* data = new Model;
-  const std::unique_ptr<Model> owner(after == AfterRun::FreeData ? data : nullptr);
-  Model& model = *data;
+             QTextStream& err, FileSystem& fs) {
+  // Freed before the program ends, like everything else it holds, so that a
+  // leak checker sees a clean exit.
+  const auto owner = std::make_unique<Model>();
+  Model& model = *owner;
   // The desktop application's user gadget list extends the command sets.
   ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
   BuildCommandSets(model);

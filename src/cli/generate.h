@@ -28,14 +28,8 @@ struct BindingOptions {
 // ExitReady.
 int LoadCliProject(const QString& projectArg, Model& model, QTextStream& err, FileSystem& fs);
 
-// What becomes of a run's data when the command is done.
-enum class AfterRun {
-  FreeData,     // the caller goes on (tests, each round of 'watch')
-  ProcessEnds,  // the program exits: the system takes the memory back at once
-};
-
 // Loads the project, runs, and returns the exit code of 'generate'.
 int Generate(const QString& projectArg, const BindingOptions& binding, bool dryRun, QTextStream& out,
-             QTextStream& err, FileSystem& fs, AfterRun after = AfterRun::FreeData);
+             QTextStream& err, FileSystem& fs);
 
 }  // namespace hw

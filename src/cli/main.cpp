@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout), err(stderr);
   hw::RealFileSystem fs;
-  return hw::RunCli(app.arguments(), out, err, fs, hw::AfterRun::ProcessEnds);
+  return hw::RunCli(app.arguments(), out, err, fs);
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QTimeZone>
 #include <cerrno>
@@ -115,12 +114,6 @@ class RealTempFile : public TempFile {
     return false;
   }
   QFile file_;
-};
-
-class RealFolderLock : public FolderLock {
- public:
-  explicit RealFolderLock(const QString& path) : lock(path) {}
-  QLockFile lock;
 };
 
 }  // namespace
@@ -252,43 +245,6 @@ bool RealFileSystem::SyncFolder(const QString& dir, QString* err) {
   Q_UNUSED(err);
 #endif
   return true;
-}
-
-std::unique_ptr<FolderLock> RealFileSystem::Lock(const QString& path, LockStatus* status, QString* err) {
-  auto held = std::make_unique<RealFolderLock>(path);
-  // Only a lock whose process has ended is stale: a run may wait for the
-  // user's answer in the binding dialog for as long as it likes.
-  held->lock.setStaleLockTime(0);
-  if (held->lock.tryLock(0)) {
-    *status = LockStatus::Locked;
-    return held;
-  }
-  if (held->lock.error() == QLockFile::LockFailedError) {
-    *status = LockStatus::HeldByOther;
-    qint64 pid = 0;
-    QString host, app;
-    if (err)
-      *err = held->lock.getLockInfo(&pid, &host, &app)
-                 ? QStringLiteral("process %1 on %2").arg(pid).arg(host.isEmpty() ? QStringLiteral("this computer") : host)
-                 : QStringLiteral("another process");
-  } else {
-    *status = LockStatus::Failed;
-    // The lock file gives no reason of its own: the folder may say why (a
-    // read-only file system, no permission); otherwise it is most often a
-    // full disk.
-    if (err) {
-#if defined(Q_OS_UNIX)
-      const QString folder = QFileInfo(path).absolutePath();
-      if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
-        *err = SystemReason(errno);
-        return nullptr;
-      }
-#endif
-      *err = held->lock.error() == QLockFile::PermissionError ? SystemReason(EACCES)
-                                                              : QStringLiteral("the lock file cannot be written");
-    }
-  }
-  return nullptr;
 }
 
 bool RealFileSystem::CreateIfMissing(const QString& path, QString* err) {

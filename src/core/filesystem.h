@@ -27,6 +27,9 @@ class TempFile {
 class FolderLock {
  public:
   virtual ~FolderLock() = default;
+  // Whether taking it removed a lock file that nobody held: one left by a
+  // run that ended without letting go (killed, a power cut).
+  virtual bool tookOver() const { return false; }
 };
 
 enum class LockStatus { Locked, HeldByOther, Failed };
@@ -118,7 +121,7 @@ class FileSystem {
   virtual bool SyncFolder(const QString& dir, QString* err) = 0;
 
   // Takes the lock file at path. With HeldByOther, *err names the holder;
-  // a lock left by a process that no longer runs is taken over.
+  // a lock file that no live process holds is taken over (tookOver()).
   virtual std::unique_ptr<FolderLock> Lock(const QString& path, LockStatus* status, QString* err) = 0;
 };
 

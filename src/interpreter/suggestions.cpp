@@ -2,13 +2,15 @@
 // which unbound new name. A pair is proposed when both belong to the same
 // window and their fingerprints are equal with no other candidate on either
 // side; failing that, when they are the only unbound old and new name of the
-// kind in that window. The user confirms every pair.
+// kind in that window. The user confirms every pair; a pair that would give
+// an event file two procedures of one name is never proposed.
 
 #include <QHash>
 #include <QSet>
 
 #include "core/model.h"
 #include "interpreter/fingerprints.h"
+#include "interpreter/handlerclashes.h"
 #include "interpreter/passes.h"
 #include "interpreter/windowowners.h"
 
@@ -99,7 +101,9 @@ QList<Rename> SuggestRenames(const Model& m, int kind) {
   QList<Rename> out;
   for (qsizetype i = 0; i < olds.size(); ++i)
     if (pairOf[i] >= 0) out.append(Rename{olds[i], news[pairOf[i]], kind});
-  return out;
+  // Never a pair whose handler would get the name of a procedure the event
+  // file already has.
+  return WithoutHandlerClashes(m, out);
 }
 
 }  // namespace hw

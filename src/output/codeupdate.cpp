@@ -12,6 +12,7 @@
 #include "core/textio.h"
 #include "core/textops.h"
 #include "generator/pbanyobjects.h"
+#include "interpreter/handlerclashes.h"
 #include "interpreter/windowowners.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
@@ -34,68 +35,23 @@ void LinesForRenames(Model& m) {
 
 }  // namespace
 
-QList<WordRename> WindowObjectRenames(const Model& m, QStringView lead) {
-  if (std::none_of(m.Renames.begin(), m.Renames.end(), [](const Rename& r) { return r.Kind <= KindWindow; }))
-    return {};
-  // Which window each name of the previous run belongs to (PreviousOwners).
-  // A window is nobody's object, even when its name starts with another
-  // window's name. Kept as the rest of the name from the "_" on, by
-  // upper-case window name.
-  const PreviousOwners owners(m, Qt::CaseInsensitive);
-  QHash<QString, QStringList> objects;
-  for (int kind = KindMenu; kind <= KindGadget; ++kind) {
-    for (const QString& name : m.ProjectList(kind)) {
-      const QString window = owners.Of(kind, name);
-      if (!window.isEmpty()) objects[UpperCase(window)].append(name.mid(window.size()));
-    }
-  }
-  QList<WordRename> out;
-  const QString lit = lead.toString();
-  for (qsizetype i = 0; i < m.Renames.size(); ++i) {
-    const Rename& r = m.Renames[i];
-    if (r.Kind > KindWindow) continue;
-    // Only the window's part of a name changes; the rest keeps the letter
-    // case the developer wrote. The objects move to the new name, so a
-    // later binding of that name takes them along.
-    const QStringList rests = objects.take(UpperCase(r.OldName));
-    for (const QString& rest : rests)
-      out.append({lit + r.OldName + rest, lit + r.NewName, int(i), lit.size() + r.OldName.size()});
-    objects[UpperCase(r.NewName)] += rests;
-  }
-  return out;
-}
-
 void UpdatePrefixes(Model& m) {
   LinesForRenames(m);
-  // A window's own size and close handlers follow with the procedure names;
-  // handler names that merely start with the window's name belong to other
-  // windows.
-  ApplyWordRenames(m.EventMenuCode, WindowObjectRenames(m, u"EventMenu_"));
-  ApplyWordRenames(m.EventGadgetCode, WindowObjectRenames(m, u"EventGadget_"));
-  const QList<WordRename> constants = WindowObjectRenames(m, u"#");
+  const HandlerRenames handlers = HandlerNameRenames(m, m.Renames);
+  ApplyWordRenames(m.EventMenuCode, handlers.menuPrefixes);
+  ApplyWordRenames(m.EventGadgetCode, handlers.gadgetPrefixes);
+  const QList<WordRename> constants = WindowObjectRenames(m, m.Renames, u"#");
   for (QStringList* list : {&m.MainCode, &m.EventMenuCode, &m.EventGadgetCode, &m.EventWindowCode})
     ApplyWordRenames(*list, constants);
 }
 
 void UpdateProcedureNames(Model& m) {
   LinesForRenames(m);
-  // Each list has its own replacements, in record order; a window's size
-  // handler is renamed before its close handler.
-  QList<WordRename> menu, gadget, window;
-  auto add = [](QList<WordRename>& list, const char* lead, const Rename& r) {
-    list.append({Str(lead) + r.OldName, Str(lead) + r.NewName});
-  };
-  for (const Rename& r : m.Renames) {
-    if (r.Kind == KindMenuItem) add(menu, "EventMenu_", r);
-    if (r.Kind == KindGadget) add(gadget, "EventGadget_", r);
-    if (r.Kind == KindWindow) {
-      add(window, "EventSize_", r);
-      add(window, "EventExit_", r);
-    }
-  }
-  ApplyWordRenames(m.EventMenuCode, menu);
-  ApplyWordRenames(m.EventGadgetCode, gadget);
-  ApplyWordRenames(m.EventWindowCode, window);
+  // Each list has its own replacements, in record order.
+  const HandlerRenames handlers = HandlerNameRenames(m, m.Renames);
+  ApplyWordRenames(m.EventMenuCode, handlers.menu);
+  ApplyWordRenames(m.EventGadgetCode, handlers.gadget);
+  ApplyWordRenames(m.EventWindowCode, handlers.window);
 }
 
 QList<WordRename> ConstantRenames(const QList<Rename>& renames) {

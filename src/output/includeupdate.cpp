@@ -11,6 +11,7 @@
 #include "core/textio.h"
 #include "core/textops.h"
 #include "generator/pbanyobjects.h"
+#include "interpreter/handlerclashes.h"
 #include "interpreter/wordrenames.h"
 #include "output/output.h"
 #include "output/writeplan.h"
@@ -57,7 +58,7 @@ int ApplyRenames(const QList<Rename>& renames, const IncludeRenames& words, QStr
 }  // namespace
 
 bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan) {
-  const IncludeRenames words{WindowObjectRenames(m, u"#"), ConstantRenames(m.Renames), m.VariableRenames};
+  const IncludeRenames words{WindowObjectRenames(m, m.Renames, u"#"), ConstantRenames(m.Renames), m.VariableRenames};
   for (const QString& path : m.IncludeFiles) {
     m.IncludeCode.clear();
     QByteArray bytes;

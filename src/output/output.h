@@ -65,11 +65,6 @@ void UpdateOpenWindowCalls(Model& m);
 void UpdateVariableNames(Model& m, FileSystem& fs);
 // The "#" constant replacements of the bindings, in record order.
 QList<WordRename> ConstantRenames(const QList<Rename>& renames);
-// The window bindings as replacements of lead + each name that belonged to
-// the old window in the previous run (its objects, never another window or
-// that window's objects) by lead + the name under the new window; in record
-// order, one group per binding.
-QList<WordRename> WindowObjectRenames(const Model& m, QStringView lead);
 // The same bindings applied to the developer's include files: changed files
 // are added to the plan. False (logged) when a changed file cannot be
 // stored again in its own encoding.

@@ -8,6 +8,7 @@
 #include "core/projectpaths.h"
 #include "core/textio.h"
 #include "generator/generators.h"
+#include "interpreter/handlerclashes.h"
 #include "interpreter/passes.h"
 #include "output/commitrecord.h"
 #include "output/output.h"
@@ -33,6 +34,10 @@ QString ProbeText(int code) {
 bool Fail(RunContext& ctx) {
   ctx.host.EnableMainWindow();
   return false;
+}
+
+void NoteTakenOver(const FolderLock& lock, RunHost& host) {
+  if (lock.tookOver()) host.Log(QStringLiteral(" -> Note: a lock left by an interrupted run was removed."));
 }
 
 }  // namespace
@@ -98,6 +103,9 @@ bool RunStep2(RunContext& ctx) {
   if (!ctx.dryRun && !MissingOldNames(ctx.model).isEmpty() && !CheckWriteTargets(ctx.model, ctx.host, ctx.fs))
     return false;
   if (!CheckAllConstants(ctx.model, ctx.host)) return false;
+  // A binding onto a name an event file's procedure already has would
+  // leave two procedures of that name.
+  if (!CheckHandlerClashes(ctx.model, ctx.host)) return false;
   return ctx.host.BindingsComplete();
 }
 
@@ -225,6 +233,7 @@ std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, R
              QStringLiteral("); try again when it has ended. Lock file: ") + NativePath(lockPath));
   else if (*status == LockStatus::Failed && logFailure)
     host.Log(QStringLiteral("Error File ") + NativePath(lockPath) + QStringLiteral(": ") + ErrorText(reason));
+  else if (lock) NoteTakenOver(*lock, host);
   return lock;
 }
 
@@ -234,7 +243,9 @@ void RecoverProject(const QString& folder, FileSystem& fs, RunHost& host) {
   const std::unique_ptr<FolderLock> lock =
       fs.Lock(folder + QLatin1String(kLockFileName), &status, &reason);
   // A run that holds the lock completes the record itself.
-  if (lock) CompleteInterruptedRun(folder, fs, host);
+  if (!lock) return;
+  NoteTakenOver(*lock, host);
+  CompleteInterruptedRun(folder, fs, host);
 }
 
 void ReadPreviousRun(Model& m, FileSystem& fs) {

@@ -197,6 +197,7 @@ TEST(CrashConsistency, TheCommandLineKilledAtEachRename) {
     SCOPED_TRACE("rename " + std::to_string(n));
     hwtest::RestoreFolder(f.dir.folder(), f.before);
     QProcess p;
+    p.setProcessEnvironment(hwtest::TracedEnvironment());
     p.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                                 QStringLiteral("-e"), QStringLiteral("trace=rename"), QStringLiteral("-e"),
                                 QStringLiteral("inject=rename:signal=SIGKILL:when=%1").arg(n),

@@ -369,6 +369,14 @@ CliResult RunCliAsNobody(const QStringList& args) {
   return r;
 }
 
+QProcessEnvironment TracedEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+  env.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                                            : asan + QStringLiteral(":detect_leaks=0"));
+  return env;
+}
+
 CliResult RunCliBinary(const QStringList& args, const QString& workDir) {
   QProcess p;
   if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -202,6 +203,10 @@ struct CliResult {
   QByteArray err;
 };
 CliResult RunCliBinary(const QStringList& args, const QString& workDir = QString());
+// The environment of a program started under strace: LeakSanitizer cannot
+// work in a traced process, so a sanitizer build checks for leaks in the
+// other runs only.
+QProcessEnvironment TracedEnvironment();
 // Whether the patch program is installed.
 bool HavePatch();
 // Applies a diff with patch -p1 inside folder; the process output on failure.
