@@ -123,6 +123,7 @@ QString FormCodeCheck::OpenQuote(QStringView line, const Frame& frame) const {
 bool FormCodeCheck::EndStatement() {
   expect_ = true;
   adjacentFrom_ = -1;
+  brackets_ = 0;
   if (frames_.empty()) return true;
   const Frame& outer = frames_.front();
   return Fail(outer.line, QStringLiteral("the parenthesis opened at '") + outer.quote + QStringLiteral("' is not closed"));
@@ -205,6 +206,7 @@ bool FormCodeCheck::Read(QStringView line, int number) {
         f.line = number;
         f.nameBegin = call ? previousBegin : t.begin;
         f.open = t.begin;
+        f.brackets = brackets_;
         if (previous == PbTokenKind::Name) f.function = FunctionIndex(line.mid(previousBegin, previousWordEnd - previousBegin));
         frames_.push_back(std::move(f));
         expect_ = true;
@@ -232,16 +234,18 @@ bool FormCodeCheck::Read(QStringView line, int number) {
       }
       case PbTokenKind::OpenBracket:
         MarkArgument();
+        ++brackets_;
         expect_ = true;
         adjacentFrom_ = -1;
         break;
       case PbTokenKind::CloseBracket:
+        if (brackets_ > 0) --brackets_;
         expect_ = false;
         operandLine_ = number;
         operandBegin_ = t.begin;
         break;
       case PbTokenKind::Comma:
-        if (!frames_.empty()) ++frames_.back().commas;
+        if (!frames_.empty() && frames_.back().brackets == brackets_) ++frames_.back().commas;
         expect_ = true;
         adjacentFrom_ = -1;
         break;

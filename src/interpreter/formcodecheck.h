@@ -46,6 +46,7 @@ class FormCodeCheck {
     qsizetype nameBegin = 0;  // its function's name, or itself when it follows no name
     qsizetype open = 0;       // the "("
     int commas = 0;       // at its own level
+    int brackets = 0;     // the brackets ("[", "{") open around it
     bool any = false;     // something stands inside
     int function = -1;    // the object-creating function it calls, or -1
     QString quote;        // what a fault quotes, once its line has been read
@@ -66,6 +67,7 @@ class FormCodeCheck {
   int operandLine_ = 0;           // where the last operand began
   qsizetype operandBegin_ = 0;
   qsizetype adjacentFrom_ = -1;   // an operand then a prefix-only operator ("x ~"): where that operand began
+  int brackets_ = 0;              // brackets open (their commas are no argument's)
 };
 
 // The first fault of the lines, read as one file numbered from 1; false

@@ -237,8 +237,8 @@ bool PbCallArguments(QStringView line, qsizetype open, std::vector<PbSpan>* argu
       current = PbSpan{-1, -1};
       continue;
     }
-    if (t.kind == PbTokenKind::Open) ++depth;
-    if (t.kind == PbTokenKind::Close) --depth;
+    if (t.kind == PbTokenKind::Open || t.kind == PbTokenKind::OpenBracket) ++depth;
+    if (t.kind == PbTokenKind::Close || t.kind == PbTokenKind::CloseBracket) --depth;
     if (current.begin < 0) current.begin = t.begin;
     current.end = t.end;
   }

@@ -65,6 +65,7 @@ TEST(FormCodeCheck, WrongLinesNameTheirFault) {
       {"LoadFont(#Font_0, \"Arial\")", "LoadFont needs at least 3 arguments, it has 2"},
       {"  Img = CatchImage(#PB_Any)", "CatchImage needs at least 2 arguments, it has 1"},
       {"  If ButtonGadget(#B, 1, 2, 3, 4) : EndIf", "ButtonGadget needs at least 6 arguments, it has 5"},
+      {"  ButtonGadget(#B, *p\\x[1, 2], 10, 100, 25)", "ButtonGadget needs at least 6 arguments, it has 5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -112,6 +112,7 @@ TEST(PbReader, CallArgumentsAtTheCallsLevel) {
       {"CloseGadgetList()", {}, true},
       {"F( x )", {"x"}, true},
       {"F(a, , b)", {"a", "", "b"}, true},
+      {"F(*p\\a[1, 2], s.s{3, 4})", {"*p\\a[1, 2]", "s.s{3, 4}"}, true},
       {"F(RGB(1, 2, 3), ImageID(#Img)) + G(4)", {"RGB(1, 2, 3)", "ImageID(#Img)"}, true},
       {"F(1, 2 ; )", {}, false},
       {"F(1, (2)", {}, false},
