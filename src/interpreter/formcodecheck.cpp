@@ -250,8 +250,7 @@ bool FormCodeCheck::Read(QStringView line, int number) {
         adjacentFrom_ = -1;
         break;
       case PbTokenKind::Colon:
-        for (Frame& f : frames_)
-          if (f.quote.isEmpty()) f.quote = OpenQuote(line, f);
+        if (!frames_.empty() && frames_.front().quote.isEmpty()) frames_.front().quote = OpenQuote(line, frames_.front());
         if (!EndStatement()) return false;
         continued_ = false;
         start = true;
@@ -273,10 +272,11 @@ bool FormCodeCheck::Read(QStringView line, int number) {
     previousWordEnd = t.wordEnd;
   }
 
-  // Parentheses still open keep what a fault would quote: their line is
-  // gone when the statement ends.
-  for (Frame& f : frames_)
-    if (f.line == number && f.quote.isEmpty()) f.quote = OpenQuote(line, f);
+  // The outermost parenthesis still open keeps what a fault would quote:
+  // its line is gone when the statement ends. (A fault names the outermost
+  // one only.)
+  if (!frames_.empty() && frames_.front().line == number && frames_.front().quote.isEmpty())
+    frames_.front().quote = OpenQuote(line, frames_.front());
   if (!any) return true;  // an empty or comment line does not end a statement
   continued_ = last.kind == PbTokenKind::Comma || last.kind == PbTokenKind::Operator ||
                (last.kind == PbTokenKind::Keyword && IsPbOperatorKeyword(reader.Word(last)));

@@ -49,7 +49,7 @@ class FormCodeCheck {
     int brackets = 0;     // the brackets ("[", "{") open around it
     bool any = false;     // something stands inside
     int function = -1;    // the object-creating function it calls, or -1
-    QString quote;        // what a fault quotes, once its line has been read
+    QString quote;        // what a fault quotes (the outermost one's, once its line has been read)
   };
 
   bool Fail(int line, QString what);

@@ -2,7 +2,8 @@
 
 #include "interpreter/pbreader.h"
 
-#include <iterator>
+#include <array>
+#include <vector>
 
 #include "core/textops.h"
 
@@ -46,8 +47,16 @@ constexpr QStringView kKeywords[] = {
 bool IsPbKeyword(QStringView word) {
   if (word.size() < 2 || word.size() > 17) return false;
   const char16_t first = UpperChar16(word[0].unicode());
-  for (QStringView k : kKeywords)
-    if (k.size() == word.size() && k[0] == first && SameUpper(word, k)) return true;
+  if (first < u'A' || first > u'Z') return false;
+  // The keywords by their first letter, so that a name is compared with a
+  // few of them.
+  static const auto kByLetter = [] {
+    std::array<std::vector<QStringView>, 26> byLetter;
+    for (QStringView k : kKeywords) byLetter[k[0].unicode() - u'A'].push_back(k);
+    return byLetter;
+  }();
+  for (QStringView k : kByLetter[first - u'A'])
+    if (k.size() == word.size() && SameUpper(word, k)) return true;
   return false;
 }
 
