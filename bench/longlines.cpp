@@ -1,6 +1,8 @@
 // hookwright_longline_bench: whole generation runs over a small project whose
 // existing event file packs many statements into one long line, the shape
-// that used to cost time and memory growing with the square of the line.
+// that used to cost time and memory growing with the square of the line,
+// and over a form whose code packs many calls into one line and goes on over
+// many lines in one statement.
 // Each case is a fresh child process (this executable with --child CASE), so
 // its peak memory is its own. Prints time and peak memory per case with
 // PASS/MISS against the goals; the exit code is 0 unless a run failed.
@@ -67,7 +69,23 @@ const Case kCases[] = {
     {"procedures", "one line of N 'Procedure H() : EndProcedure' statements"},
     {"renames", "one line of N handlers using N constants, all renamed since the previous run"},
     {"split", "the same N renamed handlers one per line, for comparison"},
+    {"formline", "a form line of N gadget calls, and a call that goes on over N lines"},
 };
+
+// One window whose gadgets are all created in one line, followed by one
+// call whose argument goes on over n lines: the form code is read as
+// PureBasic statement by statement.
+QByteArray LongLineForm(int n) {
+  QByteArray out = "Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)\n"
+                   "  OpenWindow(#Window_0, x, y, width, height, \"Long lines\", #PB_Window_SystemMenu)\n  ";
+  for (int i = 0; i < n; ++i)
+    out += "ButtonGadget(#Button_" + QByteArray::number(i) + ", 10, " + QByteArray::number(10 + i % 30 * 12) +
+           ", (100 + 2 * (3 - 1)), 25, \"B; (\" + Chr(41)) : ";
+  out += "\n  SetGadgetText(#Button_0, \"a\" +\n";
+  for (int i = 0; i < n; ++i) out += "    \"b\" + Str(" + QByteArray::number(i) + ") +\n";
+  out += "    \"c\")\nEndProcedure\n";
+  return out;
+}
 
 int Child(const QString& which, int n) {
   QTemporaryDir dir;
@@ -81,7 +99,11 @@ int Child(const QString& which, int n) {
   m.CommonFileList = {folder + QStringLiteral("Form.pbf")};
   m.ProjectWindows = {QStringLiteral("Window_0")};
   QByteArray line;
-  if (which == QLatin1String("procedures")) {
+  QByteArray form = Form(n);
+  if (which == QLatin1String("formline")) {
+    form = LongLineForm(n);
+    line = "; the developer's handlers";
+  } else if (which == QLatin1String("procedures")) {
     for (int i = 0; i < n; ++i) line += "Procedure H() : EndProcedure : ";
   } else {
     for (int i = 0; i < n; ++i) {
@@ -92,7 +114,7 @@ int Child(const QString& which, int n) {
     }
   }
   hw::RealFileSystem fs;
-  if (!Write(folder + QStringLiteral("Form.pbf"), Form(n)) || !Write(folder + QStringLiteral("EventGadget.pb"), line + "\n") ||
+  if (!Write(folder + QStringLiteral("Form.pbf"), form) || !Write(folder + QStringLiteral("EventGadget.pb"), line + "\n") ||
       hw::SaveProject(m, fs, m.ProjectFile, false) != hw::SaveStatus::Saved)
     return 3;
 
@@ -103,7 +125,8 @@ int Child(const QString& which, int n) {
   const bool ready = hw::RunGeneration(hw::RunContext{m, host, fs}) == hw::RunResult::Ready;
   const double sec = bench::Now() - t0;
   const bench::MemStatus mem = bench::ReadMem();
-  std::printf("%d %.6f %ld %lld\n", ready && host.problems.isEmpty() ? 1 : 0, sec, mem.hwmKb - baseKb, qint64(line.size()));
+  std::printf("%d %.6f %ld %lld\n", ready && host.problems.isEmpty() ? 1 : 0, sec, mem.hwmKb - baseKb,
+              qint64(which == QLatin1String("formline") ? form.size() : line.size()));
   return 0;
 }
 

@@ -68,6 +68,7 @@ void RunReset(Model& m) {
   m.DesignerEventCode.clear();
   m.FormDesignerLines.clear();
   m.FormLineFiles.clear();
+  m.FormLineNumbers.clear();
   m.FormVariables.clear();
   m.Gadgets.clear();
   m.Images.clear();

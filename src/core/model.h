@@ -133,6 +133,9 @@ struct Model {
   // the prefix pass had set for it.
   QList<bool> FormDesignerLines;
   QList<int> FormLineFiles;
+  // Per FormCode line: its number in its file on the disk, from 1 (0 for
+  // the lines the run adds between procedures).
+  QList<int> FormLineNumbers;
   QStringList FormLineWindows;
   QList<FormVariable> FormVariables;
   QStringList FormVariablesCode;

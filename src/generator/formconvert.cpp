@@ -15,6 +15,7 @@
 #include "generator/generators.h"
 #include "core/textops.h"
 #include "generator/pbanyobjects.h"
+#include "interpreter/formcodecheck.h"
 
 namespace hw {
 namespace {
@@ -128,6 +129,18 @@ void ConvertProcedureLine(Model& m, Line& line, bool procedure, const PBAnyObjec
   ConvertImages(line);
 }
 
+// A line outside the procedures whose statement the run takes: a loading
+// line it collects, an embedded image, a declaration it may keep.
+bool TakenOutside(const Line& line) {
+  return line.Find(u"LOADIMAGE(") || line.Find(u"LOADFONT(") || line.Find(u"CATCHIMAGE(") ||
+         line.Find(u"INCLUDEBINARY") || line.Find(u"DECLARE");
+}
+
+void LogWrongFormCode(RunHost& host, const QString& path, const FormCodeFault& fault) {
+  host.Log(QStringLiteral(" -> Error: Wrong form code in ") + QFileInfo(path).fileName() + QStringLiteral(" line ") +
+           QString::number(fault.line) + QStringLiteral(": ") + fault.what + QStringLiteral(". Stop!"));
+}
+
 bool HoldsNul(const QStringList& lines) {
   for (const QString& line : lines)
     if (line.contains(QChar(0))) return true;
@@ -166,7 +179,13 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     int converted = 0;
     bool inside = false, window = false;
     Line line;
+    // The form code is read as PureBasic as it stands on the disk, before
+    // any line is converted: every line the run interprets or copies, and
+    // the lines their statements go on in.
+    FormCodeCheck check;
+    int number = 0;
     for (QString& text : lines) {
+      ++number;
       line.Set(std::move(text));
       // Both keywords hold "PROCEDURE", which most lines lack.
       bool word = line.Find(u"PROCEDURE");
@@ -176,17 +195,23 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
         inside = true;
         if (formFile) declarations.ReadProcedureLine(line.text);
       }
+      if ((inside || check.Continues() || TakenOutside(line)) && !check.Read(line.text, number)) {
+        LogWrongFormCode(host, path, check.fault());
+        return false;
+      }
       if (inside) {
         if (formFile) {
           ConvertProcedureLine(m, line, procedure, anyObjects, &converted);
           window = window || UncommentedCall(line, u"OPENWINDOW(");
         }
         m.FormCode.append(line.text);
+        m.FormLineNumbers.append(number);
       }
       if (line.text.constData() != read) word = line.Find(u"PROCEDURE");  // converted
       if (word && line.Find(u"ENDPROCEDURE")) {
         inside = false;
         AppendSeparatorBlock(m.FormCode);
+        while (m.FormLineNumbers.size() < m.FormCode.size()) m.FormLineNumbers.append(0);
       }
       if (!inside) {
         if (formFile) {
@@ -200,6 +225,10 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
             m.Images.constLast().Name == QLatin1Char('#') + imageVar)
           m.FormVariables.append(FormVariable{imageVar, m.Images.constLast().Name, -1, false});
       }
+    }
+    if (!check.Finish()) {
+      LogWrongFormCode(host, path, check.fault());
+      return false;
     }
     embedded.Finish();
     declarations.Finish(m.FormDeclarationsCode, declared);

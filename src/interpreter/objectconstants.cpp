@@ -54,6 +54,17 @@ class FormPosition {
   QString FileName() const {
     return file_ >= 0 && file_ < m_.CommonFiles.size() ? QFileInfo(m_.CommonFiles[file_]).fileName() : QString();
   }
+  // "Settings.pbf line 12": the file and the line's number in it.
+  QString Place() const {
+    const int number = line_ < m_.FormLineNumbers.size() ? m_.FormLineNumbers[line_] : 0;
+    return FileName() + QStringLiteral(" line ") + QString::number(number);
+  }
+  // The constant as the form writes it: without the prefix the window
+  // prefix pass gave it.
+  QString AsWritten(const QString& name) const {
+    const QString& prefix = line_ < m_.FormLineWindows.size() ? m_.FormLineWindows[line_] : QString();
+    return !prefix.isEmpty() && name.startsWith(prefix) ? name.mid(prefix.size()) : name;
+  }
   // The window the prefix pass had set for the line, without its "_".
   // Lines of one window share their prefix, so it is cut once per window.
   QString Window() {
@@ -147,13 +158,13 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
     // another form's window.
     auto unusable = [&](int kind, const QString& name) {
       if (kind != KindWindow && at.BeforeWindow()) {
-        host.Log(QStringLiteral(" -> Error: Find objects before OpenWindow in ") + at.FileName() +
-                 QStringLiteral(". Stop!"));
+        host.Log(QStringLiteral(" -> Error: Find objects before OpenWindow in ") + at.Place() + QStringLiteral(". Stop!"));
         return true;
       }
       if (IsPureBasicName(name)) return false;
-      host.Log(QStringLiteral(" -> Error: Find invalid constant name '#") + name + QStringLiteral("' in ") +
-               at.FileName() + QStringLiteral(". Stop!"));
+      // A window's constant gets no prefix.
+      host.Log(QStringLiteral(" -> Error: Find invalid constant name '#") + (kind == KindWindow ? name : at.AsWritten(name)) +
+               QStringLiteral("' in ") + at.Place() + QStringLiteral(". Stop!"));
       return true;
     };
     auto add = [&](int kind, const QString& name) { prints.AddObject(kind, name, line, at.Window()); };

@@ -16,6 +16,8 @@
 #include <functional>
 
 #include "core/model.h"
+#include "core/textio.h"
+#include "interpreter/formcodecheck.h"
 #include "programcheck.h"
 #include "testsupport.h"
 
@@ -61,19 +63,25 @@ const BrokenCase kCases[] = {
     {"missing comma",
      {{"Settings.pbf", Replace("StringGadget(#String_Folder, 100,", "StringGadget(#String_Folder 100,")}},
      {},
-     " -> Error: Find invalid constant name '#Window_Settings_String_Folder 100' in Settings.pbf. Stop!"},
+     " -> Error: Wrong form code in Settings.pbf line 23: two values without a comma between them: "
+     "'#String_Folder 100'. Stop!"},
     {"menu item without its comma",
      {{"MainWindow.pbf", Replace("MenuItem(#MenuItem_Quit, \"Quit\")", "MenuItem(#MenuItem_Quit \"Quit\")")}},
      {},
-     " -> Error: Find invalid constant name '#' in MainWindow.pbf. Stop!"},
+     " -> Error: Wrong form code in MainWindow.pbf line 30: two values without a comma between them: "
+     "'#MenuItem_Quit \"Quit\"'. Stop!"},
     {"mistyped OpenWindow",
      {{"Settings.pbf", Replace("  OpenWindow(#Window_Settings,", "  OpenWindw(#Window_Settings,")}},
      {" -> Warning: No window found in Settings.pbf."},
-     " -> Error: Find objects before OpenWindow in Settings.pbf. Stop!"},
+     " -> Error: Find objects before OpenWindow in Settings.pbf line 22. Stop!"},
     {"gadget above its window",
      {{"Settings.pbf", Replace(kSettingsOpen + kFolderLabel, kFolderLabel + kSettingsOpen)}},
      {},
-     " -> Error: Find objects before OpenWindow in Settings.pbf. Stop!"},
+     " -> Error: Find objects before OpenWindow in Settings.pbf line 21. Stop!"},
+    {"a constant PureBasic cannot take",
+     {{"Settings.pbf", Replace("CheckBoxGadget(#CheckBox_Recursive,", "CheckBoxGadget(#CheckBox-Recursive,")}},
+     {},
+     " -> Error: Find invalid constant name '#CheckBox-Recursive' in Settings.pbf line 25. Stop!"},
     {"NUL bytes", {{"Settings.pbf", Replace("\"Folder:\"", QByteArray("\"Fol\0der:\"", 10))}}, {},
      " -> Error: Settings.pbf is not a text file. Stop!"},
     {"UTF-16 without its mark", {{"MainWindow.pbf", Utf16WithoutMark}}, {},
@@ -84,6 +92,111 @@ const BrokenCase kCases[] = {
      {" -> Warning: No window found in MainWindow.pbf.", " -> Warning: No window found in Settings.pbf."},
      " -> Error: Find no OpenWindow(#...) in the form code. Stop!"},
 };
+
+// A plain source of the project's own, beside the forms.
+const QByteArray kExtras = "Procedure AddHelpButton()\n"
+                           "  ButtonGadget(#Button_Help, 10, 95, 100, 25, \"Help\")\n"
+                           "EndProcedure\n";
+
+// Form code that is no PureBasic, in every part of a form: the window's
+// body, a container's gadgets, the menu, the status bar, a second
+// procedure, the lines outside the procedures the run takes, a statement over
+// two lines, the first and the last line of a file. The line is the line
+// on the disk.
+const BrokenCase kWrongCodeCases[] = {
+    {"a comma lost in the window's body",
+     {{"Replace.pbf", Replace("StringGadget(#String_Find, 110, 10, 300,", "StringGadget(#String_Find, 110, 10 300,")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 48: two values without a comma between them: '10 300'. Stop!"},
+    {"the closing parenthesis lost in a container",
+     {{"Replace.pbf", Replace("\"Match case\")", "\"Match case\"")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 52: the parenthesis opened at 'CheckBoxGadget(' is not closed. "
+     "Stop!"},
+    {"a string not closed in a container",
+     {{"Replace.pbf", Replace("\"Whole words only\")", "\"Whole words only)")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 53: the string '\"Whole words only)' is not closed. Stop!"},
+    {"a container without its height",
+     {{"Replace.pbf", Replace("ContainerGadget(#Container_Options, 10, 80, 400, 60, #PB_Container_Flat)",
+                              "ContainerGadget(#Container_Options, 10, 80, 400)")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 51: ContainerGadget needs at least 5 arguments, it has 4. Stop!"},
+    {"an argument missing in a container's gadget",
+     {{"Replace.pbf", Replace("10, 5, 180, 25, \"Match case\"", "10, 5, 180, \"Match case\"")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 52: CheckBoxGadget needs at least 6 arguments, it has 5. Stop!"},
+    {"two values in a menu item",
+     {{"Replace.pbf", Replace("\"Replace all\" + Chr(9)", "\"Replace all\" Chr(9)")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 40: two values without a comma between them: "
+     "'\"Replace all\" Chr'. Stop!"},
+    {"a menu item without its text",
+     {{"Replace.pbf", Replace("MenuItem(#MenuItem_Close, \"Close\")", "MenuItem(#MenuItem_Close)")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 42: MenuItem needs at least 2 arguments, it has 1. Stop!"},
+    {"a parenthesis too many in a menu",
+     {{"Replace.pbf", Replace("MenuTitle(\"Edit\")", "MenuTitle(\"Edit\"))")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 39: a ')' closes no parenthesis: 'MenuTitle(\"Edit\"))'. Stop!"},
+    {"two strings in the status bar",
+     {{"Replace.pbf", Replace("StatusBarText(0, 0, \"Ready\")", "StatusBarText(0, 0, \"Ready\" \"Go\")")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 45: two values without a comma between them: "
+     "'\"Ready\" \"Go\"'. Stop!"},
+    {"a character constant not closed",
+     {{"Replace.pbf", Replace("StatusBarText(0, 0, \"Ready\")", "StatusBarText(0, 0, 'R)")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 45: the character constant ''R)' is not closed. Stop!"},
+    {"two names in the resize procedure",
+     {{"Replace.pbf", Replace("Protected FormWindowWidth, FormWindowHeight", "Protected FormWindowWidth FormWindowHeight")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 59: two values without a comma between them: "
+     "'FormWindowWidth FormWindowHeight'. Stop!"},
+    {"a font line outside the procedures",
+     {{"Replace.pbf", Replace("\"Segoe UI\", 9", "\"Segoe UI\" 9")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 31: two values without a comma between them: "
+     "'\"Segoe UI\" 9'. Stop!"},
+    {"a font without its size",
+     {{"Replace.pbf", Replace("\"Segoe UI\", 9, #PB_Font_Bold)", "\"Segoe UI\")")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 31: LoadFont needs at least 3 arguments, it has 2. Stop!"},
+    {"a call over two lines",
+     {{"Replace.pbf", Replace("ButtonGadget(#Button_Replace, 310, 150, 100, 25, \"Replace\")",
+                              "ButtonGadget(#Button_Replace, 310, 150,\n    100, 25 \"Replace\")")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 56: two values without a comma between them: "
+     "'25 \"Replace\"'. Stop!"},
+    {"the procedure's first line",
+     {{"Replace.pbf", Replace("height = 210)\n", "height = 210\n")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 36: the parenthesis opened at 'OpenWindow_Replace(' is not "
+     "closed. Stop!"},
+    {"the first line of a file",
+     {{"Extras.pb", Replace("Procedure AddHelpButton()", "Procedure AddHelpButton(")}},
+     {},
+     " -> Error: Wrong form code in Extras.pb line 1: the parenthesis opened at 'AddHelpButton(' is not closed. Stop!"},
+    {"the last line of a file",
+     {{"Replace.pbf", Replace("  ProcedureReturn #True\nEndProcedure\n", "  ProcedureReturn #True\nEndProcedure)\n")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 86: a ')' closes no parenthesis: 'EndProcedure)'. Stop!"},
+    {"the end cut off",
+     {{"Replace.pbf", [](QByteArray bytes) { return bytes.left(bytes.indexOf("Replace\")\nEndProcedure") + 4); }}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 55: the string '\"Repl' is not closed. Stop!"},
+    {"the first fault in form order",
+     {{"Replace.pbf", Replace("\"Match case\")", "\"Match case\"")},
+      {"Replace.pbf", Replace("\"Replace all\" + Chr(9)", "\"Replace all\" Chr(9)")},
+      {"Extras.pb", Replace("Procedure AddHelpButton()", "Procedure AddHelpButton(")}},
+     {},
+     " -> Error: Wrong form code in Replace.pbf line 40: two values without a comma between them: "
+     "'\"Replace all\" Chr'. Stop!"},
+};
+
+const QStringList kForms = {QStringLiteral("MainWindow.pbf"), QStringLiteral("Settings.pbf")};
+const QStringList kReplaceForms = {QStringLiteral("MainWindow.pbf"), QStringLiteral("Settings.pbf"),
+                                   QStringLiteral("Replace.pbf"), QStringLiteral("Extras.pb")};
 
 // Every file below the folder: its modification time and bytes.
 QMap<QString, QByteArray> Stamped(const QString& root) {
@@ -112,12 +225,14 @@ void BackDate(const QString& root) {
 
 struct FormsProject {
   TempProject dir;
-  FormsProject() {
-    dir.write(QStringLiteral("MainWindow.pbf"), Fixture("MainWindow.pbf"));
-    dir.write(QStringLiteral("Settings.pbf"), Fixture("Settings.pbf"));
+  QStringList forms;
+  explicit FormsProject(QStringList names = kForms) : forms(std::move(names)) {
+    for (const QString& name : forms)
+      dir.write(name, name == QLatin1String("Extras.pb") ? kExtras : Fixture(name.toLatin1().constData()));
   }
   QString pbm() const { return dir.path(QStringLiteral("project.pbm")); }
-  hw::Model NewModel(const QStringList& files = {QStringLiteral("MainWindow.pbf"), QStringLiteral("Settings.pbf")}) const {
+  hw::Model NewModel() const { return NewModel(forms); }
+  hw::Model NewModel(const QStringList& files) const {
     QStringList paths;
     for (const QString& f : files) paths.append(dir.path(f));
     return hwtest::MakeModel(pbm(), paths);
@@ -145,55 +260,100 @@ void ExpectStop(const BrokenCase& c, const CapturingHost& host) {
   EXPECT_FALSE(log.contains(QStringLiteral("Generate Code Step 2 ...")));
 }
 
-TEST(BrokenForms, NewProjectStopsWithOneLineAndWritesNothing) {
-  for (const BrokenCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    FormsProject p;
-    p.Break(c);
-    const QStringList before = p.dir.files();
-    hw::Model m = p.NewModel();
-    CapturingHost host;
-    EXPECT_EQ(hwtest::Run(m, host), hw::RunResult::Cancelled);
-    ExpectStop(c, host);
-    EXPECT_EQ(p.dir.files(), before);
-    EXPECT_FALSE(QFileInfo::exists(p.dir.path(QStringLiteral("Backup"))));
-  }
+void ExpectNewProjectStops(const BrokenCase& c, const QStringList& forms) {
+  SCOPED_TRACE(c.name);
+  FormsProject p(forms);
+  p.Break(c);
+  const QStringList before = p.dir.files();
+  hw::Model m = p.NewModel();
+  CapturingHost host;
+  EXPECT_EQ(hwtest::Run(m, host), hw::RunResult::Cancelled);
+  ExpectStop(c, host);
+  EXPECT_EQ(p.dir.files(), before);
+  EXPECT_FALSE(QFileInfo::exists(p.dir.path(QStringLiteral("Backup"))));
 }
 
-TEST(BrokenForms, ProjectWithTheDevelopersCodeKeepsEveryFile) {
-  for (const BrokenCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    FormsProject p;
-    hw::Model first = p.NewModel();
-    CapturingHost firstHost;
-    ASSERT_EQ(hwtest::Run(first, firstHost), hw::RunResult::Ready) << firstHost.logText().toStdString();
-    // The developer's code: a handler body, and an include file that Main.pb
-    // names.
-    ASSERT_NO_FATAL_FAILURE(p.Change(QStringLiteral("EventGadget.pb"),
+void ExpectProjectKeepsEveryFile(const BrokenCase& c, const QStringList& forms) {
+  SCOPED_TRACE(c.name);
+  FormsProject p(forms);
+  hw::Model first = p.NewModel();
+  CapturingHost firstHost;
+  ASSERT_EQ(hwtest::Run(first, firstHost), hw::RunResult::Ready) << firstHost.logText().toStdString();
+  // The developer's code: a handler body, and an include file that Main.pb
+  // names.
+  ASSERT_NO_FATAL_FAILURE(p.Change(QStringLiteral("EventGadget.pb"),
                                    "Procedure EventGadget_Window_Settings_Button_Browse()\n  \n",
                                    "Procedure EventGadget_Window_Settings_Button_Browse()\n"
                                    "  SetGadgetText(#Window_Settings_String_Folder, PathRequester(\"Folder\", \"\"))\n"));
-    ASSERT_NO_FATAL_FAILURE(p.Change(QStringLiteral("Main.pb"), ";IncludeFile \"???.pb\"\n", "IncludeFile \"scan.pbi\"\n"));
-    p.dir.write(QStringLiteral("scan.pbi"), "Procedure Scan()\n  ClearGadgetItems(#Window_Main_ListView_Files)\nEndProcedure\n");
-    hw::Model second;
-    ASSERT_TRUE(hwtest::LoadModel(second, p.pbm()));
-    CapturingHost secondHost;
-    ASSERT_EQ(hwtest::Run(second, secondHost), hw::RunResult::Ready) << secondHost.logText().toStdString();
+  ASSERT_NO_FATAL_FAILURE(p.Change(QStringLiteral("Main.pb"), ";IncludeFile \"???.pb\"\n", "IncludeFile \"scan.pbi\"\n"));
+  p.dir.write(QStringLiteral("scan.pbi"), "Procedure Scan()\n  ClearGadgetItems(#Window_Main_ListView_Files)\nEndProcedure\n");
+  hw::Model second;
+  ASSERT_TRUE(hwtest::LoadModel(second, p.pbm()));
+  CapturingHost secondHost;
+  ASSERT_EQ(hwtest::Run(second, secondHost), hw::RunResult::Ready) << secondHost.logText().toStdString();
 
-    p.Break(c);
-    ASSERT_NO_FATAL_FAILURE(BackDate(p.dir.folder()));
-    const QMap<QString, QByteArray> before = Stamped(p.dir.folder());
-    ASSERT_TRUE(before.contains(QStringLiteral("EventGadget.pb")) && before.contains(QStringLiteral("project.pbm")));
-    hw::Model broken;
-    ASSERT_TRUE(hwtest::LoadModel(broken, p.pbm()));
+  p.Break(c);
+  ASSERT_NO_FATAL_FAILURE(BackDate(p.dir.folder()));
+  const QMap<QString, QByteArray> before = Stamped(p.dir.folder());
+  ASSERT_TRUE(before.contains(QStringLiteral("EventGadget.pb")) && before.contains(QStringLiteral("project.pbm")));
+  hw::Model broken;
+  ASSERT_TRUE(hwtest::LoadModel(broken, p.pbm()));
+  CapturingHost host;
+  EXPECT_EQ(hwtest::Run(broken, host), hw::RunResult::Cancelled);
+  ExpectStop(c, host);
+  EXPECT_TRUE(host.dialogCalls.isEmpty());
+  const QMap<QString, QByteArray> after = Stamped(p.dir.folder());
+  EXPECT_EQ(after.keys(), before.keys());
+  for (auto it = before.cbegin(); it != before.cend(); ++it)
+    EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+}
+
+TEST(BrokenForms, NewProjectStopsWithOneLineAndWritesNothing) {
+  for (const BrokenCase& c : kCases) ExpectNewProjectStops(c, kForms);
+}
+
+TEST(BrokenForms, ProjectWithTheDevelopersCodeKeepsEveryFile) {
+  for (const BrokenCase& c : kCases) ExpectProjectKeepsEveryFile(c, kForms);
+}
+
+TEST(WrongFormCode, NewProjectStopsAtTheLineAndWritesNothing) {
+  for (const BrokenCase& c : kWrongCodeCases) ExpectNewProjectStops(c, kReplaceForms);
+}
+
+TEST(WrongFormCode, ProjectWithTheDevelopersCodeKeepsEveryFile) {
+  for (const BrokenCase& c : kWrongCodeCases) ExpectProjectKeepsEveryFile(c, kReplaceForms);
+}
+
+// Form code that looks odd but is PureBasic runs, and the program it gives
+// holds no wrong form code either.
+TEST(WrongFormCode, PureBasicThatLooksOddRuns) {
+  const char* const lines[] = {
+      "  SetGadgetColor(#Text_Find, #PB_Gadget_FrontColor, RGB(255, 0, %101))",
+      "  ButtonImageGadget(#Button_Icon, 10, 150, 32, 32, ImageID(#Img_Icon))",
+      "  ButtonGadget(#Button_Scaled, DesktopScaledX(100), 150, 100, 25, \"Scaled\")",
+      "  TextGadget(#Text_Sum, 10 + 2 * (3 - 1), -(-25), FormWindowWidth - 20, 25, \"Sum\")",
+      "  TextGadget(#Text_Tricky, 10, 150, 80, 25, \"a, (b); c 'd'\")",
+      "  TextGadget(#Text_Escaped, 10, 150, 80, 25, ~\"tab\\tquote\\\" (x); y\")",
+      "  SetGadgetText(#String_Find, Chr('A') + \"'\" + Str(';'))",
+      "  BindGadgetEvent(#Button_Replace, @ReplaceClicked(), #PB_EventType_LeftClick)",
+      "  GadgetToolTip(#String_Find, \"Find; (what)\") ; a comment: 50 100, \"not closed (",
+      "  ButtonGadget(#Button_Flags, 10, 150, 100, 25, \"Flags\", #PB_Button_Default | #PB_Button_Toggle)",
+      "  ButtonGadget(#Button_More, 10, 150, 100, 25, \"More\", 0, 1, 2)",
+      "  MyGadget(#My_0)",
+      "  ButtonGadget(#Button_Two, 10, 150,\n    100, 25, \"Two lines\")",
+      "  If IsGadget(#String_Find) : SetActiveGadget(#String_Find) : EndIf",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    FormsProject p(kReplaceForms);
+    ASSERT_NO_FATAL_FAILURE(p.Change(QStringLiteral("Replace.pbf"), "  CloseGadgetList()\n",
+                                     QByteArray("  CloseGadgetList()\n") + line + '\n'));
+    hw::Model m = p.NewModel();
     CapturingHost host;
-    EXPECT_EQ(hwtest::Run(broken, host), hw::RunResult::Cancelled);
-    ExpectStop(c, host);
-    EXPECT_TRUE(host.dialogCalls.isEmpty());
-    const QMap<QString, QByteArray> after = Stamped(p.dir.folder());
-    EXPECT_EQ(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-      EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+    ASSERT_EQ(hwtest::Run(m, host), hw::RunResult::Ready) << host.logText().toStdString();
+    hw::FormCodeFault fault;
+    EXPECT_FALSE(hw::FindFormCodeFault(hw::SplitLines(QString::fromUtf8(p.dir.read(QStringLiteral("CommonFile.pb")))), &fault))
+        << fault.line << ": " << fault.what.toStdString();
   }
 }
 

@@ -22,17 +22,20 @@ struct FileCode {
 };
 
 // The model as the conversion leaves it: the form code of the files in
-// order, each line with its file and whether that is a form-designer file.
+// order, each line with its file, its number in the file and whether that
+// is a form-designer file.
 Model ModelWithFiles(const QList<FileCode>& files) {
   Model m;
   BuildCommandSets(m);
   for (const FileCode& f : files) {
     const QString path = QString::fromLatin1(f.path);
     m.CommonFiles.append(path);
+    int number = 0;
     for (const QString& line : f.lines) {
       m.FormCode.append(line);
       m.FormDesignerLines.append(path.endsWith(QLatin1String(".pbf")));
       m.FormLineFiles.append(int(m.CommonFiles.size() - 1));
+      m.FormLineNumbers.append(++number);
     }
   }
   return m;
@@ -56,8 +59,9 @@ TEST(ConstantNames, WhatPureBasicTakes) {
   for (const auto& c : cases) EXPECT_EQ(IsPureBasicName(QString::fromUtf8(c.name)), c.valid) << c.name;
 }
 
-// Every kind of object constant is checked, with its window prefix, in form
-// order; the first bad one stops the pass and names its file.
+// Every kind of object constant is checked in form order; the first bad one
+// stops the pass and is named as the form writes it (without the window
+// prefix the run gives it), with its file and line.
 TEST(ConstantNames, FirstBadNameInFormOrderStops) {
   const QString open = QStringLiteral("  OpenWindow(#W, 0, 0, 100, 100, \"\")");
   const struct {
@@ -65,18 +69,18 @@ TEST(ConstantNames, FirstBadNameInFormOrderStops) {
     QStringList lines;
     const char* log;
   } cases[] = {
-      {"window", {"  OpenWindow(#W 2, 0, 0, 100, 100, \"\")"}, "'#W 2' in Form.pbf"},
-      {"window without a comma", {"  OpenWindow(#W)"}, "'#' in Form.pbf"},
-      {"menu", {open, "  CreateMenu(#Menu-1, WindowID(#W))"}, "'#W_Menu-1' in Form.pbf"},
-      {"menu item", {open, "  MenuItem(#Open File, \"Open\")"}, "'#W_Open File' in Form.pbf"},
-      {"status bar", {open, "  CreateStatusBar(#Status.Bar, WindowID(#W))"}, "'#W_Status.Bar' in Form.pbf"},
-      {"window starting with a digit", {"  OpenWindow(#1Main, 0, 0, 100, 100, \"\")"}, "'#1Main' in Form.pbf"},
-      {"toolbar", {open, "  CreateToolBar(#Tools x, WindowID(#W))"}, "'#W_Tools x' in Form.pbf"},
-      {"toolbar button", {open, "  ToolBarStandardButton(#Save)"}, "'#' in Form.pbf"},
+      {"window", {"  OpenWindow(#W 2, 0, 0, 100, 100, \"\")"}, "'#W 2' in Form.pbf line 1"},
+      {"window without a comma", {"  OpenWindow(#W)"}, "'#' in Form.pbf line 1"},
+      {"menu", {open, "  CreateMenu(#Menu-1, WindowID(#W))"}, "'#Menu-1' in Form.pbf line 2"},
+      {"menu item", {open, "  MenuItem(#Open File, \"Open\")"}, "'#Open File' in Form.pbf line 2"},
+      {"status bar", {open, "  CreateStatusBar(#Status.Bar, WindowID(#W))"}, "'#Status.Bar' in Form.pbf line 2"},
+      {"window starting with a digit", {"  OpenWindow(#1Main, 0, 0, 100, 100, \"\")"}, "'#1Main' in Form.pbf line 1"},
+      {"toolbar", {open, "  CreateToolBar(#Tools x, WindowID(#W))"}, "'#Tools x' in Form.pbf line 2"},
+      {"toolbar button", {open, "  ToolBarStandardButton(#Save)"}, "'#' in Form.pbf line 2"},
       {"gadget", {open, "  StringGadget(#String_Folder 100, 10, 150, 25, \"\")"},
-       "'#W_String_Folder 100' in Form.pbf"},
+       "'#String_Folder 100' in Form.pbf line 2"},
       {"the first of two", {open, "  ButtonGadget(#A B, 1, 1, 9, 9)", "  ButtonGadget(#C D, 1, 1, 9, 9)"},
-       "'#W_A B' in Form.pbf"},
+       "'#A B' in Form.pbf line 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,7 +134,10 @@ TEST(ObjectsBeforeTheWindow, StopInFormFilesOnly) {
     const bool stops = !Interpret(m, host);
     EXPECT_EQ(stops, c.stops) << host.logText().toStdString();
     if (stops) {
-      EXPECT_EQ(host.lines, QStringList{QStringLiteral(" -> Error: Find objects before OpenWindow in Settings.pbf. Stop!")});
+      // The line of the first object before the window.
+      const int line = c.lines[0].contains(QLatin1String("OpenWindw(")) || c.lines[0].contains(QLatin1String("(1,")) ? 2 : 1;
+      EXPECT_EQ(host.lines, QStringList{QStringLiteral(" -> Error: Find objects before OpenWindow in Settings.pbf line %1. Stop!")
+                                            .arg(line)});
     }
   }
 }

@@ -173,7 +173,7 @@ TEST(FormConvert, CollectsImagesAndFontsOutsideProcedures) {
                "x = 1 ; LoadImage(#Img_5, \"f.png\")",
                "LoadImage(#Img_2, \"c.png\")",
                "LoadImage(#Img_6, \"g.png\") ; note",
-               "LoadImage(#Img_7)",
+               "LoadImage(#Img_7, Path$)",
                "Img_8=LoadImage(#pb_any,\"h.png\")",
                "Procedure OpenWindow_0()",
                "  LoadImage(#Img_in, \"in.png\")",
@@ -192,7 +192,7 @@ TEST(FormConvert, CollectsImagesAndFontsOutsideProcedures) {
                                    "#;|d.png",  // the cut at LoadImage removes the comment mark
                                    "#Img_2|c.png",
                                    "#Img_6|g.png",
-                                   "|",         // no comma, no quotes: empty fields, record kept
+                                   "#Img_7|",   // no quotes: an empty file name, record kept
                                    // no blank: the whole line is the name; the first comma
                                    // after "(" then lies inside that name
                                    "#Img_8=LoadImage(#pb_any|h.png",

@@ -219,15 +219,16 @@ TEST(ObjectConstants, CallsWithoutACommaCutAnEmptyName) {
   EXPECT_EQ(Lists(m).menus, (QStringList{"P", "M"}));  // menus fall back to the ")"
   EXPECT_TRUE(host.lines.isEmpty());
   // Every other call cuts an empty name, which is no constant: it stops the
-  // pass, named with the file the line comes from.
+  // pass, named with the file and the line it comes from.
   for (const char* line : {"OpenWindow(#W)", "MenuItem(#I)", "CreateStatusBar(#S)", "CreateToolBar(#T)",
                            "ToolBarImageButton(#B)", "ButtonGadget(#G)", "TextGadget(#H)"}) {
     Model n = ModelWithCode({line});
     n.CommonFiles = {QStringLiteral("/project/Extras.pb")};
     n.FormLineFiles = {0};
+    n.FormLineNumbers = {4};
     CapturingHost stop;
     EXPECT_FALSE(CollectObjectConstants(n, stop)) << line;
-    EXPECT_EQ(stop.lines, QStringList{" -> Error: Find invalid constant name '#' in Extras.pb. Stop!"}) << line;
+    EXPECT_EQ(stop.lines, QStringList{" -> Error: Find invalid constant name '#' in Extras.pb line 4. Stop!"}) << line;
   }
 }
 

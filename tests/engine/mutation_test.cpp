@@ -2,7 +2,8 @@
 // doubled, the end cut off): every run either stops with a line that says
 // why and writes nothing, or reaches "Ready."; and a run that reached
 // "Ready." is a fixed point: the next run with nothing changed finds every
-// file unchanged.
+// file unchanged, and its common file holds no form code PureBasic cannot
+// read.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "core/filesystem.h"
 #include "core/model.h"
+#include "core/textio.h"
+#include "interpreter/formcodecheck.h"
 #include "renameproject.h"
 #include "run/run.h"
 #include "testsupport.h"
@@ -130,6 +134,14 @@ TEST(Mutations, EveryDamagedFormStopsClearlyOrRunsToAFixedPoint) {
         continue;
       }
       ++ready;
+      // What reached "Ready." gives a common file PureBasic can read.
+      QStringList common;
+      hw::RealFileSystem fs;
+      ASSERT_EQ(hw::ReadLines(fs, dir.path(QStringLiteral("CommonFile.pb")), hw::Decoding::Detected, &common),
+                hw::ReadStatus::Ok);
+      hw::FormCodeFault fault;
+      EXPECT_FALSE(hw::FindFormCodeFault(common, &fault))
+          << "CommonFile.pb:" << fault.line << ": " << fault.what.toStdString() << "\n--- form:\n" << form.toStdString();
       const auto afterFirst = FilesBelow(dir.folder());
       hw::Model second;
       ASSERT_TRUE(hwtest::LoadModel(second, pbm));

@@ -10,6 +10,7 @@
 #include "core/commandtables.h"
 #include "core/filesystem.h"
 #include "core/textio.h"
+#include "interpreter/formcodecheck.h"
 
 namespace hwtest {
 namespace {
@@ -281,6 +282,12 @@ class Checker {
                            ? QDir::cleanPath(target)
                            : QDir::cleanPath(folder + QLatin1Char('/') + target),
                        i + 1});
+    }
+    // The program's common file is form code: the run reads its forms as
+    // PureBasic, and what it copies must read so too.
+    if (QFileInfo(name).fileName().compare(QLatin1String("CommonFile.pb"), Qt::CaseInsensitive) == 0) {
+      hw::FormCodeFault fault;
+      if (hw::FindFormCodeFault(f.lines, &fault)) Fault(name, fault.line, QStringLiteral("wrong form code: ") + fault.what);
     }
     files_.append(f);
     for (const auto& inc : includes) Read(inc.first, name, inc.second);

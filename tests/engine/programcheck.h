@@ -14,7 +14,10 @@
 //     an enclosing "CompilerIf Defined(Name, ...)" is accepted);
 //   - blocks that do not balance: Procedure, Select, If, Repeat, While,
 //     For/ForEach, Enumeration, DataSection, Macro, CompilerIf, Structure;
-//   - an included file that cannot be read.
+//   - an included file that cannot be read;
+//   - in CommonFile.pb, form code that PureBasic cannot read: a string or
+//     parenthesis not closed, two values side by side, too few arguments
+//     for an object-creating function (interpreter/formcodecheck.h).
 // Strings and ";" comments are ignored. Letter case is ignored, as in
 // PureBasic.
 

@@ -168,10 +168,23 @@ TEST_P(ProgramCheckFault, IsReported) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ProgramCheckFault, ::testing::ValuesIn(kFaultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
+// The common file of a generated program is read as the run reads forms.
+TEST(ProgramCheck, WrongFormCodeInTheCommonFileIsReported) {
+  QMap<QString, QString> files = SoundProgram();
+  files.insert(QStringLiteral("CommonFile.pb"), files.take(QStringLiteral("Common.pb")));
+  QString& main = files[QStringLiteral("Main.pb")];
+  main.replace(QStringLiteral("IncludeFile \"Common.pb\""), QStringLiteral("IncludeFile \"CommonFile.pb\""));
+  EXPECT_TRUE(CheckProgramTexts(files, QStringLiteral("Main.pb")).isEmpty());
+  QString& common = files[QStringLiteral("CommonFile.pb")];
+  common.replace(QStringLiteral("TextGadget(#PB_Any, 10, 70, 80, 25,"), QStringLiteral("TextGadget(#PB_Any, 10, 70 80, 25,"));
+  EXPECT_EQ(CheckProgramTexts(files, QStringLiteral("Main.pb")),
+            QStringList{QStringLiteral("CommonFile.pb:28: wrong form code: two values without a comma between them: '70 80'")});
+}
+
 // Every golden case that ends with "Ready." leaves a program that passes:
 // its inputs (the developer's include files) overlaid by the expected files.
-// Two cases feed the run unsound code on purpose, and their faults are
-// those of the input.
+// One case feeds the run unsound code on purpose, and its faults are those
+// of the input.
 const QMap<QString, QStringList> kFaultsOfUnsoundInputs = {
     // The developer's Main.pb includes no event files, and its one-line
     // "If WindowID(#Window_1) : Beep() : EndIf" (now testing #Window_0)
@@ -184,9 +197,6 @@ const QMap<QString, QStringList> kFaultsOfUnsoundInputs = {
       QStringLiteral("EventMain.pb:85: procedure EventGadget_Window_0_Button_0() is neither defined nor declared"),
       QStringLiteral("EventMain.pb:87: procedure EventSize_Window_0() is neither defined nor declared"),
       QStringLiteral("EventMain.pb:89: procedure EventExit_Window_0() is neither defined nor declared")}},
-    // A form line whose text literal is not closed swallows the next one.
-    {QStringLiteral("switch_pass_edges"),
-     {QStringLiteral("CommonFile.pb:91: gadget #Win_A_Txt_1 is created twice (first at CommonFile.pb:91)")}},
 };
 
 class GoldenProgram : public ::testing::TestWithParam<std::string> {};

@@ -3,7 +3,7 @@
 ; *********************************************************************************************************
 
 ; Constant Always Overwrite
-#MaxLanguage = 5
+#MaxLanguage = 6
 
 Global NewMap MyLanguage.s()
 
@@ -100,6 +100,7 @@ DataSection
   Data.s "Cut"
   Data.s "Save"
   Data.s "Go"
+  Data.s "Open"
   Data.s "Quoted"
   EndDefaultLanguage:
   ; End Part Always Overwrite
