@@ -214,8 +214,7 @@ int ChildMain(const QString& mode, const QString& sourcePbm, const QString& work
          [&] {
            if (!hw::LoadExistingCode(m, host, fs) || !hw::CheckOutputLinks(m, host, fs)) return false;
            if (m.CommonFiles.isEmpty()) return false;
-           hw::CheckMainIncludes(m, fs, QStringLiteral("Main.pb"));
-           return hw::CheckIncludeFiles(m, host, fs);
+           return hw::CheckMainIncludes(m, host, fs, QStringLiteral("Main.pb")) && hw::CheckIncludeFiles(m, host, fs);
          }},
         {"s1_prefixes", [&] { return hw::ApplyWindowPrefixes(m, host); }},
         {"s1_constants", [&] { return hw::CollectObjectConstants(m, host) && !m.Windows.isEmpty(); }},

@@ -87,7 +87,9 @@ bool Observe(FileSystem& fs, const RecordTarget& t, Observed* o, QString* reason
   if (status == ReadStatus::Unreadable) return false;
   const bool exists = status == ReadStatus::Ok;
   const QByteArray hash = exists ? ContentHash(bytes) : QByteArray();
-  if (exists == t.existed && (!exists || hash == t.oldHash)) {
+  if (exists != o->stamp.exists) {
+    o->held = Held::Other;  // changing while it is looked at
+  } else if (exists == t.existed && (!exists || hash == t.oldHash)) {
     // Old bytes with their new file gone cannot be completed any more.
     o->held = t.staged.isEmpty() || fs.IsFile(t.staged) ? Held::Old : Held::Other;
   } else if (t.staged.isEmpty() ? !exists : exists && hash == t.newHash) {

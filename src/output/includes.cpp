@@ -10,6 +10,7 @@
 #include "core/textio.h"
 #include "core/textops.h"
 #include "output/output.h"
+#include "output/writeplan.h"
 
 namespace hw {
 namespace {
@@ -62,11 +63,24 @@ QString LinkEnd(FileSystem& fs, const QString& path) {
 
 }  // namespace
 
-void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name) {
-  if (name.isEmpty()) return;
+bool CheckMainIncludes(Model& m, RunHost& host, FileSystem& fs, const QString& name) {
+  if (name.isEmpty()) return true;
   const QString folder = m.projectFolder();
   QStringList lines;
-  if (ReadLines(fs, folder + name, Decoding::Detected, &lines) != ReadStatus::Ok) return;
+  QString reason;
+  switch (ReadLines(fs, folder + name, Decoding::Detected, &lines, nullptr, &reason)) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::Missing:
+      // Gone since the run loaded it: its includes are not known any more.
+      if (!m.ReadHashes.value(folder + name).isEmpty()) {
+        LogChangedWhileRunning(host, folder + name);
+        return false;
+      }
+      return true;
+    case ReadStatus::Unreadable:
+      host.Log(QStringLiteral(" -> Error File ") + NativePath(folder + name) + QStringLiteral(" / ") + ErrorText(reason));
+      return false;
+  }
 
   // As the compiler does: an IncludePath sets the folder of the relative
   // include names that follow it, and is itself relative to the folder of
@@ -89,6 +103,7 @@ void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name) {
       return Resolve(dirOf(WithForwardSlashes(includePath)), WithForwardSlashes(include));
     }));
   }
+  return true;
 }
 
 bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
@@ -102,6 +117,12 @@ bool CheckIncludeFiles(Model& m, RunHost& host, FileSystem& fs) {
         existing.append(LinkEnd(fs, path));
         break;
       case ReadStatus::Missing:
+        // Not found by the read but there after all: changing right now.
+        if (fs.Stamp(path).exists) {
+          LogChangedWhileRunning(host, path);
+          ok = false;
+          break;
+        }
         // Never created: the name may belong to another platform's branch
         // of the program, or lie outside the project.
         host.Log(QStringLiteral(" -> Warning: include file ") + NativePath(path) + QStringLiteral(" not found; left alone."));

@@ -64,7 +64,13 @@ bool UpdateIncludeFiles(Model& m, RunHost& host, FileSystem& fs, WritePlan& plan
     QByteArray bytes;
     QString reason;
     const ReadStatus read = fs.Read(path, &bytes, &reason);
-    if (read == ReadStatus::Missing) continue;  // gone since Step 1: never created again
+    if (read == ReadStatus::Missing) {
+      // Gone since Step 1: never created again. Not found by the read but
+      // there after all: changing right now, and the run stops.
+      if (!fs.Stamp(path).exists) continue;
+      LogChangedWhileRunning(host, path);
+      return false;
+    }
     if (read != ReadStatus::Ok) {  // readable in Step 1: something changed it since
       host.Log(QStringLiteral(" -> Error OpenFile ") + NativePath(path) + QStringLiteral(" / ") + ErrorText(reason));
       return false;

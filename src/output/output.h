@@ -29,7 +29,9 @@ bool CheckOutputLinks(const Model& m, RunHost& host, FileSystem& fs);
 // given file of the project folder (generated files excluded), relative
 // names resolved through the IncludePath lines before them; a name written
 // with "\" that is not there as written is looked up with "/".
-void CheckMainIncludes(Model& m, FileSystem& fs, const QString& name);
+// False, logged, when the file cannot be read (or is gone since the run
+// loaded it).
+bool CheckMainIncludes(Model& m, RunHost& host, FileSystem& fs, const QString& name);
 // Keeps in IncludeFiles only the files that exist (a missing one, or a link
 // that points nowhere, is named in a warning and never created); a symbolic
 // link is replaced by the file it points to. False, with an error line, when

@@ -94,7 +94,7 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
     w.unchanged = existed && same;
     if (w.unchanged) continue;
     const FileState found = FileState::Of(status, current);
-    if (w.expected.known && !(found == w.expected)) {
+    if ((w.expected.known && !(found == w.expected)) || existed != stamp.exists) {
       LogChangedWhileRunning(host, w.path);
       return false;
     }

@@ -60,7 +60,9 @@ bool Look(FileSystem& fs, RunHost& host, const QString& path, const FileState& e
     return false;
   }
   const FileState found = FileState::Of(status, bytes);
-  if (expected.known && !(found == expected)) {
+  // A file the read did not find but the stamp did (or the other way
+  // round) is changing under the run's hands.
+  if ((expected.known && !(found == expected)) || found.exists != stamp.exists) {
     LogChangedWhileRunning(host, path);
     return false;
   }

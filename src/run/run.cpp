@@ -63,8 +63,8 @@ bool RunStep1(RunContext& ctx) {
     host.Log(QStringLiteral("None Files to Generate."));
     return Fail(ctx);
   }
-  CheckMainIncludes(m, ctx.fs, QStringLiteral("Main.pb"));
-  if (!CheckIncludeFiles(m, host, ctx.fs)) return Fail(ctx);
+  if (!CheckMainIncludes(m, host, ctx.fs, QStringLiteral("Main.pb")) || !CheckIncludeFiles(m, host, ctx.fs))
+    return Fail(ctx);
 
   host.Log(QStringLiteral("- Interpret code..."));
   if (!ApplyWindowPrefixes(m, host)) return Fail(ctx);

@@ -146,6 +146,7 @@ TEST(AfterACrash, TheCommandLineKilledAndAnEditBeforeTheNextRun) {
     SCOPED_TRACE("killed at rename " + std::to_string(n));
     hwtest::RestoreFolder(r.dir.folder(), r.before);
     QProcess p;
+    p.setProcessEnvironment(hwtest::TracedEnvironment());
     p.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                                 QStringLiteral("-e"), QStringLiteral("trace=rename"), QStringLiteral("-e"),
                                 QStringLiteral("inject=rename:signal=SIGKILL:when=%1").arg(n), QStringLiteral(HW_CLI_PATH)} +
@@ -307,6 +308,7 @@ TEST(FailingReads, AProjectFolderThatCannotBeListedStopsTheBackup) {
   ASSERT_NO_FATAL_FAILURE(r.SetUp());
   const Snapshot all = FilesBelow(r.dir.folder());
   QProcess p;
+  p.setProcessEnvironment(hwtest::TracedEnvironment());
   p.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-P"),
                               r.dir.folder().chopped(1), QStringLiteral("-e"), QStringLiteral("trace=getdents64"),
                               QStringLiteral("-e"), QStringLiteral("inject=getdents64:error=EIO"), QStringLiteral(HW_CLI_PATH),

@@ -224,7 +224,8 @@ QStringList IncludesOf(const TempProject& tp, const QByteArray& mainPb, const QS
   tp.write(QStringLiteral("Main.pb"), mainPb);
   Model m = ProjectIn(tp);
   RealFileSystem fs;
-  CheckMainIncludes(m, fs, name);
+  hwtest::CapturingHost host;
+  EXPECT_TRUE(CheckMainIncludes(m, host, fs, name));
   return m.IncludeFiles;
 }
 
@@ -308,7 +309,8 @@ TEST(IncludeDiscovery, MissingMainOrEmptyNameFindsNothing) {
   TempProject tp;
   Model m = ProjectIn(tp);
   RealFileSystem fs;
-  CheckMainIncludes(m, fs, QStringLiteral("Main.pb"));
+  hwtest::CapturingHost host;
+  EXPECT_TRUE(CheckMainIncludes(m, host, fs, QStringLiteral("Main.pb")));
   EXPECT_TRUE(m.IncludeFiles.isEmpty());
   EXPECT_EQ(IncludesOf(tp, "IncludeFile \"data.pb\"\n", QString()), QStringList{});
   EXPECT_EQ(IncludesOf(tp, "IncludeFile \"data.pb\"\n", QStringLiteral("Other.pb")), QStringList{});
