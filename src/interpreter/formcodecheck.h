@@ -53,7 +53,6 @@ class FormCodeCheck {
   };
 
   bool Fail(int line, QString what);
-  void MarkArgument();
   // The end of a statement: every parenthesis must be closed.
   bool EndStatement();
   QString OpenQuote(QStringView line, const Frame& frame) const;
