@@ -143,8 +143,8 @@ bool FormCodeCheck::EndStatement() {
 
 bool FormCodeCheck::Read(QStringView line, int number) {
   PbLineReader reader(line);
-  PbToken t, last;
-  bool any = false;          // a token on this line
+  PbToken t;
+  bool any = false;          // a token on this line (the last one is "previous")
   bool start = !continued_;  // at the first token of a statement
   // The token before the current one, for a "(" that calls it.
   PbTokenKind previous = PbTokenKind::Comma;
@@ -169,9 +169,13 @@ bool FormCodeCheck::Read(QStringView line, int number) {
     if (!reader.Next(&t) || t.kind != PbTokenKind::Keyword || !SameUpper(reader.Word(t), u"DISABLEASM")) return true;
     mode_ = Mode::Code;
   }
+  bool macro = mode_ == Mode::Macro;
   while (reader.Next(&t)) {
-    if (mode_ == Mode::Macro) {
-      if (t.kind == PbTokenKind::Keyword && SameUpper(reader.Word(t), u"ENDMACRO")) mode_ = Mode::Code;
+    if (macro) {
+      if (t.kind == PbTokenKind::Keyword && SameUpper(reader.Word(t), u"ENDMACRO")) {
+        mode_ = Mode::Code;
+        macro = false;
+      }
       continue;
     }
     if (start) {
@@ -180,6 +184,7 @@ bool FormCodeCheck::Read(QStringView line, int number) {
         const QStringView word = reader.Word(t);
         if (SameUpper(word, u"MACRO")) {
           mode_ = Mode::Macro;
+          macro = true;
           continue;
         }
         if (SameUpper(word, u"ENABLEASM")) {
@@ -190,7 +195,6 @@ bool FormCodeCheck::Read(QStringView line, int number) {
       start = false;
     }
     any = true;
-    last = t;
     switch (t.kind) {
       case PbTokenKind::UnclosedString:
         return Fail(number, QStringLiteral("the string '") + Quote(line.mid(t.begin)) + QStringLiteral("' is not closed"));
@@ -305,8 +309,9 @@ bool FormCodeCheck::Read(QStringView line, int number) {
   if (top && frames_.front().line == number && frames_.front().quote.isEmpty())
     frames_.front().quote = OpenQuote(line, frames_.front());
   if (!any) return true;  // an empty or comment line does not end a statement
-  continued_ = last.kind == PbTokenKind::Comma || last.kind == PbTokenKind::Operator ||
-               (last.kind == PbTokenKind::Keyword && IsPbOperatorKeyword(reader.Word(last)));
+  continued_ = previous == PbTokenKind::Comma || previous == PbTokenKind::Operator ||
+               (previous == PbTokenKind::Keyword &&
+                IsPbOperatorKeyword(line.mid(previousBegin, previousWordEnd - previousBegin)));
   if (continued_) return true;
   expect_ = true;
   adjacentFrom_ = -1;
