@@ -79,11 +79,10 @@ class PbLineReader {
 namespace pbdetail {
 
 // What an ASCII character can be, one table lookup per character.
-enum : unsigned char { kBlank = 1, kNameStart = 2, kNamePart = 4, kDigit = 8, kHexDigit = 16 };
+enum : unsigned char { kNameStart = 1, kNamePart = 2, kHexDigit = 4 };
 constexpr std::array<unsigned char, 128> kClasses = [] {
   std::array<unsigned char, 128> t{};
-  for (int c = 0; c <= ' '; ++c) t[c] = kBlank;  // blanks, tabs and the like
-  for (int c = '0'; c <= '9'; ++c) t[c] = kNamePart | kDigit | kHexDigit;
+  for (int c = '0'; c <= '9'; ++c) t[c] = kNamePart | kHexDigit;
   for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = kNameStart | kNamePart;
   for (int c = 'A'; c <= 'F'; ++c) t[c] = t[c + 32] = kNameStart | kNamePart | kHexDigit;
   t['_'] = kNameStart | kNamePart;
@@ -105,7 +104,7 @@ inline bool IsHexDigit(char16_t c) { return c < 128 && (kClasses[c] & kHexDigit)
 // or at a comment. Inline, so that a reader's loop keeps its state in
 // registers: the checks read every line of the form code.
 Q_ALWAYS_INLINE bool Lex(const char16_t* s, qsizetype n, qsizetype& at, bool& afterOperand, PbToken* token) {
-  while (at < n && s[at] <= u' ') ++at;  // blanks, tabs and the like (kBlank)
+  while (at < n && s[at] <= u' ') ++at;  // blanks, tabs and the like
   if (at >= n || s[at] == u';') {
     at = n;
     return false;
