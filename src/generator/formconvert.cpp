@@ -132,8 +132,12 @@ void ConvertProcedureLine(Model& m, Line& line, bool procedure, const PBAnyObjec
 // A line outside the procedures whose statement the run takes: a loading
 // line it collects, an embedded image, a declaration it may keep.
 bool TakenOutside(const Line& line) {
-  return line.Find(u"LOADIMAGE(") || line.Find(u"LOADFONT(") || line.Find(u"CATCHIMAGE(") ||
-         line.Find(u"INCLUDEBINARY") || line.Find(u"DECLARE");
+  if (line.Find(u"LOADIMAGE(") || line.Find(u"LOADFONT(") || line.Find(u"CATCHIMAGE(")) return true;
+  // An IncludeBinary line (after its label) and a declaration start with a
+  // letter; the many "#Name" lines of the enumerations are not searched.
+  const QStringView text = TrimmedView(line.text);
+  return !text.isEmpty() && IsWordChar(text[0]) && !text[0].isDigit() &&
+         (line.Find(u"INCLUDEBINARY") || line.Find(u"DECLARE"));
 }
 
 void LogWrongFormCode(RunHost& host, const QString& path, const FormCodeFault& fault) {

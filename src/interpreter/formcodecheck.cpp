@@ -4,6 +4,7 @@
 
 #include "interpreter/formcodecheck.h"
 
+#include <array>
 #include <iterator>
 
 #include "core/textops.h"
@@ -73,11 +74,28 @@ constexpr ObjectFunction kObjectFunctions[] = {
 };
 
 int FunctionIndex(QStringView name) {
-  if (name.size() < 8) return -1;  // MenuItem is the shortest
+  // The functions by the length of their names, so that a call is compared
+  // with one or two of them.
+  constexpr qsizetype kLongest = 21;  // ToolBarStandardButton
+  static const auto kByLength = [] {
+    std::array<std::vector<int>, kLongest + 1> byLength;
+    for (int i = 0; i < int(std::size(kObjectFunctions)); ++i) byLength[kObjectFunctions[i].name.size()].push_back(i);
+    return byLength;
+  }();
+  // Per length, a bit per first letter: most calls are none of them by this
+  // alone.
+  static constexpr std::array<quint32, kLongest + 1> kLetters = [] {
+    std::array<quint32, kLongest + 1> letters{};
+    for (const ObjectFunction& f : kObjectFunctions) letters[f.name.size()] |= 1u << (f.name[0].unicode() - u'A');  // written as documented
+    return letters;
+  }();
+  if (name.isEmpty() || name.size() > kLongest) return -1;
   const char16_t first = UpperChar16(name[0].unicode());
-  for (int i = 0; i < int(std::size(kObjectFunctions)); ++i) {
+  if (first < u'A' || first > u'Z' || !(kLetters[name.size()] >> (first - u'A') & 1)) return -1;
+  for (int i : kByLength[name.size()]) {
     const QStringView f = kObjectFunctions[i].name;
-    if (f.size() == name.size() && UpperChar16(f[0].unicode()) == first && SameUpper(f, name)) return i;
+    // Most calls write the name as PureBasic's documentation does.
+    if (UpperChar16(f[0].unicode()) == first && (f == name || SameUpper(f, name))) return i;
   }
   return -1;
 }
@@ -105,9 +123,6 @@ bool FormCodeCheck::Fail(int line, QString what) {
   return false;
 }
 
-void FormCodeCheck::MarkArgument() {
-  if (!frames_.empty()) frames_.back().any = true;
-}
 
 QString FormCodeCheck::OpenQuote(QStringView line, const Frame& frame) const {
   // "ButtonGadget(", or a parenthesis of its own with what follows it.
@@ -121,9 +136,6 @@ QString FormCodeCheck::OpenQuote(QStringView line, const Frame& frame) const {
 }
 
 bool FormCodeCheck::EndStatement() {
-  expect_ = true;
-  adjacentFrom_ = -1;
-  brackets_ = 0;
   if (frames_.empty()) return true;
   const Frame& outer = frames_.front();
   return Fail(outer.line, QStringLiteral("the parenthesis opened at '") + outer.quote + QStringLiteral("' is not closed"));
@@ -131,40 +143,58 @@ bool FormCodeCheck::EndStatement() {
 
 bool FormCodeCheck::Read(QStringView line, int number) {
   PbLineReader reader(line);
-  PbToken t, last;
-  bool any = false;  // a token on this line
+  PbToken t;
+  bool any = false;          // a token on this line (the last one is "previous")
   bool start = !continued_;  // at the first token of a statement
   // The token before the current one, for a "(" that calls it.
   PbTokenKind previous = PbTokenKind::Comma;
   qsizetype previousBegin = 0, previousWordEnd = 0;
+  // The statement's state in locals while the line is read (every line of
+  // the form code passes here).
+  bool expect = expect_;
+  qsizetype adjacentFrom = adjacentFrom_;
+  int operandLine = operandLine_;
+  qsizetype operandBegin = operandBegin_;
+  int brackets = brackets_;
+  Frame* top = frames_.empty() ? nullptr : &frames_.back();
+  auto twoValues = [&] {
+    const qsizetype from = adjacentFrom >= 0 ? adjacentFrom : operandLine == number ? operandBegin : t.begin;
+    return Fail(number, QStringLiteral("two values without a comma between them: '") +
+                            Quote(line.mid(from, t.end - from), true) + QLatin1Char('\''));
+  };
 
   // Assembly lines, and macro bodies, which may hold anything, are passed
   // over.
   if (mode_ == Mode::Assembly) {
     if (!reader.Next(&t) || t.kind != PbTokenKind::Keyword || !SameUpper(reader.Word(t), u"DISABLEASM")) return true;
     mode_ = Mode::Code;
-    reader = PbLineReader(line, t.end);
   }
+  bool macro = mode_ == Mode::Macro;
   while (reader.Next(&t)) {
-    if (mode_ == Mode::Macro) {
-      if (t.kind == PbTokenKind::Keyword && SameUpper(reader.Word(t), u"ENDMACRO")) mode_ = Mode::Code;
+    if (macro) {
+      if (t.kind == PbTokenKind::Keyword && SameUpper(reader.Word(t), u"ENDMACRO")) {
+        mode_ = Mode::Code;
+        macro = false;
+      }
       continue;
     }
-    if (start && t.kind == PbTokenKind::Operator && line[t.begin] == u'!') break;  // an assembly line
-    if (start && t.kind == PbTokenKind::Keyword) {
-      const QStringView word = reader.Word(t);
-      if (SameUpper(word, u"MACRO")) {
-        mode_ = Mode::Macro;
-        continue;
+    if (start) {
+      if (t.kind == PbTokenKind::Operator && line[t.begin] == u'!') break;  // an assembly line
+      if (t.kind == PbTokenKind::Keyword) {
+        const QStringView word = reader.Word(t);
+        if (SameUpper(word, u"MACRO")) {
+          mode_ = Mode::Macro;
+          macro = true;
+          continue;
+        }
+        if (SameUpper(word, u"ENABLEASM")) {
+          mode_ = Mode::Assembly;
+          break;
+        }
       }
-      if (SameUpper(word, u"ENABLEASM")) {
-        mode_ = Mode::Assembly;
-        break;
-      }
+      start = false;
     }
-    start = false;
     any = true;
-    last = t;
     switch (t.kind) {
       case PbTokenKind::UnclosedString:
         return Fail(number, QStringLiteral("the string '") + Quote(line.mid(t.begin)) + QStringLiteral("' is not closed"));
@@ -172,9 +202,9 @@ bool FormCodeCheck::Read(QStringView line, int number) {
         return Fail(number, QStringLiteral("the character constant '") + Quote(line.mid(t.begin)) +
                                 QStringLiteral("' is not closed"));
       case PbTokenKind::Keyword:
-        MarkArgument();
-        expect_ = true;
-        adjacentFrom_ = -1;
+        if (top) top->any = true;
+        expect = true;
+        adjacentFrom = -1;
         break;
       case PbTokenKind::Number:
       case PbTokenKind::String:
@@ -183,87 +213,83 @@ bool FormCodeCheck::Read(QStringView line, int number) {
       case PbTokenKind::Name:
       case PbTokenKind::Address:
       case PbTokenKind::LabelAddress:
-        if (!expect_ || adjacentFrom_ >= 0) {
-          const qsizetype from = adjacentFrom_ >= 0 ? adjacentFrom_ : operandLine_ == number ? operandBegin_ : t.begin;
-          return Fail(number, QStringLiteral("two values without a comma between them: '") +
-                                  Quote(line.mid(from, t.end - from), true) + QLatin1Char('\''));
-        }
-        MarkArgument();
-        expect_ = false;
-        operandLine_ = number;
-        operandBegin_ = t.begin;
+        if (!expect || adjacentFrom >= 0) return twoValues();
+        if (top) top->any = true;
+        expect = false;
+        operandLine = number;
+        operandBegin = t.begin;
         break;
       case PbTokenKind::Open: {
         const bool call = previous == PbTokenKind::Name || previous == PbTokenKind::Address ||
                           previous == PbTokenKind::Keyword;
-        if (!call && (!expect_ || adjacentFrom_ >= 0)) {
-          const qsizetype from = adjacentFrom_ >= 0 ? adjacentFrom_ : operandLine_ == number ? operandBegin_ : t.begin;
-          return Fail(number, QStringLiteral("two values without a comma between them: '") +
-                                  Quote(line.mid(from, t.end - from), true) + QLatin1Char('\''));
-        }
-        MarkArgument();
-        Frame f;
+        if (!call && (!expect || adjacentFrom >= 0)) return twoValues();
+        if (top) top->any = true;
+        Frame& f = frames_.emplace_back();
         f.line = number;
         f.nameBegin = call ? previousBegin : t.begin;
         f.open = t.begin;
-        f.brackets = brackets_;
+        f.brackets = brackets;
         if (previous == PbTokenKind::Name) f.function = FunctionIndex(line.mid(previousBegin, previousWordEnd - previousBegin));
-        frames_.push_back(std::move(f));
-        expect_ = true;
-        adjacentFrom_ = -1;
+        top = &f;
+        expect = true;
+        adjacentFrom = -1;
         break;
       }
       case PbTokenKind::Close: {
-        if (frames_.empty())
+        if (!top)
           return Fail(number, QStringLiteral("a ')' closes no parenthesis: '") + Quote(line.left(t.end), true) +
                                   QLatin1Char('\''));
-        const Frame& f = frames_.back();
-        const int arguments = f.commas + (f.any ? 1 : 0);
-        if (f.function >= 0 && arguments < kObjectFunctions[f.function].required) {
-          const ObjectFunction& fn = kObjectFunctions[f.function];
-          return Fail(f.line, fn.name.toString() + QStringLiteral(" needs at least ") + QString::number(fn.required) +
-                                  (fn.required == 1 ? QStringLiteral(" argument, it has ") : QStringLiteral(" arguments, it has ")) +
-                                  QString::number(arguments));
+        const int arguments = top->commas + (top->any ? 1 : 0);
+        if (top->function >= 0 && arguments < kObjectFunctions[top->function].required) {
+          const ObjectFunction& fn = kObjectFunctions[top->function];
+          return Fail(top->line, fn.name.toString() + QStringLiteral(" needs at least ") + QString::number(fn.required) +
+                                     (fn.required == 1 ? QStringLiteral(" argument, it has ")
+                                                       : QStringLiteral(" arguments, it has ")) +
+                                     QString::number(arguments));
         }
-        operandLine_ = number;
-        operandBegin_ = f.line == number ? f.nameBegin : t.begin;
+        operandLine = number;
+        operandBegin = top->line == number ? top->nameBegin : t.begin;
         frames_.pop_back();
-        expect_ = false;
-        adjacentFrom_ = -1;
+        top = frames_.empty() ? nullptr : &frames_.back();
+        expect = false;
+        adjacentFrom = -1;
         break;
       }
       case PbTokenKind::OpenBracket:
-        MarkArgument();
-        ++brackets_;
-        expect_ = true;
-        adjacentFrom_ = -1;
+        if (top) top->any = true;
+        ++brackets;
+        expect = true;
+        adjacentFrom = -1;
         break;
       case PbTokenKind::CloseBracket:
-        if (brackets_ > 0) --brackets_;
-        expect_ = false;
-        operandLine_ = number;
-        operandBegin_ = t.begin;
+        if (brackets > 0) --brackets;
+        expect = false;
+        operandLine = number;
+        operandBegin = t.begin;
         break;
       case PbTokenKind::Comma:
-        if (!frames_.empty() && frames_.back().brackets == brackets_) ++frames_.back().commas;
-        expect_ = true;
-        adjacentFrom_ = -1;
+        if (top && top->brackets == brackets) ++top->commas;
+        expect = true;
+        adjacentFrom = -1;
         break;
       case PbTokenKind::Colon:
-        if (!frames_.empty() && frames_.front().quote.isEmpty()) frames_.front().quote = OpenQuote(line, frames_.front());
+        if (top && frames_.front().quote.isEmpty()) frames_.front().quote = OpenQuote(line, frames_.front());
         if (!EndStatement()) return false;
+        expect = true;
+        adjacentFrom = -1;
+        brackets = 0;
         continued_ = false;
         start = true;
         any = false;
         break;
       case PbTokenKind::Operator:
-        MarkArgument();
+        if (top) top->any = true;
         if (OperatorRole(reader.Text(t)) == PbOperatorRole::Prefix) {
-          if (!expect_) adjacentFrom_ = operandLine_ == number ? operandBegin_ : t.begin;
+          if (!expect) adjacentFrom = operandLine == number ? operandBegin : t.begin;
         } else {
-          adjacentFrom_ = -1;
+          adjacentFrom = -1;
         }
-        expect_ = true;
+        expect = true;
         break;
       case PbTokenKind::Other: break;
     }
@@ -272,21 +298,33 @@ bool FormCodeCheck::Read(QStringView line, int number) {
     previousWordEnd = t.wordEnd;
   }
 
+  expect_ = expect;
+  adjacentFrom_ = adjacentFrom;
+  operandLine_ = operandLine;
+  operandBegin_ = operandBegin;
+  brackets_ = brackets;
   // The outermost parenthesis still open keeps what a fault would quote:
   // its line is gone when the statement ends. (A fault names the outermost
   // one only.)
-  if (!frames_.empty() && frames_.front().line == number && frames_.front().quote.isEmpty())
+  if (top && frames_.front().line == number && frames_.front().quote.isEmpty())
     frames_.front().quote = OpenQuote(line, frames_.front());
   if (!any) return true;  // an empty or comment line does not end a statement
-  continued_ = last.kind == PbTokenKind::Comma || last.kind == PbTokenKind::Operator ||
-               (last.kind == PbTokenKind::Keyword && IsPbOperatorKeyword(reader.Word(last)));
+  continued_ = previous == PbTokenKind::Comma || previous == PbTokenKind::Operator ||
+               (previous == PbTokenKind::Keyword &&
+                IsPbOperatorKeyword(line.mid(previousBegin, previousWordEnd - previousBegin)));
   if (continued_) return true;
+  expect_ = true;
+  adjacentFrom_ = -1;
+  brackets_ = 0;
   return EndStatement();
 }
 
 bool FormCodeCheck::Finish() {
   continued_ = false;
   mode_ = Mode::Code;
+  expect_ = true;
+  adjacentFrom_ = -1;
+  brackets_ = 0;
   return EndStatement();
 }
 

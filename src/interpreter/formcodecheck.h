@@ -42,18 +42,17 @@ class FormCodeCheck {
   enum class Mode { Code, Assembly, Macro };
   // An open parenthesis.
   struct Frame {
-    int line = 0;         // the number of its line
+    int line = 0;             // the number of its line
     qsizetype nameBegin = 0;  // its function's name, or itself when it follows no name
     qsizetype open = 0;       // the "("
-    int commas = 0;       // at its own level
-    int brackets = 0;     // the brackets ("[", "{") open around it
-    bool any = false;     // something stands inside
-    int function = -1;    // the object-creating function it calls, or -1
-    QString quote;        // what a fault quotes (the outermost one's, once its line has been read)
+    int commas = 0;           // at its own level
+    int brackets = 0;         // the brackets ("[", "{") open around it
+    bool any = false;         // something stands inside
+    int function = -1;        // the object-creating function it calls, or -1
+    QString quote;            // what a fault quotes (the outermost one's, once its line has been read)
   };
 
   bool Fail(int line, QString what);
-  void MarkArgument();
   // The end of a statement: every parenthesis must be closed.
   bool EndStatement();
   QString OpenQuote(QStringView line, const Frame& frame) const;
@@ -62,7 +61,7 @@ class FormCodeCheck {
   Mode mode_ = Mode::Code;
   bool continued_ = false;
   std::vector<Frame> frames_;
-  // Within the statement.
+  // Within the statement (Read keeps them in locals while it reads a line).
   bool expect_ = true;            // an operand may come (not right after one)
   int operandLine_ = 0;           // where the last operand began
   qsizetype operandBegin_ = 0;

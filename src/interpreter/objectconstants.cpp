@@ -152,10 +152,10 @@ bool CollectObjectConstants(Model& m, RunHost& host) {
       host.Log(QStringLiteral(" -> Error: Find duplicate %1(#%2). Stop!").arg(QLatin1String(what), name));
       return false;
     };
-    // A constant PureBasic cannot take (a missing comma leaves the next
-    // argument in it), or an object of a form before its window: the
-    // generated program would not compile, or would put the object into
-    // another form's window.
+    // A constant PureBasic cannot take ("#Check-Box", a "#" alone), or an
+    // object of a form before its window: the generated program would not
+    // compile, or would put the object into another form's window. Both
+    // stops name the form's line, and the constant as the form writes it.
     auto unusable = [&](int kind, const QString& name) {
       if (kind != KindWindow && at.BeforeWindow()) {
         host.Log(QStringLiteral(" -> Error: Find objects before OpenWindow in ") + at.Place() + QStringLiteral(". Stop!"));

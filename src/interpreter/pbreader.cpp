@@ -10,17 +10,6 @@
 namespace hw {
 namespace {
 
-bool IsNameStart(char16_t c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || (c > 0x7F && QChar(c).isLetter());
-}
-// Letters beyond ASCII are no part of a PureBasic name, but reading them as
-// one keeps a misspelt name one name (the constant check names it).
-bool IsNamePart(char16_t c) {
-  return IsWordChar(QChar(c)) || (c > 0x7F && QChar(c).isLetterOrNumber());
-}
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsHexDigit(char16_t c) { return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
-
 // PureBasic's keywords, upper case.
 constexpr QStringView kKeywords[] = {
     u"IF", u"OR", u"TO", u"AS",
@@ -44,19 +33,25 @@ constexpr QStringView kKeywords[] = {
 
 }  // namespace
 
+constexpr std::array<quint32, 18> kPbKeywordLetters = [] {
+  std::array<quint32, 18> letters{};
+  for (QStringView k : kKeywords) letters[k.size()] |= 1u << (k[0].unicode() - u'A');
+  return letters;
+}();
+
 bool IsPbKeyword(QStringView word) {
   if (word.size() < 2 || word.size() > 17) return false;
   const char16_t first = UpperChar16(word[0].unicode());
-  if (first < u'A' || first > u'Z') return false;
-  // The keywords by their first letter, so that a name is compared with a
-  // few of them.
-  static const auto kByLetter = [] {
-    std::array<std::vector<QStringView>, 26> byLetter;
-    for (QStringView k : kKeywords) byLetter[k[0].unicode() - u'A'].push_back(k);
-    return byLetter;
+  if (first < u'A' || first > u'Z' || !(kPbKeywordLetters[word.size()] >> (first - u'A') & 1)) return false;
+  // The keywords by their length and first letter: a name is compared with
+  // one or two of them, most names with none.
+  static const auto kByLengthAndLetter = [] {
+    std::array<std::vector<QStringView>, 18 * 26> table;
+    for (QStringView k : kKeywords) table[k.size() * 26 + (k[0].unicode() - u'A')].push_back(k);
+    return table;
   }();
-  for (QStringView k : kByLetter[first - u'A'])
-    if (k.size() == word.size() && SameUpper(word, k)) return true;
+  for (QStringView k : kByLengthAndLetter[word.size() * 26 + (first - u'A')])
+    if (SameUpper(word, k)) return true;
   return false;
 }
 
@@ -75,160 +70,6 @@ PbOperatorRole OperatorRole(QStringView op) {
     case u'@': return PbOperatorRole::Prefix;
     default: return PbOperatorRole::Binary;
   }
-}
-
-bool PbLineReader::Next(PbToken* token) {
-  const qsizetype n = text_.size();
-  const char16_t* s = text_.utf16();
-  while (at_ < n && s[at_] <= u' ') ++at_;  // blanks, tabs and the like
-  if (at_ >= n || s[at_] == u';') {
-    at_ = n;
-    return false;
-  }
-  const qsizetype b = at_;
-  const char16_t c = s[b];
-  auto next = [&](qsizetype i) { return i < n ? s[i] : char16_t(0); };
-  // A name's characters from i on, then its "$".
-  auto nameEnd = [&](qsizetype i) {
-    while (i < n && IsNamePart(s[i])) ++i;
-    if (i < n && s[i] == u'$') ++i;
-    return i;
-  };
-  PbTokenKind kind = PbTokenKind::Other;
-  qsizetype e = b + 1, word = 0;
-
-  if (IsNameStart(c)) {
-    e = word = nameEnd(b);
-    // A type suffix: "x.i", "Procedure.s", "*p.Point".
-    if (s[e - 1] != u'$' && next(e) == u'.' && IsNameStart(next(e + 1))) e = nameEnd(e + 1);
-    kind = IsPbKeyword(text_.mid(b, word - b)) ? PbTokenKind::Keyword : PbTokenKind::Name;
-  } else if (IsDigit(c) || (c == u'.' && IsDigit(next(b + 1)) && !afterOperand_)) {
-    while (e < n && IsDigit(s[e])) ++e;
-    if (next(e) == u'.' && IsDigit(next(e + 1))) {
-      e += 1;
-      while (e < n && IsDigit(s[e])) ++e;
-    }
-    if ((next(e) == u'e' || next(e) == u'E') &&
-        (IsDigit(next(e + 1)) || ((next(e + 1) == u'+' || next(e + 1) == u'-') && IsDigit(next(e + 2))))) {
-      e += 2;
-      while (e < n && IsDigit(s[e])) ++e;
-    }
-    kind = PbTokenKind::Number;
-  } else {
-    switch (c) {
-      case u'"':
-      case u'~': {
-        if (c == u'~' && next(b + 1) != u'"') {
-          kind = PbTokenKind::Operator;
-          break;
-        }
-        const bool escapes = c == u'~';
-        qsizetype i = escapes ? b + 2 : b + 1;
-        while (i < n && s[i] != u'"') i += (escapes && s[i] == u'\\') ? 2 : 1;
-        kind = i < n ? PbTokenKind::String : PbTokenKind::UnclosedString;
-        e = i < n ? i + 1 : n;
-        break;
-      }
-      case u'\'': {
-        qsizetype i = b + 1;
-        while (i < n && s[i] != u'\'') ++i;
-        kind = i < n ? PbTokenKind::Character : PbTokenKind::UnclosedCharacter;
-        e = i < n ? i + 1 : n;
-        break;
-      }
-      case u'#':
-        e = word = nameEnd(b + 1);
-        kind = PbTokenKind::Constant;
-        break;
-      case u'@': {
-        qsizetype i = b + 1;
-        if (next(i) == u'*') ++i;
-        if (IsNameStart(next(i))) {
-          e = word = nameEnd(i);
-          kind = PbTokenKind::Address;
-        } else {
-          kind = PbTokenKind::Operator;
-        }
-        break;
-      }
-      case u'?':
-        if (IsNameStart(next(b + 1))) {
-          e = word = nameEnd(b + 1);
-          kind = PbTokenKind::LabelAddress;
-        }
-        break;
-      case u'$':
-        if (IsHexDigit(next(b + 1))) {
-          while (e < n && IsHexDigit(s[e])) ++e;
-          kind = PbTokenKind::Number;
-        }
-        break;
-      case u'%':
-        if (!afterOperand_ && (next(b + 1) == u'0' || next(b + 1) == u'1')) {
-          while (e < n && (s[e] == u'0' || s[e] == u'1')) ++e;
-          kind = PbTokenKind::Number;
-        } else {
-          kind = PbTokenKind::Operator;
-        }
-        break;
-      case u'(': kind = PbTokenKind::Open; break;
-      case u')': kind = PbTokenKind::Close; break;
-      case u'[':
-      case u'{': kind = PbTokenKind::OpenBracket; break;
-      case u']':
-      case u'}': kind = PbTokenKind::CloseBracket; break;
-      case u',': kind = PbTokenKind::Comma; break;
-      case u':':
-        if (next(b + 1) == u':') {
-          e = b + 2;
-          kind = PbTokenKind::Operator;
-        } else {
-          kind = PbTokenKind::Colon;
-        }
-        break;
-      case u'<':
-        if (next(b + 1) == u'>' || next(b + 1) == u'=' || next(b + 1) == u'<') e = b + 2;
-        kind = PbTokenKind::Operator;
-        break;
-      case u'>':
-        if (next(b + 1) == u'=' || next(b + 1) == u'>') e = b + 2;
-        kind = PbTokenKind::Operator;
-        break;
-      case u'=':
-        if (next(b + 1) == u'<' || next(b + 1) == u'>') e = b + 2;
-        kind = PbTokenKind::Operator;
-        break;
-      case u'+':
-      case u'-':
-      case u'*':
-      case u'/':
-      case u'&':
-      case u'|':
-      case u'!':
-      case u'\\':
-      case u'.': kind = PbTokenKind::Operator; break;
-      default: break;
-    }
-  }
-  at_ = e;
-  token->kind = kind;
-  token->begin = b;
-  token->end = e;
-  token->wordEnd = word ? word : e;
-  switch (kind) {
-    case PbTokenKind::Number:
-    case PbTokenKind::String:
-    case PbTokenKind::Character:
-    case PbTokenKind::Constant:
-    case PbTokenKind::Name:
-    case PbTokenKind::Address:
-    case PbTokenKind::LabelAddress:
-    case PbTokenKind::Close:
-    case PbTokenKind::CloseBracket: afterOperand_ = true; break;
-    case PbTokenKind::Other: break;
-    default: afterOperand_ = false; break;
-  }
-  return true;
 }
 
 bool PbCallArguments(QStringView line, qsizetype open, std::vector<PbSpan>* arguments) {
