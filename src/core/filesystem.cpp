@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QRandomGenerator>
-#include <QTimeZone>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -275,7 +275,7 @@ FileStamp RealFileSystem::Stamp(const QString& path) {
   if (!info.exists()) return stamp;
   stamp.exists = true;
   stamp.size = info.size();
-  stamp.modified = info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch() * 1000000;
+  stamp.modified = info.lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
   return stamp;
 }
