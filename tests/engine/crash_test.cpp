@@ -181,13 +181,8 @@ TEST(CrashConsistency, AFailedCommitKilledWhilePuttingFilesBackEndsWhollyOld) {
 // The real thing: the command line killed by SIGKILL at each rename it
 // makes, through strace's fault injection.
 TEST(CrashConsistency, TheCommandLineKilledAtEachRename) {
-#ifndef Q_OS_LINUX
-  GTEST_SKIP() << "strace's fault injection is Linux's";
-#endif
-  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-  if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
-  if (QProcess::execute(strace, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")}) != 0)
-    GTEST_SKIP() << "strace cannot trace here";
+  const QString strace = hwtest::StracePath();
+  if (strace.isEmpty()) GTEST_SKIP() << hwtest::NoStraceHere();
   CrashFixture f;
   ASSERT_NO_FATAL_FAILURE(f.SetUp());
   const QStringList args = QStringList{QStringLiteral("generate"), f.project.pbm()} + RenameProject::bindOptions();

@@ -131,13 +131,8 @@ TEST(AfterACrash, AnEditMadeBeforeTheNextRunIsKept) {
 
 // The same with the command line killed by a real SIGKILL at each rename.
 TEST(AfterACrash, TheCommandLineKilledAndAnEditBeforeTheNextRun) {
-#ifndef Q_OS_LINUX
-  GTEST_SKIP() << "strace's fault injection is Linux's";
-#endif
-  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-  if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
-  if (QProcess::execute(strace, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")}) != 0)
-    GTEST_SKIP() << "strace cannot trace here";
+  const QString strace = hwtest::StracePath();
+  if (strace.isEmpty()) GTEST_SKIP() << hwtest::NoStraceHere();
   RenameRun r;
   ASSERT_NO_FATAL_FAILURE(r.SetUp());
   const QStringList args = QStringList{QStringLiteral("generate"), r.project.pbm()} + RenameProject::bindOptions();
@@ -297,13 +292,8 @@ TEST(FailingReads, ATargetThatCannotBeReadForTheHistoryStopsTheRun) {
 // The real file system: a listing of the project folder that fails (an
 // injected I/O error) is not an empty folder, so the backup stops the run.
 TEST(FailingReads, AProjectFolderThatCannotBeListedStopsTheBackup) {
-#ifndef Q_OS_LINUX
-  GTEST_SKIP() << "strace's fault injection is Linux's";
-#endif
-  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-  if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
-  if (QProcess::execute(strace, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")}) != 0)
-    GTEST_SKIP() << "strace cannot trace here";
+  const QString strace = hwtest::StracePath();
+  if (strace.isEmpty()) GTEST_SKIP() << hwtest::NoStraceHere();
   RenameRun r;
   ASSERT_NO_FATAL_FAILURE(r.SetUp());
   const Snapshot all = FilesBelow(r.dir.folder());

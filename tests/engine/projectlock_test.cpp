@@ -138,13 +138,8 @@ TEST(ProjectLock, EveryCommandTakesOverALockLeftBehind) {
 // The run of the finding: killed right after it made the lock file, before
 // it could lock or fill it.
 TEST(ProjectLock, ARunKilledRightAfterMakingTheLockFileBlocksNoLaterRun) {
-#ifndef Q_OS_LINUX
-  GTEST_SKIP() << "strace's fault injection is Linux's";
-#endif
-  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-  if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
-  if (QProcess::execute(strace, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")}) != 0)
-    GTEST_SKIP() << "strace cannot trace here";
+  const QString strace = hwtest::StracePath();
+  if (strace.isEmpty()) GTEST_SKIP() << hwtest::NoStraceHere();
   TempProject dir;
   MakeProject(dir);
   const QString pbm = dir.path(QStringLiteral("project.pbm"));

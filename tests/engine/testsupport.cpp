@@ -505,3 +505,32 @@ std::string LineDiff(const QByteArray& expected, const QByteArray& actual) {
 }
 
 }  // namespace hwtest
+
+namespace hwtest {
+
+namespace {
+
+// Looked for once: strace is there and may trace, or why not.
+struct Strace {
+  QString path;
+  std::string why;
+};
+
+Strace FindStrace() {
+#ifndef Q_OS_LINUX
+  return {QString(), "strace's fault injection is Linux's"};
+#else
+  const QString path = QStandardPaths::findExecutable(QStringLiteral("strace"));
+  if (path.isEmpty()) return {QString(), "strace is not installed"};
+  if (QProcess::execute(path, {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")}) != 0)
+    return {QString(), "strace cannot trace here"};
+  return {path, std::string()};
+#endif
+}
+
+}  // namespace
+
+QString StracePath() { return FindStrace().path; }
+std::string NoStraceHere() { return FindStrace().why; }
+
+}  // namespace hwtest

@@ -220,6 +220,10 @@ CliResult RunCliAsNobody(const QStringList& args);
 // many times as long as on Linux or Windows (tens of minutes). Empty
 // elsewhere, and under Wine when HOOKWRIGHT_SLOW_TESTS_UNDER_WINE is set.
 std::string TooSlowUnderWine();
+// strace, where it can inject faults into the programs it starts (Linux,
+// installed, allowed to trace); empty elsewhere, and NoStraceHere says why.
+QString StracePath();
+std::string NoStraceHere();
 // Why the tests that run as "nobody" cannot run here; empty when they can.
 std::string NoUnprivilegedUser();
 // Gives folder and everything below it to "nobody".
