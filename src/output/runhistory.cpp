@@ -189,13 +189,15 @@ void PruneHistory(const QString& projectFolder, FileSystem& fs, RunHost& host) {
   for (qsizetype i = std::max<qsizetype>(0, h.entries.size() - kKeptRuns); i < h.entries.size(); ++i)
     keep.insert(h.entries[i].number);
   for (const UnreadableEntry& u : h.unreadable) keep.insert(NumberOf(u.name));
+  QSet<int> judged;
+  for (const HistoryEntry& e : h.entries) judged.insert(e.number);
   QStringList names;
   if (!fs.ListFiles(history, &names)) return;
   // An entry whose manifest appeared since the first listing is not
   // judged on this one.
   for (const QString& name : names)
     if (name.endsWith(QLatin1String(kManifestSuffix)) && name.size() == 6 + 4 && NumberOf(name) &&
-        !std::any_of(h.entries.begin(), h.entries.end(), [&](const HistoryEntry& e) { return e.number == NumberOf(name); }))
+        !judged.contains(NumberOf(name)))
       keep.insert(NumberOf(name));
   // The manifest goes last, so an entry is never complete with files gone.
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
