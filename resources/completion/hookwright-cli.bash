@@ -130,8 +130,8 @@ _hookwright_cli()
     fi
 
     case $command in
-        "") _hookwright_cli_reply "$cur" generate watch new undo ;;
-        generate | watch | undo | new)
+        "") _hookwright_cli_reply "$cur" generate watch new undo where ;;
+        generate | watch | undo | new | where)
             if ((positional == 0)); then
                 _hookwright_cli_files "$cur" '*.[pP][bB][mM]'
             elif [[ $command == new ]]; then
