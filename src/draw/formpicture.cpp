@@ -30,6 +30,23 @@ QStringList MarkedNames(const QList<PictureMark>& marks) {
   return names;
 }
 
+// A mark of a menu item outlines the title it opens from, which the
+// picture shows (the items it does not).
+QList<PictureMark> MarksShown(const WindowLayout& window, QList<PictureMark> marks) {
+  for (PictureMark& mark : marks) {
+    if (mark.style == PictureMark::Gone) continue;
+    const LayoutMenuEntry* title = nullptr;
+    for (const LayoutMenuEntry& entry : window.menu) {
+      if (entry.kind == LayoutMenuEntry::Title) title = &entry;
+      else if (title && entry.kind == LayoutMenuEntry::Item && entry.name.compare(mark.object, Qt::CaseInsensitive) == 0) {
+        mark.object = title->text;
+        break;
+      }
+    }
+  }
+  return marks;
+}
+
 QRect Scaled(const QRect& rect, double scale) {
   if (scale == 1) return rect;
   return QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
@@ -96,7 +113,7 @@ FormPicture DrawWindow(const WindowLayout& window, const PictureOptions& options
   }
   painter.setClipping(false);
   painter.translate(-origin);
-  PaintMarks(painter, options.marks, objects, origin, font);
+  PaintMarks(painter, MarksShown(window, options.marks), objects, origin, font);
   painter.end();
 
   for (PictureObject& object : objects) object.rect = Scaled(object.rect, scale);
