@@ -143,8 +143,8 @@ _hookwright_cli()
     fi
 
     case $command in
-        "") _hookwright_cli_reply "$cur" generate watch new undo preview ;;
-        generate | watch | undo | new)
+        "") _hookwright_cli_reply "$cur" generate watch new undo where preview ;;
+        generate | watch | undo | new | where)
             if ((positional == 0)); then
                 _hookwright_cli_files "$cur" '*.[pP][bB][mM]'
             elif [[ $command == new ]]; then

@@ -7,6 +7,7 @@
 #include "cli/dryrun.h"
 #include "cli/generate.h"
 #include "cli/watch.h"
+#include "cli/where.h"
 #include "cli/guidance.h"
 #include "cli/usage.h"
 #include "core/filesystem.h"
@@ -183,7 +184,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
   const auto& [help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun, outDir, scale, mark, layout] =
       options;
   parser.addOptions(options.all());
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, watch, new, undo or preview"));
+  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, watch, new, undo, where or preview"));
 
   int code = ExitUsage;
   if (!parser.parse(arguments)) {
@@ -228,6 +229,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
                parser.isSet(dryRun))
         code = Usage(err, QStringLiteral("'undo' takes no option but --force"));
       else code = Undo(args[0], parser.isSet(force), out, err, fs);
+    } else if (command == QLatin1String("where")) {
+      if (args.size() != 2) code = Usage(err, QStringLiteral("'where' takes a project file and the name of an object"));
+      else if (parser.isSet(set) || parser.isSet(force) || parser.isSet(bind) || parser.isSet(allowUnbound) ||
+               parser.isSet(acceptSuggestions) || parser.isSet(dryRun))
+        code = Usage(err, QStringLiteral("'where' takes no option"));
+      else code = WhereHandlers(args[0], args[1], out, err, fs);
     } else if (command == QLatin1String("new")) {
       if (parser.isSet(dryRun)) code = Usage(err, QStringLiteral("--dry-run belongs to 'generate'"));
       else if (parser.isSet(bind) || parser.isSet(allowUnbound) || parser.isSet(acceptSuggestions))

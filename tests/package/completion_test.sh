@@ -45,7 +45,7 @@ split_line() {
 
 # command line | the words offered, in C order, comma-separated | options
 cases=(
-  'hookwright-cli |generate,new,preview,undo,watch|'
+  'hookwright-cli |generate,new,preview,undo,watch,where|'
   'hookwright-cli ge|generate|'
   'hookwright-cli --|--help,--version|'
   'hookwright-cli generate Demo.pbm --|--accept-suggestions,--allow-unbound,--bind,--dry-run|'
@@ -67,13 +67,15 @@ cases=(
   'hookwright-cli new X.pbm A.pbf --set Bogus=||'
   'hookwright-cli generate |Demo.pbm,Other.PBM,forms| filenames'
   'hookwright-cli undo D|Demo.pbm| filenames'
+  'hookwright-cli where D|Demo.pbm| filenames'
+  'hookwright-cli where Demo.pbm ||'
   'hookwright-cli watch forms/|forms/Sub.pbm,forms/deeper| filenames'
   'hookwright-cli new |Demo.pbm,Other.PBM,forms| filenames'
   'hookwright-cli new X.pbm |Main.pbf,My Form.pbf,Tools.pb,forms| filenames'
   'hookwright-cli new X.pbm forms/|forms/Sub.pbf,forms/deeper| filenames'
   'hookwright-cli new --set Parend=1 |Demo.pbm,Other.PBM,forms| filenames'
   'hookwright-cli new --set Parend=1 X.pbm --set Utf8=0 |Main.pbf,My Form.pbf,Tools.pb,forms| filenames'
-  'hookwright-cli --bind gadget:A=B |generate,new,preview,undo,watch|'
+  'hookwright-cli --bind gadget:A=B |generate,new,preview,undo,watch,where|'
   'hookwright-cli pre|preview|'
   'hookwright-cli preview Demo.pbm --|--layout,--mark,--out,--scale|'
   'hookwright-cli preview Demo.pbm --mark A --out x --|--layout,--mark,--scale|'
