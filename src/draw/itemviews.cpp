@@ -134,6 +134,11 @@ void PaintCalendar(const GadgetLook& look) {
                                                QString::number(today.year()));
   const int cellWidth = qMax(1, inner.width() / 7);
   const int cellHeight = qMax(1, (inner.height() - titleHeight) / 7);
+  // Too small for the days: the month alone.
+  if (cellHeight < look.metrics.height() || cellWidth < look.metrics.horizontalAdvance(QStringLiteral("00"))) {
+    painter.restore();
+    return;
+  }
   const int firstDay = int(locale.firstDayOfWeek());
   for (int c = 0; c < 7; ++c) {
     const int day = (firstDay - 1 + c) % 7 + 1;

@@ -5,12 +5,15 @@
 // shows the drawing alone.
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "draw/formpicture.h"
+#include "draw/gadgetkinds.h"
 #include "draw/picturemarks.h"
+#include "interpreter/formlayout.h"
 
 using hw::FormPicture;
 using hw::LayoutGadget;
@@ -80,6 +83,7 @@ class FormPictureTest : public QObject {
  private slots:
   void everyKindIsDrawnWhereItStands_data();
   void everyKindIsDrawnWhereItStands();
+  void everyKindOfADesignerFormIsDrawn();
   void aButtonStandsOutOfTheWindowBackground();
   void gadgetsAreClippedToTheirWindowAndContainers_data();
   void gadgetsAreClippedToTheirWindowAndContainers();
@@ -134,6 +138,41 @@ void FormPictureTest::everyKindIsDrawnWhereItStands() {
   QVERIFY2(DifferingPixels(picture.image, empty.image, object->rect) > 20, "nothing drawn");
   QCOMPARE(DifferingPixels(picture.image, empty.image, picture.image.rect()),
            DifferingPixels(picture.image, empty.image, object->rect));
+}
+
+// A form as the designer writes it, with one gadget of every kind, read
+// by the form reader: each is drawn (but the one on the panel's second tab)
+// where DrawnRect says, and shows something there.
+void FormPictureTest::everyKindOfADesignerFormIsDrawn() {
+  const QString path = QStringLiteral(HW_TEST_DATA "/preview/Kinds.pbf");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  hw::FormLayout layout;
+  hw::ReadFormLayout(path, QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')), &layout);
+  QCOMPARE(layout.windows.size(), 1);
+  const WindowLayout& window = layout.windows.first();
+  QVERIFY(window.gadgets.size() >= 40);
+  const FormPicture picture = hw::DrawWindow(window);
+  const QPoint origin = GadgetOrigin(window);
+  const QRgb background = QApplication::palette().color(QPalette::Window).rgb();
+  for (int i = 0; i < window.gadgets.size(); ++i) {
+    const LayoutGadget& g = window.gadgets[i];
+    const QByteArray name = g.name.toLatin1();
+    QVERIFY2(hw::KindOfCommand(g.kind) != hw::GadgetKind::Unknown, name);
+    const PictureObject* object = picture.Find(g.name);
+    if (g.name == QLatin1String("Panel_Text_2")) {
+      QVERIFY2(!object && hw::DrawnRect(window, i) == LayoutRect(), name);
+      continue;
+    }
+    QVERIFY2(object, name);
+    QCOMPARE(object->gadget, i);
+    QCOMPARE(object->line, g.line);
+    QCOMPARE(object->rect, Rect(hw::DrawnRect(window, i)).translated(origin));
+    int drawn = 0;
+    for (int y = object->rect.top(); y <= object->rect.bottom(); ++y)
+      for (int x = object->rect.left(); x <= object->rect.right(); ++x) drawn += picture.image.pixel(x, y) != background;
+    QVERIFY2(drawn > 10, name);
+  }
 }
 
 void FormPictureTest::aButtonStandsOutOfTheWindowBackground() {
