@@ -109,6 +109,7 @@ double TimeDrawing(const hw::WindowLayout& window, int reps, double* worst) {
 struct PreviewRun {
   bool ok = false;
   double sec = 0;
+  double cpu = 0;
   long peakKb = 0;
   int pictures = 0;
 };
@@ -120,6 +121,7 @@ PreviewRun RunPreview(bench::Launcher& launcher, const QString& cli, const QStri
   PreviewRun run;
   run.ok = r.started && r.exitCode == 0;
   run.sec = r.wallSec;
+  run.cpu = r.cpuSec;
   run.peakKb = r.maxRssKb;
   run.pictures = int(QDir(out).entryList({QStringLiteral("*.png")}, QDir::Files).size());
   return run;
@@ -188,9 +190,9 @@ int main(int argc, char** argv) {
   }
   const double growthMb = (all.peakKb - single.peakKb) / 1024.0;
   std::printf("hookwright-cli preview (%s):\n", qPrintable(cli));
-  std::printf("  1 form:    %.2f s, peak %.1f MB\n", single.sec, single.peakKb / 1024.0);
-  std::printf("  %d forms: %.2f s %s (goal %.0f s), peak %.1f MB, +%.1f MB over one form %s (goal %.0f MB)\n",
-              many.windows, all.sec, all.sec <= kPreviewGoalSec ? "PASS" : "MISS", kPreviewGoalSec,
+  std::printf("  1 form:    %.2f s (CPU %.2f s), peak %.1f MB\n", single.sec, single.cpu, single.peakKb / 1024.0);
+  std::printf("  %d forms: %.2f s (CPU %.2f s) %s (goal %.0f s), peak %.1f MB, +%.1f MB over one form %s (goal %.0f MB)\n",
+              many.windows, all.sec, all.cpu, all.sec <= kPreviewGoalSec ? "PASS" : "MISS", kPreviewGoalSec,
               all.peakKb / 1024.0, growthMb, growthMb <= kPreviewMemoryGoalMb ? "PASS" : "MISS",
               kPreviewMemoryGoalMb);
   return failed ? 1 : 0;

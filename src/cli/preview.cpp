@@ -132,6 +132,9 @@ QByteArray Png(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
+  // Flat areas of few colours: the fastest compression packs them nearly
+  // as well as the best, in a fraction of the time.
+  writer.setQuality(80);  // zlib level 1
   return writer.write(image) ? bytes : QByteArray();
 }
 

@@ -77,7 +77,7 @@ FormPicture DrawWindow(const WindowLayout& window, const PictureOptions& options
   FormPicture picture;
   const QSize size(qMax(1, int(std::ceil(frame.outer.width() * scale))),
                    qMax(1, int(std::ceil(frame.outer.height() * scale))));
-  picture.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  picture.image = QImage(size, QImage::Format_RGB32);  // opaque, as a window is
   picture.image.fill(palette.color(QPalette::Window));
   QList<PictureObject> objects;
   objects.append(PictureObject{window.name, QStringLiteral("OpenWindow"), frame.outer, -1, -1, window.line});
