@@ -91,6 +91,7 @@ class FormPictureTest : public QObject {
   void imagesShowTheirFileOrAPlaceholder();
   void marksOutlineTheirObjects_data();
   void marksOutlineTheirObjects();
+  void aMarkOfAMenuItemOutlinesItsTitle();
   void scaleTwoDoublesEverything();
   void thePictureHoldsTheWholeInnerArea();
   void panelsShowOneTab();
@@ -322,6 +323,25 @@ void FormPictureTest::marksOutlineTheirObjects() {
   for (int y = button.top() - 20; y < button.top() - 3; ++y)
     for (int x = button.left(); x < button.left() + 40; ++x) labelled += marked.image.pixel(x, y) == color;
   QCOMPARE(labelled > 200, !label.isEmpty() || style == PictureMark::Gone);
+}
+
+void FormPictureTest::aMarkOfAMenuItemOutlinesItsTitle() {
+  WindowLayout window = Window({});
+  window.menuName = QStringLiteral("Menu_0");
+  window.menu = {hw::LayoutMenuEntry{hw::LayoutMenuEntry::Title, QString(), QStringLiteral("File"), 0, 3},
+                 hw::LayoutMenuEntry{hw::LayoutMenuEntry::Item, QStringLiteral("MenuItem_Open"), QStringLiteral("Open"), 0, 4},
+                 hw::LayoutMenuEntry{hw::LayoutMenuEntry::Title, QString(), QStringLiteral("Edit"), 0, 5},
+                 hw::LayoutMenuEntry{hw::LayoutMenuEntry::Item, QStringLiteral("MenuItem_Copy"), QStringLiteral("Copy"), 0, 6}};
+  PictureOptions options;
+  options.marks = {PictureMark{QStringLiteral("menuitem_copy"), PictureMark::Outline, {}, {}}};
+  const FormPicture picture = hw::DrawWindow(window, options);
+  const QRgb color = hw::MarkColor(PictureMark::Outline).rgb();
+  const auto outlined = [&](const QString& title) {
+    const QRect r = picture.Find(title)->rect;
+    return picture.image.pixel(r.center().x(), r.bottom() + 1) == color;
+  };
+  QVERIFY(outlined(QStringLiteral("Edit")));
+  QVERIFY(!outlined(QStringLiteral("File")));
 }
 
 void FormPictureTest::scaleTwoDoublesEverything() {
