@@ -10,14 +10,12 @@
 #include "cli/generate.h"
 #include "cli/usage.h"
 #include "core/filesystem.h"
-#include "core/host.h"
 #include "core/model.h"
 #include "core/projectpaths.h"
 #include "core/settings.h"
-#include "core/textio.h"
 #include "draw/formpicture.h"
-#include "interpreter/formcodecheck.h"
 #include "interpreter/formlayout.h"
+#include "interpreter/formlayoutfile.h"
 
 namespace hw {
 
@@ -25,44 +23,16 @@ namespace {
 
 bool IsProjectFile(const QString& path) { return path.endsWith(QLatin1String(".pbm"), Qt::CaseInsensitive); }
 
-bool HoldsNul(const QStringList& lines) {
-  for (const QString& line : lines)
-    if (line.contains(QChar(0))) return true;
-  return false;
-}
-
-enum class FormRead { Read, Unreadable, Stopped };
-
-// Reads one form file into the layout, checked as a run checks it; the
-// lines a run writes when it cannot read the file or stops at it go to err.
-// shown: the file as the project names it.
-FormRead ReadForm(const QString& shown, const QString& path, FileSystem& fs, QTextStream& err, FormLayout* layout) {
-  QStringList lines;
-  QString reason;
-  if (ReadLines(fs, path, Decoding::Detected, &lines, nullptr, &reason) != ReadStatus::Ok) {
-    err << "Error " << NativePath(shown) << ": " << ErrorText(reason) << '\n';
-    return FormRead::Unreadable;
-  }
-  const QString name = QFileInfo(path).fileName();
-  if (HoldsNul(lines)) {
-    err << " -> Error: " << name << " is not a text file. Stop!\n";
-    return FormRead::Stopped;
-  }
-  FormCodeFault fault;
-  if (FindFormCodeFault(lines, &fault)) {
-    err << " -> Error: Wrong form code in " << name << " line " << fault.line << ": " << fault.what << ". Stop!\n";
-    return FormRead::Stopped;
-  }
-  ReadFormLayout(path, lines, layout);
-  return FormRead::Read;
-}
-
 // The layout of every window the argument names: a project's common files
 // or one form file. The exit code when it cannot be read, else ExitReady.
 int ReadLayout(const QString& input, FileSystem& fs, QTextStream& err, FormLayout* layout) {
-  if (!IsProjectFile(input))
-    return ReadForm(input, QFileInfo(input).absoluteFilePath(), fs, err, layout) == FormRead::Read ? ExitReady
-                                                                                                  : ExitCancelled;
+  QString problem;
+  if (!IsProjectFile(input)) {
+    if (ReadFormLayoutFile(fs, QFileInfo(input).absoluteFilePath(), input, layout, &problem) == FormFileRead::Read)
+      return ExitReady;
+    err << problem << '\n';
+    return ExitCancelled;
+  }
   Model model;
   ReadUserGadgets(fs, ApplicationFolder() + QStringLiteral("UserList.INI"), false, &model.UserGadgets);
   BuildCommandSets(model);
@@ -72,12 +42,11 @@ int ReadLayout(const QString& input, FileSystem& fs, QTextStream& err, FormLayou
   const QString folder = model.projectFolder();
   bool ok = true;
   for (const QString& entry : model.CommonFileList) {
-    FormLayout one;
-    const FormRead read = ReadForm(entry, FindCommonFile(fs, folder, entry), fs, err, &one);
-    if (read == FormRead::Stopped) return ExitCancelled;
-    ok = ok && read == FormRead::Read;
-    layout->windows.append(std::move(one.windows));
-    layout->notes.append(std::move(one.notes));
+    const FormFileRead read = ReadFormLayoutFile(fs, FindCommonFile(fs, folder, entry), entry, layout, &problem);
+    if (read == FormFileRead::Read) continue;
+    err << problem << '\n';
+    if (read == FormFileRead::Stopped) return ExitCancelled;
+    ok = false;
   }
   return ok ? ExitReady : ExitCancelled;
 }

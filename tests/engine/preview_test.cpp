@@ -212,10 +212,13 @@ TEST(Preview, AFormThatCannotBeReadStopsAsARunStops) {
       {"wrong form code", QStringLiteral("Main.pbf\nBroken.pbf\nFind.pbf\n"), stop},
       {"a missing form", QStringLiteral("Main.pbf\nMissing.pbf\n"),
        QStringLiteral("Error Missing.pbf: Errorcode: 1 (No such file or directory)")},
+      {"a form that is no text", QStringLiteral("Main.pbf\nBinary.pbf\nFind.pbf\n"),
+       QStringLiteral(" -> Error: Binary.pbf is not a text file. Stop!")},
   };
   for (const auto& c : cases) {
     PreviewProject p;
     p.write(QStringLiteral("Broken.pbf"), broken);
+    p.write(QStringLiteral("Binary.pbf"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     p.write(QStringLiteral("project.pbm"), "[FILES]\n" + c.files.toUtf8() + "\n");
     const CliResult r = RunCliBinary({QStringLiteral("preview"), p.project(), QStringLiteral("--out"), p.out()});
     EXPECT_EQ(r.exitCode, 1) << c.what;
