@@ -45,7 +45,7 @@ split_line() {
 
 # command line | the words offered, in C order, comma-separated | options
 cases=(
-  'hookwright-cli |generate,new,undo,watch,where|'
+  'hookwright-cli |generate,new,preview,undo,watch,where|'
   'hookwright-cli ge|generate|'
   'hookwright-cli --|--help,--version|'
   'hookwright-cli generate Demo.pbm --|--accept-suggestions,--allow-unbound,--bind,--dry-run|'
@@ -75,7 +75,18 @@ cases=(
   'hookwright-cli new X.pbm forms/|forms/Sub.pbf,forms/deeper| filenames'
   'hookwright-cli new --set Parend=1 |Demo.pbm,Other.PBM,forms| filenames'
   'hookwright-cli new --set Parend=1 X.pbm --set Utf8=0 |Main.pbf,My Form.pbf,Tools.pb,forms| filenames'
-  'hookwright-cli --bind gadget:A=B |generate,new,undo,watch,where|'
+  'hookwright-cli --bind gadget:A=B |generate,new,preview,undo,watch,where|'
+  'hookwright-cli pre|preview|'
+  'hookwright-cli preview Demo.pbm --|--layout,--mark,--out,--scale|'
+  'hookwright-cli preview Demo.pbm --mark A --out x --|--layout,--mark,--scale|'
+  'hookwright-cli preview |Demo.pbm,Main.pbf,My Form.pbf,Other.PBM,forms| filenames'
+  'hookwright-cli preview forms/|forms/Sub.pbf,forms/Sub.pbm,forms/deeper| filenames'
+  'hookwright-cli preview Demo.pbm ||'
+  'hookwright-cli preview Demo.pbm --out |forms| filenames'
+  'hookwright-cli preview Demo.pbm --out=fo|forms| filenames'
+  'hookwright-cli preview Demo.pbm --scale |1,2,3,4|'
+  'hookwright-cli preview Demo.pbm --mark ||'
+  'hookwright-cli --out forms preview |Demo.pbm,Main.pbf,My Form.pbf,Other.PBM,forms| filenames'
   'hookwright-cli generate Demo.pbm ||'
   'hookwright-cli frobnicate ||'
 )
