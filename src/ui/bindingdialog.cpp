@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -19,6 +17,7 @@
 
 #include "interpreter/passes.h"
 #include "ui/nametree.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 
@@ -169,13 +168,11 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
                             .toSize();
     if (saved.isValid()) size = saved;
   }
-  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) size = size.boundedTo(screen->availableGeometry().size());
+  const QRect area = AvailableArea(this);
+  if (area.isValid()) size = size.boundedTo(area.size());
   resize(size.expandedTo(minimumSizeHint()));
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  FitToScreen(this);
 }
 
 void BindingDialog::addPair(int kind, const QString& oldName, const QString& newName, bool suggested) {

@@ -32,6 +32,7 @@
 #include "ui/recentprojects.h"
 #include "ui/requests.h"
 #include "ui/reviewflow.h"
+#include "ui/screenfit.h"
 #include "ui/undorun.h"
 #include "ui/usergadgetdialog.h"
 #include "ui/watchflow.h"
@@ -54,6 +55,9 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   CreateMenusAndToolBar();
 
   pathLabel_ = new QLabel(this);
+  // A long path does not make the window wider than the screen; the
+  // tooltip holds it whole.
+  pathLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(pathLabel_, 1);
 
   commonList_ = new FileListWidget(this);
@@ -76,6 +80,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   resize(800, 600);
   splitter_->setSizes({100, 400});
   RestoreLayout();
+  FitToScreen(this);
   ShowProjectPath();
 }
 
@@ -194,6 +199,7 @@ void MainWindow::RefreshCommonFiles() {
 
 void MainWindow::ShowProjectPath() {
   pathLabel_->setText(NativePath(model_.ProjectFile));
+  pathLabel_->setToolTip(pathLabel_->text());
   runLog_->setSaveFolder(model_.projectFolder());
   watch_->Follow();
   ShowTitle();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/reviewflow.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 namespace {

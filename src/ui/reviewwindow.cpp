@@ -19,6 +19,7 @@
 #include "interpreter/passes.h"
 #include "output/unifieddiff.h"
 #include "ui/logview.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 namespace {
@@ -151,6 +152,7 @@ ReviewWindow::ReviewWindow(const ReviewedRun& review, const QString& projectFold
   if (!first && files_->topLevelItemCount() > 0) first = files_->topLevelItem(0);
   if (first) files_->setCurrentItem(first);
   else ShowDiff(nullptr);
+  FitToScreen(this);
 }
 
 void ReviewWindow::ShowDiff(QTreeWidgetItem* item) {

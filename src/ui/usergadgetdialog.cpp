@@ -10,6 +10,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/settings.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 
@@ -55,6 +56,7 @@ UserGadgetDialog::UserGadgetDialog(QStringList* userGadgets, FileSystem& fs, con
   connect(addButton_, &QPushButton::clicked, this, &UserGadgetDialog::addGadget);
   connect(delButton_, &QPushButton::clicked, this, &UserGadgetDialog::deleteSelected);
   connect(okButton_, &QPushButton::clicked, this, &UserGadgetDialog::save);
+  FitToScreen(this);
 }
 
 void UserGadgetDialog::editSelected() {
