@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "interpreter/passes.h"
+#include "ui/kindnames.h"
 #include "ui/nametree.h"
 #include "ui/screenfit.h"
 
@@ -65,13 +65,10 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
                           Qt::WindowMaximizeButtonHint),
       questions_(questions),
       settingsFile_(settingsFile) {
-  QStringList kinds;
   bool onlyWindows = !questions.isEmpty();
-  for (const BindingQuestion& q : questions) {
-    kinds.append(KindWord(q.kind));
-    onlyWindows = onlyWindows && q.kind == KindWindow;
-  }
-  setWindowTitle(tr("Search and Replace - %1").arg(kinds.join(QStringLiteral(", "))));
+  for (const BindingQuestion& q : questions) onlyWindows = onlyWindows && q.kind == KindWindow;
+  // One title for every kind: the groups of the lists name the kinds.
+  setWindowTitle(tr("Bind Renamed Names"));
   setSizeGripEnabled(true);
   setWindowModality(Qt::WindowModal);
 
@@ -212,7 +209,7 @@ void BindingDialog::bind() {
   }
   const int kind = oldItem->data(0, KindRole).toInt();
   if (newItem->data(0, KindRole).toInt() != kind) {
-    message_->setText(tr("A %1 can only be bound to a %1.").arg(KindWord(kind)));
+    message_->setText(tr("A %1 can only be bound to a %1.").arg(KindName(kind)));
     return;
   }
   message_->clear();
@@ -300,8 +297,8 @@ void BindingDialog::continueClicked() {
                                  "in the log. Continue?",
                                  nullptr, unbound),
                               QMessageBox::Yes | QMessageBox::No, this);
-  box->button(QMessageBox::Yes)->setText(tr("Leave Unbound"));
-  box->button(QMessageBox::No)->setText(tr("Go Back"));
+  box->button(QMessageBox::Yes)->setText(tr("&Leave Unbound"));
+  box->button(QMessageBox::No)->setText(tr("&Go Back"));
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   asking_ = true;

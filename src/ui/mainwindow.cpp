@@ -22,6 +22,7 @@
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/icons.h"
+#include "ui/infobox.h"
 #include "ui/licencewindow.h"
 #include "ui/logview.h"
 #include "ui/mainwindowpaths.h"
@@ -61,7 +62,10 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   statusBar()->addWidget(pathLabel_, 1);
 
   commonList_ = new FileListWidget(this);
+  commonList_->setPlaceholderText(tr("No forms yet. Add the project's forms with Action > Common Add or drop them "
+                                     "here, or open a project with File > Project Load."));
   runLog_ = new LogView(this);
+  runLog_->setSettingsFile(paths_.settingsFile);
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(commonList_);
   splitter_->addWidget(runLog_);
@@ -110,8 +114,7 @@ void MainWindow::CreateActions() {
     model_.ProjectSaved = false;
     AddCommonFiles(files);
   });
-  connect(actions_[ItemInfo], &QAction::triggered, this,
-          [this] { Ask(this, QMessageBox::Information, tr("Info"), AboutText(), QMessageBox::Ok); });
+  connect(actions_[ItemInfo], &QAction::triggered, this, [this] { ShowInfo(this); });
   connect(actions_[ItemLicence], &QAction::triggered, this, [this] { OpenLicenceWindow(this); });
 }
 
@@ -259,8 +262,18 @@ void MainWindow::MoveCommonFileFirst() {
   RefreshCommonFiles();
 }
 
+bool MainWindow::ProjectFolderGone() {
+  if (!model_.ProjectNamed || fs_.IsDir(model_.projectFolder())) return false;
+  RefreshCommonFiles();
+  runLog_->AppendStop(tr("The project's folder %1 is gone (moved, renamed or deleted): nothing can be generated. "
+                         "Open the project where it is now.")
+                          .arg(NativePath(model_.projectFolder())));
+  return true;
+}
+
 void MainWindow::StartGenerate() {
   if (runActive() || options_) return;
+  if (ProjectFolderGone()) return;
   if (!model_.ProjectNamed && !SaveAs()) return;
   options_ = new OptionsWindow(model_, this, paths_.settingsFile);
   connect(options_, &OptionsWindow::startRequested, this, &MainWindow::StartRun);
@@ -272,6 +285,10 @@ void MainWindow::StartGenerate() {
 
 void MainWindow::StartRun() {
   if (runActive()) return;  // one run at a time over the shared data
+  if (ProjectFolderGone()) {
+    if (options_) options_->close();
+    return;
+  }
   SetRunActive(true);
   if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
   stopCause_ = StopCause::None;
@@ -291,6 +308,7 @@ void MainWindow::StartRun() {
     if (lastResult_ != RunResult::Ready) ExplainStop(lastResult_);
     else if (review) review_->Show();
     ShowProjectPath();
+    RefreshCommonFiles();  // a file may have gone since the project was shown
     Q_EMIT runFinished(lastResult_);
     if (exitRequested_) close();
   });
