@@ -87,14 +87,13 @@ void MainWindow::RefuseNonProject(const QString& path) {
 void MainWindow::TellProjectMissing(const QString& path) {
   QMessageBox box(QMessageBox::Warning, tr("Project"),
                   tr("The project %1 is not there any more: it was moved, renamed or deleted.").arg(NativePath(path)),
-                  QMessageBox::NoButton, this);
-  QPushButton* remove = box.addButton(tr("&Remove from Recent Projects"), QMessageBox::AcceptRole);
-  QPushButton* keep = box.addButton(tr("&Keep in the List"), QMessageBox::RejectRole);
-  box.setDefaultButton(remove);
-  box.setEscapeButton(keep);
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.button(QMessageBox::Yes)->setText(tr("&Remove from Recent Projects"));
+  box.button(QMessageBox::No)->setText(tr("&Keep in the List"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
   FitToScreen(&box);
-  box.exec();
-  if (box.clickedButton() == remove) recent_->Remove(path);
+  if (box.exec() == QMessageBox::Yes) recent_->Remove(path);
 }
 
 bool MainWindow::OfferProjectFor(const QString& form) {

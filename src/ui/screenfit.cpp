@@ -14,13 +14,15 @@ namespace {
 
 constexpr char kFitterName[] = "hw_screenfit";
 
-// The frame the window system draws around w: known once the window is
-// shown; before that the style's title bar stands for it.
-QMargins FrameOf(const QWidget* w) {
+// The frame the window system draws around w, once it is shown; before
+// that the style's title bar stands for it.
+QMargins FrameOf(const QWidget* w, bool* known) {
   if (const QWindow* window = w->windowHandle(); window && window->isVisible()) {
-    const QMargins known = window->frameMargins();
-    if (!known.isNull()) return known;
+    const QMargins margins = window->frameMargins();
+    *known = true;
+    return margins;
   }
+  *known = false;
   return QMargins(0, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w), 0, 0);
 }
 
@@ -32,13 +34,18 @@ int ShiftInto(int start, int length, int low, int high) {
   return start < low ? low : start;
 }
 
-void Fit(QWidget* w, const QRect& area, bool place) {
+// Sizes w to fit area; once it is on the screen, and its frame known, it
+// also moves in. (Before, a position means the frame's or the client
+// area's depending on how it was set; the window system or QDialog places
+// such a window within the screen.)
+void Fit(QWidget* w, const QRect& area) {
   if (!area.isValid()) return;
-  const QMargins frame = FrameOf(w);
+  bool known = false;
+  const QMargins frame = FrameOf(w, &known);
   const QRect fitted =
       FittedGeometry(w->geometry(), frame, w->minimumSize().expandedTo(w->minimumSizeHint()), area);
   if (fitted.size() != w->size()) w->resize(fitted.size());
-  if (place && fitted.topLeft() != w->geometry().topLeft())
+  if (known && fitted.topLeft() != w->geometry().topLeft())
     w->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));  // a window's position is its frame's
 }
 
@@ -54,9 +61,9 @@ class ShowFitter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_ && event->type() == QEvent::Show) {
-      Fit(window_, AvailableArea(window_), true);
+      Fit(window_, AvailableArea(window_));
       QTimer::singleShot(0, this, [this] {
-        if (window_ && window_->isVisible()) Fit(window_, AvailableArea(window_), true);
+        if (window_ && window_->isVisible()) Fit(window_, AvailableArea(window_));
       });
     }
     return QObject::eventFilter(watched, event);
@@ -86,12 +93,8 @@ QRect AvailableArea(const QWidget* w) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-void FitInto(QWidget* w, const QRect& area) {
-  Fit(w, area, w->isVisible() || w->testAttribute(Qt::WA_Moved) || !w->parentWidget());
-}
-
 void FitToScreen(QWidget* w) {
-  Fit(w, AvailableArea(w), w->isVisible() || w->testAttribute(Qt::WA_Moved));
+  Fit(w, AvailableArea(w));
   if (!w->findChild<QObject*>(QLatin1String(kFitterName), Qt::FindDirectChildrenOnly)) new ShowFitter(w);
 }
 

@@ -18,17 +18,14 @@ namespace hw {
 // as needed. Returns the client area.
 QRect FittedGeometry(const QRect& geometry, const QMargins& frame, const QSize& minimum, const QRect& area);
 
-// Fits the window w into area now (size, and position when the window has
-// one of its own: shown, moved or without a parent to be centred over).
-void FitInto(QWidget* w, const QRect& area);
-
 // The available geometry of the screen w opens on: its parent's, else the
 // one under its position, else its own.
 QRect AvailableArea(const QWidget* w);
 
-// Fits w into AvailableArea(w) now and again each time it is shown, once the
-// window system has placed it and its frame is known. Call it after the
-// window has its first size (and after a remembered geometry was restored).
+// Fits w into AvailableArea(w): its size now and each time it is shown, its
+// position too once the window system has placed it and its frame is known.
+// Call it after the window has its first size (and after a remembered
+// geometry was restored).
 void FitToScreen(QWidget* w);
 
 }  // namespace hw
