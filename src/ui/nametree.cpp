@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "ui/kindnames.h"
+#include "ui/wholecolumns.h"
 
 namespace hw {
 namespace {
@@ -37,9 +38,7 @@ QTreeWidget* MakeNameTree(QWidget* parent, const QStringList& columns) {
   tree->setAllColumnsShowFocus(true);
   // Columns as wide as their contents; the list scrolls sideways instead of
   // cutting a name.
-  tree->header()->setStretchLastSection(false);
-  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ShowColumnsWhole(tree);
   return tree;
 }
 

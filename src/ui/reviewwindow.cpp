@@ -19,6 +19,7 @@
 #include "ui/kindnames.h"
 #include "ui/logview.h"
 #include "ui/screenfit.h"
+#include "ui/wholecolumns.h"
 
 namespace hw {
 namespace {
@@ -52,11 +53,7 @@ QGroupBox* Framed(const QString& title, QWidget* content) {
 // cutting a name.
 void WholeColumns(QTreeWidget* tree) {
   tree->setRootIsDecorated(false);
-  tree->setTextElideMode(Qt::ElideNone);
-  tree->header()->setStretchLastSection(false);
-  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  ShowColumnsWhole(tree);
 }
 
 }  // namespace
