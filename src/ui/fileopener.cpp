@@ -16,15 +16,18 @@
 namespace hw {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("hw::FileOpener", text); }
-
 void TellNotOpened(QWidget* parent, const QString& file, const QString& command) {
-  const QString text = command.isEmpty()
-                           ? Tr("No program is set up to open %1.").arg(NativePath(file))
-                           : Tr("The command \"%1\" did not start for %2.").arg(command, NativePath(file));
-  Ask(parent, QMessageBox::Information, Tr("Open File"), text, QMessageBox::Ok,
-      Tr("Set your editor under \"Open handlers with\" in the Start Generate window (Action > Start "
-         "Generate): %f stands for the file, %l for the line, for example: kate --line %l %f"));
+  const QString text =
+      command.isEmpty()
+          ? QCoreApplication::translate("hw::FileOpener", "No program is set up to open %1.").arg(NativePath(file))
+          : QCoreApplication::translate("hw::FileOpener", "The command \"%1\" did not start for %2.")
+                .arg(command, NativePath(file));
+  Ask(parent, QMessageBox::Information, QCoreApplication::translate("hw::FileOpener", "Open File"), text,
+      QMessageBox::Ok,
+      QCoreApplication::translate(
+          "hw::FileOpener",
+          "Set your editor under \"Open handlers with\" in the Start Generate window (Action > Start "
+          "Generate): %f stands for the file, %l for the line, for example: kate --line %l %f"));
 }
 
 // The desktop's program for the file. Where the desktop hands files to
@@ -38,10 +41,11 @@ void OpenWithDesktop(QWidget* parent, const QString& file) {
   if ((platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) && !xdgOpen.isEmpty()) {
     auto* process = new QProcess;
     QPointer<QWidget> window(parent);
-    QObject::connect(process, &QProcess::finished, process, [process, window, file](int code, QProcess::ExitStatus how) {
-      process->deleteLater();
-      if (how != QProcess::NormalExit || code != 0) TellNotOpened(window, file, QString());
-    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, window, file](int code, QProcess::ExitStatus how) {
+                       process->deleteLater();
+                       if (how != QProcess::NormalExit || code != 0) TellNotOpened(window, file, QString());
+                     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, window, file](QProcess::ProcessError error) {
       if (error != QProcess::FailedToStart) return;
       process->deleteLater();
@@ -62,7 +66,8 @@ QStringList EditorCommandLine(const QString& command, const QString& file, int l
   for (QString& word : words) {
     named = named || word.contains(QLatin1String("%f"));
     // The line first: a file name may hold "%l" itself.
-    word.replace(QLatin1String("%l"), QString::number(line)).replace(QLatin1String("%f"), QDir::toNativeSeparators(file));
+    word.replace(QLatin1String("%l"), QString::number(line))
+        .replace(QLatin1String("%f"), QDir::toNativeSeparators(file));
   }
   if (!words.isEmpty() && !named) words.append(QDir::toNativeSeparators(file));
   return words;

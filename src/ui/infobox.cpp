@@ -12,11 +12,9 @@
 namespace hw {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("hw::InfoBox", text); }
-
 QString Link(const QString& file, const QString& text) {
-  return QStringLiteral("<a href=\"%1\">%2</a>").arg(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded),
-                                                      text.toHtmlEscaped());
+  return QStringLiteral("<a href=\"%1\">%2</a>")
+      .arg(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded), text.toHtmlEscaped());
 }
 
 }  // namespace
@@ -35,15 +33,23 @@ QString InfoText(const QString& folder) {
   QString text = AboutText().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
   text += QStringLiteral("<p>");
   if (folder.isEmpty()) {
-    text += Tr("Documentation: README.md, docs/desktop.md (the desktop application) and docs/command-line.md "
-               "(the command line) of the Hookwright sources.");
+    text += QCoreApplication::translate(
+        "hw::InfoBox",
+        "Documentation: README.md, docs/desktop.md (the desktop application) and docs/command-line.md "
+        "(the command line) of the Hookwright sources.");
   } else {
-    text += Tr("Documentation:") + QStringLiteral("<br>") + Link(folder + QStringLiteral("README.md"), Tr("README")) +
+    text += QCoreApplication::translate("hw::InfoBox", "Documentation:") + QStringLiteral("<br>") +
+            Link(folder + QStringLiteral("README.md"), QCoreApplication::translate("hw::InfoBox", "README")) +
             QStringLiteral("<br>") +
-            Link(folder + QStringLiteral("docs/desktop.md"), Tr("The desktop application")) + QStringLiteral("<br>") +
-            Link(folder + QStringLiteral("docs/command-line.md"), Tr("The command line"));
+            Link(folder + QStringLiteral("docs/desktop.md"),
+                 QCoreApplication::translate("hw::InfoBox", "The desktop application")) +
+            QStringLiteral("<br>") +
+            Link(folder + QStringLiteral("docs/command-line.md"),
+                 QCoreApplication::translate("hw::InfoBox", "The command line"));
   }
-  text += QStringLiteral("</p><p>") + Tr("Manual pages: man hookwright, man hookwright-cli") + QStringLiteral("</p>");
+  text += QStringLiteral("</p><p>") +
+          QCoreApplication::translate("hw::InfoBox", "Manual pages: man hookwright, man hookwright-cli") +
+          QStringLiteral("</p>");
   return text;
 }
 
@@ -51,9 +57,11 @@ void ShowInfo(QWidget* parent) {
   // A build keeps the program in build/src/ of the sources; an installation
   // may keep the documents in share/doc/hookwright/.
   const QString program = QCoreApplication::applicationDirPath();
-  const QString folder = DocumentationFolder({program + QStringLiteral("/../share/doc/hookwright"),
-                                              program + QStringLiteral("/../.."), program + QStringLiteral("/../../..")});
-  QMessageBox box(QMessageBox::Information, Tr("Info"), InfoText(folder), QMessageBox::Ok, parent);
+  const QString folder =
+      DocumentationFolder({program + QStringLiteral("/../share/doc/hookwright"), program + QStringLiteral("/../.."),
+                           program + QStringLiteral("/../../..")});
+  QMessageBox box(QMessageBox::Information, QCoreApplication::translate("hw::InfoBox", "Info"), InfoText(folder),
+                  QMessageBox::Ok, parent);
   box.setTextFormat(Qt::RichText);
   box.setTextInteractionFlags(Qt::TextBrowserInteraction);
   FitToScreen(&box);

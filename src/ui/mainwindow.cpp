@@ -219,7 +219,9 @@ void MainWindow::ShowTitle() {
 }
 
 void MainWindow::ShowFileError(const QString& path, const QString& reason) {
-  Ask(this, QMessageBox::Warning, tr("Project"), ErrorText(), QMessageBox::Ok, NativePath(path) + QLatin1Char('\n') + reason);
+  // The run log's words for a failed file operation, in the user's language.
+  Ask(this, QMessageBox::Warning, tr("Project"), tr("Errorcode: 1"), QMessageBox::Ok,
+      NativePath(path) + QLatin1Char('\n') + reason);
 }
 
 

@@ -84,7 +84,7 @@ void UserGadgetDialog::save() {
   for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
   *userGadgets_ = names;
   if (!WriteUserGadgets(fs_, userListFile_, names))
-    QMessageBox::warning(this, tr("Save UserGadget"), ErrorText());
+    QMessageBox::warning(this, tr("Save UserGadget"), tr("Errorcode: 1"));
   accept();
 }
 
