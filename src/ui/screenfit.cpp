@@ -39,7 +39,8 @@ int ShiftInto(int start, int length, int low, int high) {
 // area's depending on how it was set; the window system or QDialog places
 // such a window within the screen.)
 void Fit(QWidget* w, const QRect& area) {
-  if (!area.isValid()) return;
+  // A maximized or full-screen window is the window system's to size.
+  if (!area.isValid() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
   bool known = false;
   const QMargins frame = FrameOf(w, &known);
   const QRect fitted =

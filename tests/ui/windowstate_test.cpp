@@ -96,6 +96,8 @@ class WindowStateTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&s.w()));
     // A size that fits the screen (a larger one shrinks to it: screenfit_test).
     const QSize size = s.w().screen()->availableGeometry().size().boundedTo(QSize(930, 710)) - QSize(40, 40);
+    if (size.width() < s.w().minimumSizeHint().width() || size.height() < s.w().minimumSizeHint().height())
+      QSKIP("the screen is smaller than the window at its least size (Qt's minimal platform has one of 240 x 320 pixels)");
     s.w().resize(size);
     QTRY_COMPARE(s.w().size(), size);
     s.w().splitter()->setSizes({230, 300});
