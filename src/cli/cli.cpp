@@ -12,6 +12,7 @@
 #include "cli/usage.h"
 #include "core/filesystem.h"
 #include "core/model.h"
+#include "core/newproject.h"
 #include "core/projectfile.h"
 #include "core/projectpaths.h"
 #include "run/run.h"
@@ -96,20 +97,17 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
     err << "hookwright-cli: " << args[0] << " is a folder\n";
     return ExitUsage;
   }
-  Model model;
-  model.Switch = DefaultSwitches();
+  Switches switches = DefaultSwitches();
   for (const QString& set : sets)
-    if (!ApplySwitchSetting(set, model.Switch, err)) return ExitUsage;
-  // Files in the project folder are named relative to it, so the folder
-  // can be moved or cloned.
-  const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    if (!ApplySwitchSetting(set, switches, err)) return ExitUsage;
+  QStringList files;
   for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString file = QFileInfo(args[i]).absoluteFilePath();
-    if (!fs.IsFile(file)) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
-    model.CommonFileList.append(ProjectEntry(folder, file));
+    files.append(QFileInfo(args[i]).absoluteFilePath());
+    if (!fs.IsFile(files.last())) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
   }
+  Model model;
   QString reason;
-  if (SaveProject(model, fs, path, false, &reason) != SaveStatus::Saved) {
+  if (CreateProject(fs, path, files, switches, &reason, &model) != SaveStatus::Saved) {
     err << "hookwright-cli: cannot write " << args[0] << ": " << reason << '\n';
     return ExitUsage;
   }

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -18,8 +16,9 @@
 #include <QVBoxLayout>
 
 #include "ui/bindingpictures.h"
-#include "interpreter/passes.h"
+#include "ui/kindnames.h"
 #include "ui/nametree.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 
@@ -67,13 +66,10 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
                           Qt::WindowMaximizeButtonHint),
       questions_(questions),
       settingsFile_(settingsFile) {
-  QStringList kinds;
   bool onlyWindows = !questions.isEmpty();
-  for (const BindingQuestion& q : questions) {
-    kinds.append(KindWord(q.kind));
-    onlyWindows = onlyWindows && q.kind == KindWindow;
-  }
-  setWindowTitle(tr("Search and Replace - %1").arg(kinds.join(QStringLiteral(", "))));
+  for (const BindingQuestion& q : questions) onlyWindows = onlyWindows && q.kind == KindWindow;
+  // One title for every kind: the groups of the lists name the kinds.
+  setWindowTitle(tr("Bind Renamed Names"));
   setSizeGripEnabled(true);
   setWindowModality(Qt::WindowModal);
 
@@ -170,13 +166,11 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
                             .toSize();
     if (saved.isValid()) size = saved;
   }
-  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) size = size.boundedTo(screen->availableGeometry().size());
+  const QRect area = AvailableArea(this);
+  if (area.isValid()) size = size.boundedTo(area.size());
   resize(size.expandedTo(minimumSizeHint()));
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  FitToScreen(this);
 }
 
 void BindingDialog::SetPictures(const FormLayout& before, const FormLayout& now) {
@@ -184,6 +178,7 @@ void BindingDialog::SetPictures(const FormLayout& before, const FormLayout& now)
   pictures_ = new BindingPictures(before, now, this);
   auto* box = qobject_cast<QVBoxLayout*>(layout());
   box->insertWidget(box->indexOf(lists_) + 1, pictures_);
+  FitToScreen(this);  // the pictures may ask for room the screen does not have
   auto show = [this](QTreeWidgetItem* item, bool old) {
     const bool name = item && item->parent();  // a group item names no object
     const QString text = name ? item->text(0) : QString();
@@ -242,7 +237,7 @@ void BindingDialog::bind() {
   }
   const int kind = oldItem->data(0, KindRole).toInt();
   if (newItem->data(0, KindRole).toInt() != kind) {
-    message_->setText(tr("A %1 can only be bound to a %1.").arg(KindWord(kind)));
+    message_->setText(tr("A %1 can only be bound to a %1.").arg(KindName(kind)));
     return;
   }
   message_->clear();
@@ -330,8 +325,8 @@ void BindingDialog::continueClicked() {
                                  "in the log. Continue?",
                                  nullptr, unbound),
                               QMessageBox::Yes | QMessageBox::No, this);
-  box->button(QMessageBox::Yes)->setText(tr("Leave Unbound"));
-  box->button(QMessageBox::No)->setText(tr("Go Back"));
+  box->button(QMessageBox::Yes)->setText(tr("&Leave Unbound"));
+  box->button(QMessageBox::No)->setText(tr("&Go Back"));
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   asking_ = true;
