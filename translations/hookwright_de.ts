@@ -131,7 +131,7 @@
     <name>hw::BindingPictures</name>
     <message>
         <source>As it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie es war</translation>
     </message>
     <message>
         <source>As it is</source>
