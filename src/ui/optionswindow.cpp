@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/handleropener.h"
 #include "ui/reviewflow.h"
 
 namespace hw {
@@ -51,6 +54,17 @@ OptionsWindow::OptionsWindow(Model& model, QWidget* parent, const QString& setti
   grid->addWidget(review_, 3, 1);
   review_->setChecked(ReviewBeforeWriting(settingsFile));
   connect(review_, &QCheckBox::toggled, this, [settingsFile](bool on) { SetReviewBeforeWriting(settingsFile, on); });
+  // Also the desktop's, for every project: what a double-click in the Form
+  // view opens a handler with.
+  handlerCommand_ = new QLineEdit(OpenHandlersWith(settingsFile), this);
+  handlerCommand_->setPlaceholderText(tr("The desktop's application for the file"));
+  handlerCommand_->setToolTip(tr("A command line: %f stands for the handler's file, %l for its line "
+                                 "(for example: kate %f --line %l)"));
+  handlerCommand_->setMinimumWidth(320);
+  connect(handlerCommand_, &QLineEdit::textChanged, this,
+          [settingsFile](const QString& text) { SetOpenHandlersWith(settingsFile, text); });
+  auto* editor = new QFormLayout;
+  editor->addRow(tr("Open handlers with:"), handlerCommand_);
   start_ = new QPushButton(tr("Start"), this);
   start_->setDefault(true);
   start_->setMinimumWidth(120);
@@ -59,6 +73,8 @@ OptionsWindow::OptionsWindow(Model& model, QWidget* parent, const QString& setti
   buttons->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addSpacing(12);
+  layout->addLayout(editor);
   layout->addSpacing(12);
   layout->addLayout(buttons);
   // Not resizable: the layout's own size is the window's size.

@@ -1,7 +1,7 @@
 #pragma once
 // The generation options window: the project's seven switches as check
-// boxes, whether the run is reviewed before it writes, and the Start
-// button.
+// boxes, whether the run is reviewed before it writes, the command the Form
+// view opens handlers with, and the Start button.
 
 #include <QDialog>
 #include <array>
@@ -9,6 +9,7 @@
 #include "core/model.h"
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace hw {
@@ -20,6 +21,7 @@ class OptionsWindow : public QDialog {
   OptionsWindow(Model& model, QWidget* parent, const QString& settingsFile = QString());
   QCheckBox* checkBox(int switchIndex) const { return boxes_[switchIndex]; }
   QCheckBox* reviewBox() const { return review_; }
+  QLineEdit* handlerCommand() const { return handlerCommand_; }
   QPushButton* startButton() const { return start_; }
 
  Q_SIGNALS:
@@ -34,6 +36,7 @@ class OptionsWindow : public QDialog {
   Model& model_;
   std::array<QCheckBox*, SwitchCount> boxes_{};
   QCheckBox* review_ = nullptr;
+  QLineEdit* handlerCommand_ = nullptr;
   QPushButton* start_ = nullptr;
 };
 
