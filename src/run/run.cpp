@@ -183,7 +183,9 @@ bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
     w.expected.exists = !read->isEmpty();
     w.expected.hash = *read;
   }
-  // The run's entry in the history, so that it can be taken back.
+  // The run's entry in the history, so that it can be taken back, and
+  // with it the forms as the run read them.
+  plan.forms = m.FormsRead;
   if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host)) {
     DiscardPlan(plan, fs);
     return false;
