@@ -70,7 +70,9 @@ bool FormPictureWidget::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(e);
     if (const PictureObject* object = ObjectAt(help->pos())) {
-      const QRect area = QRectF(QRectF(object->rect).topLeft() / options_.scale, QRectF(object->rect).size() / options_.scale).toAlignedRect();
+      // The tip stays while the mouse is over the same object.
+      const QRectF r(object->rect);
+      const QRect area = QRectF(r.topLeft() / options_.scale, r.size() / options_.scale).toAlignedRect();
       QToolTip::showText(help->globalPos(), ToolTipOf(*object), this, area);
     } else {
       QToolTip::hideText();
