@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/bindingpictures.h"
 #include "interpreter/passes.h"
 #include "ui/nametree.h"
 
@@ -114,7 +115,7 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
   names->addWidget(Captioned(tr("&Old names (gone from the forms)"), oldList_));
   names->addWidget(Captioned(tr("&New names"), newList_));
   names->setChildrenCollapsible(false);
-  auto* lists = new QSplitter(Qt::Vertical, this);
+  auto* lists = lists_ = new QSplitter(Qt::Vertical, this);
   lists->addWidget(names);
   lists->addWidget(Captioned(tr("&Pairs to bind"), todoList_));
   lists->setChildrenCollapsible(false);
@@ -176,6 +177,32 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+void BindingDialog::SetPictures(const FormLayout& before, const FormLayout& now) {
+  if (pictures_) return;
+  pictures_ = new BindingPictures(before, now, this);
+  auto* box = qobject_cast<QVBoxLayout*>(layout());
+  box->insertWidget(box->indexOf(lists_) + 1, pictures_);
+  auto show = [this](QTreeWidgetItem* item, bool old) {
+    const bool name = item && item->parent();  // a group item names no object
+    const QString text = name ? item->text(0) : QString();
+    const QString window = name ? item->text(1) : QString();
+    const int kind = name ? item->data(0, KindRole).toInt() : 0;
+    if (old) pictures_->ShowOld(text, window, kind);
+    else pictures_->ShowNew(text, window, kind);
+  };
+  connect(oldList_, &QTreeWidget::currentItemChanged, this, [show](QTreeWidgetItem* item) { show(item, true); });
+  connect(newList_, &QTreeWidget::currentItemChanged, this, [show](QTreeWidgetItem* item) { show(item, false); });
+  // A pair shows both of its names.
+  connect(todoList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!item || !item->parent()) return;
+    const int kind = item->data(0, KindRole).toInt();
+    const BindingName oldName = Find(questions_, kind, item->text(0), true);
+    const BindingName newName = Find(questions_, kind, item->text(1), false);
+    pictures_->ShowOld(item->text(0), oldName.window, kind);
+    pictures_->ShowNew(item->text(1), newName.window, kind);
+  });
 }
 
 void BindingDialog::addPair(int kind, const QString& oldName, const QString& newName, bool suggested) {

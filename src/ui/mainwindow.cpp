@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "output/formcopies.h"
+#include "run/layoutchanges.h"
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
@@ -357,6 +359,9 @@ void MainWindow::Serve(GuiRequest* r) {
       break;
     case OpenBindingDialogRequest: {
       binding_ = new BindingDialog(r->questions, this, paths_.settingsFile);
+      // The run waits for the answer, so its forms can be read meanwhile;
+      // the old windows are the forms the previous run kept.
+      binding_->SetPictures(LayoutOfForms(PreviousForms(model_.projectFolder(), fs_)), LayoutOfForms(model_.FormsRead));
       binding_->setWindowModality(Qt::WindowModal);
       BindingDialog* dialog = binding_;
       connect(dialog, &BindingDialog::decided, this, [this, r, dialog](int result) {

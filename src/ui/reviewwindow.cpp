@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +19,7 @@
 
 #include "interpreter/passes.h"
 #include "output/unifieddiff.h"
+#include "ui/formchangespage.h"
 #include "ui/logview.h"
 
 namespace hw {
@@ -144,7 +146,12 @@ ReviewWindow::ReviewWindow(const ReviewedRun& review, const QString& projectFold
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(tr("Nothing is written until you apply. Apply writes exactly these files.")));
-  layout->addWidget(parts, 1);
+  // The files and, on a page of its own, the windows the run changes.
+  pages_ = new QTabWidget;
+  pages_->addTab(parts, tr("Files"));
+  forms_ = new FormChangesPage(review);
+  pages_->addTab(forms_, tr("Forms"));
+  layout->addWidget(pages_, 1);
   layout->addWidget(buttons);
 
   connect(files_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ShowDiff(item); });

@@ -2,7 +2,8 @@
 // The "Review Changes" window: what a computed run would write, before it
 // writes. The files it would write (new, changed, unchanged greyed), the
 // unified diff of the selected file with added lines green and removed
-// lines red, the bound name pairs and the run's notes and warnings.
+// lines red, the bound name pairs and the run's notes and warnings; on a
+// second page the windows the run changes, with the changes drawn on them.
 // "&Apply" or "Cancel" decides; closing the window cancels.
 
 #include <QColor>
@@ -14,10 +15,13 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace hw {
+
+class FormChangesPage;
 
 class ReviewWindow : public QDialog {
   Q_OBJECT
@@ -36,6 +40,9 @@ class ReviewWindow : public QDialog {
   QTreeWidget* pairList() const { return pairs_; }
   QListWidget* noteList() const { return notes_; }
   QPushButton* applyButton() const { return apply_; }
+  // The pages: "Files" (files, differences, pairs, notes) and "Forms".
+  QTabWidget* pages() const { return pages_; }
+  FormChangesPage* formsPage() const { return forms_; }
   QPushButton* cancelButton() const { return cancel_; }
 
  Q_SIGNALS:
@@ -56,6 +63,8 @@ class ReviewWindow : public QDialog {
   QTreeWidget* pairs_ = nullptr;
   QListWidget* notes_ = nullptr;
   QPushButton* apply_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  FormChangesPage* forms_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool decided_ = false;
 };
