@@ -201,6 +201,62 @@
     </message>
 </context>
 <context>
+    <name>hw::FormPictureWidget</name>
+    <message>
+        <source>%1 (#PB_Any variable)</source>
+        <translation>%1 (#PB_Any-Variable)</translation>
+    </message>
+    <message>
+        <source>Tab %1 of the panel: click to show it</source>
+        <translation>Reiter %1 des Panels: Klicken zeigt ihn</translation>
+    </message>
+    <message>
+        <source>Text: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>No handler</source>
+        <translation>Keine Ereignisprozedur</translation>
+    </message>
+    <message>
+        <source>Handler: %1</source>
+        <translation>Ereignisprozedur: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hw::FormView</name>
+    <message>
+        <source>Select a common file to see its windows.</source>
+        <translation>Eine gemeinsame Datei auswählen, um ihre Fenster zu sehen.</translation>
+    </message>
+    <message>
+        <source>The windows of %1 cannot be shown:
+%2</source>
+        <translation>Die Fenster von %1 können nicht gezeigt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 opens no window.</source>
+        <translation>%1 öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>%1() opened: %2 line %3</source>
+        <translation>%1() geöffnet: %2 Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1 has no handler.</source>
+        <translation>%1 hat keine Ereignisprozedur.</translation>
+    </message>
+    <message>
+        <source>%1() is not in the event files: generate the project first.</source>
+        <translation>%1() steht nicht in den Ereignisdateien: zuerst das Projekt generieren.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>hw::InfoBox</name>
     <message>
         <source>Documentation: README.md, docs/desktop.md (the desktop application) and docs/command-line.md (the command line) of the Hookwright sources.</source>

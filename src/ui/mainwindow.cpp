@@ -23,6 +23,7 @@
 #include "core/settings.h"
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
+#include "ui/formview.h"
 #include "ui/icons.h"
 #include "ui/infobox.h"
 #include "ui/licencewindow.h"
@@ -68,13 +69,20 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
                                      "here, or open a project with File > Project Load."));
   runLog_ = new LogView(this);
   runLog_->setSettingsFile(paths_.settingsFile);
+  formView_ = new FormView(fs_, paths_.settingsFile, this);
+  lower_ = new QSplitter(Qt::Horizontal, this);
+  lower_->addWidget(runLog_);
+  lower_->addWidget(formView_);
+  lower_->setChildrenCollapsible(false);
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(commonList_);
-  splitter_->addWidget(runLog_);
+  splitter_->addWidget(lower_);
   splitter_->setChildrenCollapsible(false);
   splitter_->setStretchFactor(1, 1);  // the run log takes the growth; the list keeps its height
   setCentralWidget(splitter_);
   connect(commonList_, &FileListWidget::filesDropped, this, &MainWindow::DropFiles);
+  connect(commonList_, &QListWidget::currentRowChanged, this, &MainWindow::ShowSelectedForm);
+  connect(formView_, &FormView::status, this, [this](const QString& text) { statusBar()->showMessage(text, 10000); });
   review_ = new ReviewFlow(model_, fs_, runLog_, this);
   connect(review_, &ReviewFlow::applied, this, [this] {
     ShowProjectPath();
@@ -85,6 +93,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
 
   resize(800, 600);
   splitter_->setSizes({100, 400});
+  lower_->setSizes({400, 400});
   RestoreLayout();
   FitToScreen(this);
   ShowProjectPath();
@@ -177,6 +186,8 @@ void MainWindow::RestoreLayout() {
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   const QByteArray divider = settings.value(QStringLiteral("Splitter")).toByteArray();
   if (!divider.isEmpty()) splitter_->restoreState(divider);
+  const QByteArray beside = settings.value(QStringLiteral("FormSplitter")).toByteArray();
+  if (!beside.isEmpty()) lower_->restoreState(beside);
 }
 
 void MainWindow::SaveLayout() {
@@ -184,6 +195,7 @@ void MainWindow::SaveLayout() {
   settings.beginGroup(kWindowGroup);
   settings.setValue(QStringLiteral("Geometry"), saveGeometry());
   settings.setValue(QStringLiteral("Splitter"), splitter_->saveState());
+  settings.setValue(QStringLiteral("FormSplitter"), lower_->saveState());
 }
 
 void MainWindow::RefreshCommonFiles() {
@@ -199,7 +211,20 @@ void MainWindow::RefreshCommonFiles() {
     item->setToolTip(tr("%1 is missing").arg(item->text()));
   }
   watch_->Follow();  // the list may name other files now
+  // The Form view keeps its file while the project names it.
+  bool named = false;
+  for (const QString& entry : model_.CommonFileList)
+    named = named || FindCommonFile(fs_, folder, entry) == formView_->shownFile();
+  if (!named) formView_->ShowFile(QString(), QString(), QString());
   ShowTitle();
+}
+
+void MainWindow::ShowSelectedForm(int row) {
+  // A list being filled again has no row for a moment; the view stays.
+  if (row < 0 || row >= model_.CommonFileList.size()) return;
+  const QString folder = model_.projectFolder();
+  const QString& entry = model_.CommonFileList[row];
+  formView_->ShowFile(FindCommonFile(fs_, folder, entry), entry, folder);
 }
 
 void MainWindow::ShowProjectPath() {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: menus, toolbar, the common-file list above the run log,
-// the status bar with the project path, the project commands, and the
+// The main window: menus, toolbar, the common-file list above the run log
+// and the Form view of the selected file beside it, the status bar with the project path, the project commands, and the
 // GUI side of a generation run. Its title names the project file and marks
 // unsaved changes; its size and divider are remembered.
 
@@ -26,6 +26,7 @@ struct Model;
 class FileSystem;
 struct GuiRequest;
 class FileListWidget;
+class FormView;
 class RecentProjects;
 class ReviewFlow;
 class ReviewWindow;
@@ -82,6 +83,8 @@ class MainWindow : public QMainWindow {
   QAction* action(int item) const { return actions_[item]; }
   FileListWidget* commonList() const { return commonList_; }
   LogView* runLog() const { return runLog_; }
+  FormView* formView() const { return formView_; }
+  QSplitter* lowerSplitter() const { return lower_; }
   RecentProjects* recentProjects() const { return recent_; }
   QSplitter* splitter() const { return splitter_; }
   QLabel* projectPath() const { return pathLabel_; }
@@ -132,6 +135,8 @@ class MainWindow : public QMainWindow {
   bool SaveTo(const QString& path);
   void AskToSaveAndExit();
   void OpenUserGadgets();
+  // The Form view follows the common file selected in the list.
+  void ShowSelectedForm(int row);
 
   Model& model_;
   FileSystem& fs_;
@@ -142,6 +147,8 @@ class MainWindow : public QMainWindow {
   RecentProjects* recent_ = nullptr;
   WatchFlow* watch_ = nullptr;
   QSplitter* splitter_ = nullptr;
+  QSplitter* lower_ = nullptr;  // the run log beside the Form view
+  FormView* formView_ = nullptr;
   QLabel* pathLabel_ = nullptr;
   QPointer<OptionsWindow> options_;
   QPointer<BindingDialog> binding_;

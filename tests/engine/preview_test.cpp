@@ -43,13 +43,6 @@ class PreviewProject {
   TempProject dir_;
 };
 
-// The width and height a PNG file's header gives; empty for anything else.
-QSize PngSize(const QByteArray& png) {
-  if (!png.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) || png.size() < 24 || png.mid(12, 4) != "IHDR")
-    return QSize();
-  return QSize(qFromBigEndian<qint32>(png.constData() + 16), qFromBigEndian<qint32>(png.constData() + 20));
-}
-
 // The lines of a stream that come from hookwright-cli itself (Qt's own
 // warnings about the machine left out).
 QStringList OwnLines(const QByteArray& stream) {
@@ -59,13 +52,20 @@ QStringList OwnLines(const QByteArray& stream) {
   return lines;
 }
 
+#ifdef HW_CLI_DRAWS
+
+// The width and height a PNG file's header gives; empty for anything else.
+QSize PngSize(const QByteArray& png) {
+  if (!png.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) || png.size() < 24 || png.mid(12, 4) != "IHDR")
+    return QSize();
+  return QSize(qFromBigEndian<qint32>(png.constData() + 16), qFromBigEndian<qint32>(png.constData() + 20));
+}
+
 QProcessEnvironment WithoutDisplay() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
   return env;
 }
-
-#ifdef HW_CLI_DRAWS
 
 TEST(Preview, WritesOnePictureAWindowNamedAfterItAndNothingElse) {
   PreviewProject p;

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
+
+#include "ui/formview.h"
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -279,8 +281,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(label->text(), Shown(file));
   }
 
-  // The common files above the run log; the divider sits 100 pixels from the
-  // top and stays there when the window grows or shrinks.
+  // The common files above the run log and the Form view beside it; the
+  // divider sits 100 pixels from the top and stays there when the window
+  // grows or shrinks.
   void splitterKeepsItsDivider() {
     Session s;
     MainWindow& w = s.w();
@@ -288,7 +291,9 @@ class MainWindowTest : public QObject {
     QSplitter* splitter = w.splitter();
     QCOMPARE(splitter->orientation(), Qt::Vertical);
     QCOMPARE(splitter->widget(0), static_cast<QWidget*>(w.commonList()));
-    QCOMPARE(splitter->widget(1), static_cast<QWidget*>(w.runLog()));
+    QCOMPARE(splitter->widget(1), static_cast<QWidget*>(w.lowerSplitter()));
+    QCOMPARE(w.lowerSplitter()->widget(0), static_cast<QWidget*>(w.runLog()));
+    QCOMPARE(w.lowerSplitter()->widget(1), static_cast<QWidget*>(w.formView()));
     QCOMPARE(w.centralWidget(), static_cast<QWidget*>(splitter));
     QCOMPARE(splitter->sizes().value(0), 100);
 
