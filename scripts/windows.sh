@@ -139,7 +139,7 @@ ninja -C "$OUT/build" -j"$JOBS"
 step "Laying out $OUT/Hookwright"
 APP=$OUT/Hookwright
 rm -rf "$APP" && mkdir -p "$APP/platforms" "$APP/styles" "$APP/imageformats"
-cp "$OUT/build/src/hookwright.exe" "$OUT/build/src/hookwright-cli.exe" "$APP/"
+cp "$OUT/build/src/hookwright.exe" "$OUT/build/src/hookwright-cli.exe" "$OUT/build/src/hookwright-preview.exe" "$APP/"
 cp "$QT"/bin/Qt6Core.dll "$QT"/bin/Qt6Gui.dll "$QT"/bin/Qt6Widgets.dll "$APP/"
 cp "$QT/plugins/platforms/qwindows.dll" "$APP/platforms/"
 cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$APP/styles/"

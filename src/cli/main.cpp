@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <memory>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -9,14 +8,9 @@
 #endif
 
 #include "cli/cli.h"
+#include "cli/previewprogram.h"
 #include "core/allocator.h"
 #include "core/filesystem.h"
-
-#ifdef HOOKWRIGHT_PREVIEW
-#include <QApplication>
-
-#include "cli/preview.h"
-#endif
 
 int main(int argc, char** argv) {
   hw::TuneAllocatorForRuns();
@@ -27,21 +21,14 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
-  // 'preview' draws with Qt Gui and Widgets; every other command keeps to
-  // Qt Core and needs no display.
-  std::unique_ptr<QCoreApplication> app;
-  hw::PreviewCommand preview = nullptr;
-#ifdef HOOKWRIGHT_PREVIEW
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  if (hw::CliCommand(arguments) == QLatin1String("preview")) {
-    hw::ChooseDrawingPlatform();
-    app = std::make_unique<QApplication>(argc, argv);
-    preview = &hw::RunPreview;
+  QCoreApplication app(argc, argv);
+  // 'preview' draws with Qt Gui and Widgets, in a program of its own: every
+  // other command keeps to Qt Core and starts quickly.
+  if (hw::CliCommand(app.arguments()) == QLatin1String("preview")) {
+    const QString program = hw::FindPreviewProgram(QCoreApplication::applicationDirPath());
+    if (!program.isEmpty()) return hw::RunPreviewProgram(program, app.arguments().mid(1));
   }
-#endif
-  if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
   QTextStream out(stdout), err(stderr);
   hw::RealFileSystem fs;
-  return hw::RunCli(app->arguments(), out, err, fs, preview);
+  return hw::RunCli(app.arguments(), out, err, fs);
 }

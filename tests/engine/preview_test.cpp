@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -232,6 +236,24 @@ TEST(Preview, AFormThatCannotBeReadStopsAsARunStops) {
   EXPECT_EQ(form.exitCode, 1);
   EXPECT_EQ(OwnLines(form.err), QStringList({stop}));
   EXPECT_EQ(OwnLines(form.out), QStringList());
+}
+
+// hookwright-cli draws with a companion program beside it: without that
+// one, 'preview' says it is not there and the other commands work on.
+TEST(Preview, WithoutItsCompanionProgramSaysSo) {
+  PreviewProject p;
+  QTemporaryDir alone;
+  const QString cli = alone.filePath(QStringLiteral("hookwright-cli"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HW_CLI_PATH), cli));
+  QProcess process;
+  process.start(cli, {QStringLiteral("preview"), p.project(), QStringLiteral("--out"), p.out()});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 2);
+  EXPECT_TRUE(process.readAllStandardError().contains("'preview' is not available"));
+  EXPECT_EQ(p.outFiles(), QStringList());
+  process.start(cli, {QStringLiteral("--version")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0);
 }
 
 #else  // a build without the desktop program

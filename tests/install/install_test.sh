@@ -51,7 +51,7 @@ if [ "$gui" = 1 ]; then
 fi
 
 # Nothing else: no libraries, headers or test programs.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/hookwright' -e '^./share/applications/' \
+unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/hookwright' -e '^./libexec/hookwright/hookwright-preview$' -e '^./share/applications/' \
   -e '^./share/icons/hicolor/' -e '^./share/man/man1/hookwright' -e '^./share/bash-completion/completions/hookwright-cli$' \
   -e '^./share/doc/hookwright/' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"

@@ -31,6 +31,7 @@ files=(
   "-rw-r--r-- usr/share/doc/hookwright/copyright"
   "-rw-r--r-- usr/share/man/man1/hookwright-cli.1.gz"
   "-rw-r--r-- usr/share/man/man1/hookwright.1.gz"
+  "-rwxr-xr-x usr/libexec/hookwright/hookwright-preview"
 )
 for size in 16 32 48 64 128 256; do
   files+=("-rw-r--r-- usr/share/icons/hicolor/${size}x${size}/apps/hookwright.png")
@@ -72,14 +73,20 @@ description=$(field Description)
 # --- the files themselves -----------------------------------------------------
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for program in hookwright hookwright-cli; do
+for program in usr/bin/hookwright usr/bin/hookwright-cli usr/libexec/hookwright/hookwright-preview; do
   if command -v readelf >/dev/null 2>&1; then
-    readelf -S "$root/usr/bin/$program" | grep -q -e '\.symtab' -e '\.debug_' -e '\.comment' &&
-      fail "usr/bin/$program is not stripped as dh_strip strips (symbols, debug information, .comment)"
+    readelf -S "$root/$program" | grep -q -e '\.symtab' -e '\.debug_' -e '\.comment' &&
+      fail "$program is not stripped as dh_strip strips (symbols, debug information, .comment)"
   fi
 done
 [ "$("$root/usr/bin/hookwright-cli" --version | head -1)" = "Hookwright v$version" ] ||
   fail "the packed hookwright-cli --version says '$("$root/usr/bin/hookwright-cli" --version)'"
+# 'preview' finds its companion program where the package puts it.
+preview_out=$work/preview
+mkdir -p "$preview_out"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/hookwright-cli" preview "$here/../data/preview/Find.pbf" --out "$preview_out" >/dev/null 2>&1 ||
+  fail "the packed hookwright-cli preview does not run"
+ls "$preview_out"/*.png >/dev/null 2>&1 || fail "the packed hookwright-cli preview wrote no picture"
 
 # gzip -9n: no file name (flag bit 3) and no time (bytes 4-7) in the header.
 gzip_n() {
