@@ -41,6 +41,9 @@ const char kUsageText[] =
     "             files it created are removed. Refuses when one of them was\n"
     "             changed since. Exit code 0 when undone, 1 when refused or\n"
     "             there is nothing to undo, 2 when another run is working.\n"
+    "             With --force the changed files are put back too, but what\n"
+    "             they held is first kept in the run history: 'undo' again\n"
+    "             brings those changes back.\n"
     "\n"
     "Options:\n"
     "  --bind KIND:OLD=NEW  For 'generate' and 'watch': binds a constant of the\n"
@@ -61,7 +64,8 @@ const char kUsageText[] =
     "                   PB_Ignore, Multilang, Image_Include, Image_Null, Utf8,\n"
     "                   MacMenuEvents.\n"
     "  --force          Let 'new' overwrite an existing project file; let 'undo'\n"
-    "                   put back files that were changed after the run.\n"
+    "                   put back files that were changed after the run (their\n"
+    "                   changes are kept in the run history).\n"
     "  -h, --help       Show this help.\n"
     "  -v, --version    Show the version.\n";
 

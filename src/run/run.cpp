@@ -168,7 +168,8 @@ bool RunStep4(RunContext& ctx) {
   } else if (!CommitRun(m, ctx.plan, ctx.fs, host)) {
     return false;
   }
-  host.Log(QStringLiteral("Ready."));
+  // A reviewed run is not done yet: "Ready." follows Apply.
+  host.Log(ctx.review ? QStringLiteral("Waiting for review.") : QStringLiteral("Ready."));
   host.Log(QString());
   host.EnableMainWindow();
   return true;
@@ -183,8 +184,11 @@ bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
     w.expected.exists = !read->isEmpty();
     w.expected.hash = *read;
   }
-  // The run's entry in the history, so that it can be taken back.
-  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host)) {
+  // The run's entry in the history, so that it can be taken back; it names
+  // the pairs bound, for the question before an undo.
+  EntryInfo info;
+  info.bound = m.Renames;
+  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host, info)) {
     DiscardPlan(plan, fs);
     return false;
   }

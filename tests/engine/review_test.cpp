@@ -55,6 +55,8 @@ TEST(Review, ShowsTheRunAndApplyWritesExactlyIt) {
   CapturingHost host;
   ASSERT_EQ(f.reviewRun(host), hw::RunResult::Ready) << host.logText().toStdString();
   EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Waiting for review: nothing written yet.")));
+  // Not ready yet: "Ready." follows Apply.
+  EXPECT_EQ(host.lines.mid(host.lines.size() - 2), (QStringList{QStringLiteral("Waiting for review."), QString()}));
   EXPECT_TRUE(SameFolder(before, FilesBelow(f.dir.folder())));
   ASSERT_EQ(f.review.files.size(), 7);  // six generated files and the project file
   for (const hw::ReviewedFile& file : f.review.files) {
