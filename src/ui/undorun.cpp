@@ -24,15 +24,15 @@ QString Shown(const QString& folder, const QString& path) {
 // When the run the undo takes back wrote.
 QString When(const HistoryEntry& entry) { return QLocale().toString(entry.time.toLocalTime(), QLocale::ShortFormat); }
 
-// What that run did.
+// What that run did. (Counts stand after a colon, which reads right in
+// English for any number; other languages have their plural forms.)
 QString Summary(const HistoryEntry& entry) {
   const int files = int(entry.files.size());
   if (entry.undoes > 0)
-    return Texts::tr("Undoing it brings back what %n file(s) held before it, the changes it kept included.", nullptr,
-                     files);
-  if (entry.bound.isEmpty()) return Texts::tr("It wrote %n file(s).", nullptr, files);
-  return Texts::tr("It wrote %1 and bound %2.")
-      .arg(Texts::tr("%n file(s)", nullptr, files), Texts::tr("%n name pair(s)", nullptr, int(entry.bound.size())));
+    return Texts::tr("Files whose content it kept: %n. Undoing it brings that content back, your changes included.",
+                     nullptr, files);
+  return Texts::tr("Files written: %n.", nullptr, files) + QLatin1Char(' ') +
+         Texts::tr("Name pairs bound: %n.", nullptr, int(entry.bound.size()));
 }
 
 }  // namespace

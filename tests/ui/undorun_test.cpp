@@ -76,6 +76,10 @@ class UndoRunTest : public QObject {
     const QMap<QString, QByteArray> after = ProjectFiles(folder);
     QVERIFY(after != before);
 
+    const QString when = LastRunTime(folder);
+    hw::RealFileSystem fs;
+    const hw::History history = hw::ReadHistory(folder + QLatin1Char('/'), fs);
+    QVERIFY(!history.entries.isEmpty());
     uitest::SeenPrompt asked;
     {
       Prompts prompts;
@@ -89,9 +93,8 @@ class UndoRunTest : public QObject {
     // back: the files the run created go, the project file gets its old
     // bytes.
     const QStringList text = asked.text.split(QLatin1Char('\n'));
-    QCOMPARE(text.value(0), QStringLiteral("Undo the run of %1?").arg(LastRunTime(folder)));
-    QVERIFY2(text.value(1).startsWith(QStringLiteral("It wrote ")) && text.value(1).endsWith(QStringLiteral(" files.")),
-             qPrintable(asked.text));
+    QCOMPARE(text.value(0), QStringLiteral("Undo the run of %1?").arg(when));
+    QCOMPARE(text.value(1), QStringLiteral("Files written: %1. Name pairs bound: 0.").arg(history.entries.last().files.size()));
     const QStringList shown = asked.informative.split(QLatin1Char('\n'));
     QCOMPARE(shown.value(0), QStringLiteral("These files get back what they held before it:"));
     QVERIFY2(shown.contains(QStringLiteral("Remove EventGadget.pb")), qPrintable(asked.informative));
@@ -176,6 +179,7 @@ class UndoRunTest : public QObject {
                                          "undo again to get them back.")));
 
     // Undo Last Run again takes the forced undo back: the edit returns.
+    const QString forcedAt = LastRunTime(folder);
     uitest::SeenPrompt again;
     {
       Prompts prompts;
@@ -184,7 +188,7 @@ class UndoRunTest : public QObject {
       QCOMPARE(prompts.unexpected(), QStringList());
     }
     QCOMPARE(again.text.split(QLatin1Char('\n')).value(0),
-             QStringLiteral("Undo the forced undo of %1?").arg(LastRunTime(folder)));
+             QStringLiteral("Undo the forced undo of %1?").arg(forcedAt));
     QCOMPARE(ProjectFiles(folder), afterEdit);
     QCOMPARE(uitest::ReadBytes(events), edited);
   }
