@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "core/model.h"
+#include "output/runhistory.h"
 #include "renameproject.h"
 #include "run/review.h"
 #include "run/undo.h"
@@ -98,6 +99,14 @@ TEST(Review, ARenameShowsItsPairAndOnlyTheChangedFiles) {
   EXPECT_TRUE(changed.contains(QStringLiteral("tools.pbi"))) << changed.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(changed.contains(QStringLiteral("EventGadget.pb")));
   EXPECT_TRUE(review.changesAnything());
+
+  // Applied, the run's history entry names the pairs, for the question
+  // before an undo.
+  CapturingHost apply;
+  ASSERT_EQ(hw::ApplyReview(m, review, fs, apply), hw::ApplyResult::Applied) << apply.logText().toStdString();
+  const hw::History history = hw::ReadHistory(dir.folder(), fs);
+  ASSERT_FALSE(history.entries.isEmpty());
+  EXPECT_EQ(history.entries.last().bound.size(), 3);
 }
 
 TEST(Review, AFileChangedAfterTheReviewIsReviewedAgain) {
