@@ -14,8 +14,10 @@
 namespace hw {
 namespace {
 
+// The second version adds the pairs a run bound ("bound" lines) and the
+// entry a forced undo took back ("undoes").
 constexpr char kHeader[] = "Hookwright run history 2";
-// Entries of earlier versions: file lines only.
+// File lines only.
 constexpr char kHeaderV1[] = "Hookwright run history 1";
 constexpr char kEnd[] = "end";
 constexpr char kManifestSuffix[] = ".run";
@@ -64,9 +66,6 @@ bool ParseManifest(const QByteArray& bytes, const QString& projectFolder, const 
       if (!ParseFile(f, projectFolder, history, e)) return false;
     } else if (v1) {
       return false;
-    } else if (f[0] == "time" && f.size() == 2) {
-      e->time = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODateWithMs);
-      if (!e->time.isValid()) return false;
     } else if (f[0] == "undoes" && f.size() == 2) {
       bool ok = false;
       e->undoes = f[1].toInt(&ok);
@@ -164,9 +163,10 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
   for (const QString& name : names) number = std::max(number, NumberOf(name) + 1);
 
   const QString entry = EntryName(number);
-  const QDateTime time = info.time.isValid() ? info.time : QDateTime::currentDateTimeUtc();
-  QByteArray manifest = QByteArray(kHeader) + '\n';
-  manifest += "time\t" + time.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+  // An entry with nothing but its files keeps the first version's form,
+  // which earlier versions of Hookwright read too.
+  const bool plain = info.undoes == 0 && info.bound.isEmpty();
+  QByteArray manifest = QByteArray(plain ? kHeaderV1 : kHeader) + '\n';
   if (info.undoes > 0) manifest += "undoes\t" + QByteArray::number(info.undoes) + '\n';
   for (const Rename& r : info.bound)
     manifest += "bound\t" + QByteArray::number(r.Kind) + '\t' + Encode(r.OldName) + '\t' + Encode(r.NewName) + '\n';
@@ -221,10 +221,9 @@ History ReadHistory(const QString& projectFolder, FileSystem& fs) {
     } else if (!ParseManifest(bytes, projectFolder, history, &e)) {
       h.unreadable.append({name, QStringLiteral("not a complete entry")});
     } else {
-      if (!e.time.isValid()) {
-        const FileStamp stamp = fs.Stamp(e.manifest);
-        if (stamp.exists) e.time = QDateTime::fromMSecsSinceEpoch(stamp.modified / 1000000, Qt::UTC);
-      }
+      // The manifest is written by the run's commit: its time is the run's.
+      const FileStamp stamp = fs.Stamp(e.manifest);
+      if (stamp.exists) e.time = QDateTime::fromMSecsSinceEpoch(stamp.modified / 1000000, Qt::UTC);
       h.entries.append(e);
     }
   }

@@ -3,8 +3,9 @@
 // taken back. Each such run leaves an entry in Backup/History: the bytes
 // every file it wrote held before it (or that the file did not exist), and
 // a fingerprint of what the run left there, so that a file edited since is
-// never overwritten unasked, with when the run wrote and the pairs it
-// bound. Entries are written by the run's own commit, all or nothing; the
+// never overwritten unasked, and the pairs the run bound. Entries are
+// written by the run's own commit, all or nothing (the same run writes the
+// same bytes; when it ran is the time its manifest was written); the
 // newest kKeptRuns are kept. An undo that overwrites files edited since
 // (forced) first keeps what they hold in an entry of its own, so that it
 // can be undone in turn.
@@ -39,8 +40,8 @@ struct HistoryFile {
 struct HistoryEntry {
   int number = 0;
   QString manifest;  // the entry's own file
-  // When the run wrote, in UTC. Entries of earlier versions do not say: the
-  // time their manifest was written stands in.
+  // When the run wrote (its manifest's modification time), in UTC; invalid
+  // when the file system does not tell.
   QDateTime time;
   QList<Rename> bound;  // the pairs the run bound
   // An entry that a forced undo made: the number of the entry it took back.
@@ -52,7 +53,6 @@ struct HistoryEntry {
 
 // What a new entry says of its run besides the files.
 struct EntryInfo {
-  QDateTime time;
   QList<Rename> bound;
   int undoes = 0;
 };

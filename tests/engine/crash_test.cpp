@@ -70,18 +70,6 @@ void ExpectWhollyOldOrNew(const RenameProject& project, const QString& folder, c
   EXPECT_TRUE(SameFolder(after, ProjectFiles(folder)));
 }
 
-// The history entries without the time they were written at, which differs
-// from one attempt to the next.
-Snapshot WithoutTimes(Snapshot s) {
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (!it.key().endsWith(QLatin1String(".run"))) continue;
-    QByteArrayList lines = it.value().split('\n');
-    lines.removeIf([](const QByteArray& l) { return l.startsWith("time\t"); });
-    it.value() = lines.join('\n');
-  }
-  return s;
-}
-
 struct CrashFixture {
   TempProject dir;
   RenameProject project{dir.folder()};
@@ -221,7 +209,7 @@ TEST(CrashConsistency, AForcedUndoKilledAtAnyOperationLosesNoEdit) {
     ASSERT_TRUE(hw::CompleteInterruptedRun(f.dir.folder(), real, resolve)) << resolve.logText().toStdString();
     const Snapshot now = ProjectFiles(f.dir.folder());
     if (SameFolder(old, now)) continue;
-    EXPECT_TRUE(SameFolder(WithoutTimes(undone), WithoutTimes(now))) << SameFolder(old, now).message();
+    EXPECT_TRUE(SameFolder(undone, now)) << SameFolder(old, now).message();
     CapturingHost again;
     ASSERT_EQ(hw::UndoLastRun(f.dir.folder(), real, again, false), hw::UndoResult::Undone) << again.logText().toStdString();
     EXPECT_EQ(f.dir.read(QStringLiteral("EventGadget.pb")), edited);

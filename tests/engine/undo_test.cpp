@@ -171,8 +171,8 @@ TEST(Undo, AForcedUndoCanBeUndoneAndNoEditIsLost) {
   }
 }
 
-// Each entry names when its run wrote and the pairs it bound; entries of
-// earlier versions, without either, are read with their manifest's time.
+// Each entry names the pairs its run bound and, by its manifest's time,
+// when it ran; entries of earlier versions, without pairs, still read.
 TEST(Undo, TheHistoryNamesTheRunsTimeAndItsBoundPairs) {
   TempProject dir;
   const hwtest::RenameProject project(dir.folder());
@@ -193,7 +193,7 @@ TEST(Undo, TheHistoryNamesTheRunsTimeAndItsBoundPairs) {
 
   // The same entry as an earlier version wrote it.
   QByteArrayList lines = dir.read(QStringLiteral("Backup/History/000002.run")).split('\n');
-  lines.removeIf([](const QByteArray& l) { return l.startsWith("time\t") || l.startsWith("bound\t"); });
+  lines.removeIf([](const QByteArray& l) { return l.startsWith("bound\t"); });
   lines.first() = "Hookwright run history 1";
   dir.write(QStringLiteral("Backup/History/000002.run"), lines.join('\n'));
   const QDateTime written = QFileInfo(dir.path(QStringLiteral("Backup/History/000002.run"))).lastModified().toUTC();
