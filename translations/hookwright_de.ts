@@ -2,6 +2,263 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>hw::BindingDialog</name>
+    <message>
+        <source>Bind Renamed Names</source>
+        <translation>Umbenannte Namen binden</translation>
+    </message>
+    <message>
+        <source>These windows are gone from the forms. Bind each to the window it became: its menus, toolbars and gadgets follow it, and their names come next if any are still missing.</source>
+        <translation>Diese Fenster fehlen in den Formularen. Binden Sie jedes an das Fenster, das daraus wurde: Seine Menüs, Werkzeugleisten und Gadgets folgen ihm, und deren Namen kommen danach, falls noch welche fehlen.</translation>
+    </message>
+    <message>
+        <source>These names are gone from the forms. Bind each to the name it became, so your code follows it.</source>
+        <translation>Diese Namen fehlen in den Formularen. Binden Sie jeden an den Namen, der daraus wurde, damit Ihr Code ihm folgt.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Looks like</source>
+        <translation>Sieht aus wie</translation>
+    </message>
+    <message>
+        <source>Old name</source>
+        <translation>Alter Name</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>&amp;Old names (gone from the forms)</source>
+        <translation>&amp;Alte Namen (fehlen in den Formularen)</translation>
+    </message>
+    <message>
+        <source>&amp;New names</source>
+        <translation>&amp;Neue Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Pairs to bind</source>
+        <translation>&amp;Zu bindende Paare</translation>
+    </message>
+    <message>
+        <source>&amp;Bind</source>
+        <translation>&amp;Binden</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Binds the selected old and new name (Enter)</source>
+        <translation>Bindet den gewählten alten und neuen Namen (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Releases the selected pair (Delete)</source>
+        <translation>Löst das gewählte Paar (Entf)</translation>
+    </message>
+    <message>
+        <source>Goes on with the pairs bound (Ctrl+Enter)</source>
+        <translation>Fährt mit den gebundenen Paaren fort (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Stops the run; nothing is written (Esc)</source>
+        <translation>Bricht den Lauf ab; nichts wird geschrieben (Esc)</translation>
+    </message>
+    <message>
+        <source>Suggested pairs are in italics; Release undoes one.</source>
+        <translation>Vorgeschlagene Paare stehen kursiv; Lösen nimmt eines zurück.</translation>
+    </message>
+    <message>
+        <source>Suggested: same kind and window, and nothing else fits as well</source>
+        <translation>Vorgeschlagen: gleiche Art und gleiches Fenster, und nichts anderes passt so gut</translation>
+    </message>
+    <message>
+        <source>Select an old name and a new name to bind.</source>
+        <translation>Wählen Sie einen alten und einen neuen Namen zum Binden.</translation>
+    </message>
+    <message>
+        <source>A %1 can only be bound to a %1.</source>
+        <translation>Nur Namen derselben Art lassen sich binden: %1 an %1.</translation>
+    </message>
+    <message>
+        <source>Select a pair to release.</source>
+        <translation>Wählen Sie ein Paar zum Lösen.</translation>
+    </message>
+    <message>
+        <source>Unbound Names</source>
+        <translation>Nicht gebundene Namen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old names stay unbound: their handlers stay in the event files and are noted in the log. Continue?</source>
+        <translation>
+            <numerusform>%n alter Name bleibt ungebunden: Sein Handler bleibt in den Ereignisdateien und wird im Protokoll vermerkt. Fortfahren?</numerusform>
+            <numerusform>%n alte Namen bleiben ungebunden: Ihre Handler bleiben in den Ereignisdateien und werden im Protokoll vermerkt. Fortfahren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Leave Unbound</source>
+        <translation>&amp;Ungebunden lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Window: %1</source>
+        <translation>Fenster: %1</translation>
+    </message>
+    <message>
+        <source>Looks like: %1</source>
+        <translation>Sieht aus wie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hw::BindingPictures</name>
+    <message>
+        <source>As it was</source>
+        <translation>Wie es war</translation>
+    </message>
+    <message>
+        <source>As it is</source>
+        <translation>Wie es ist</translation>
+    </message>
+    <message>
+        <source>Select a name to see where it sits.</source>
+        <translation>Wählen Sie einen Namen, um zu sehen, wo er sitzt.</translation>
+    </message>
+    <message>
+        <source>No form of that run is kept, so its windows cannot be shown.</source>
+        <translation>Von diesem Lauf ist kein Formular aufbewahrt, seine Fenster können nicht gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The window of %1 is not in the forms.</source>
+        <translation>Das Fenster von %1 ist nicht in den Formularen.</translation>
+    </message>
+</context>
+<context>
+    <name>hw::FileOpener</name>
+    <message>
+        <source>No program is set up to open %1.</source>
+        <translation>Kein Programm ist zum Öffnen von %1 eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The command &quot;%1&quot; did not start for %2.</source>
+        <translation>Der Befehl „%1“ ließ sich für %2 nicht starten.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Set your editor under &quot;Open handlers with&quot; in the Start Generate window (Action &gt; Start Generate): %f stands for the file, %l for the line, for example: kate --line %l %f</source>
+        <translation>Tragen Sie Ihren Editor unter „Handler öffnen mit“ im Fenster Generierung starten ein (Aktion &gt; Generierung starten): %f steht für die Datei, %l für die Zeile, zum Beispiel: kate --line %l %f</translation>
+    </message>
+</context>
+<context>
+    <name>hw::FormChangesPage</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Renamed (old → new)</source>
+        <translation>Umbenannt (alt → neu)</translation>
+    </message>
+    <message>
+        <source>Gone (where it was)</source>
+        <translation>Entfernt (wo es war)</translation>
+    </message>
+    <message>
+        <source>The forms of this run open no window.</source>
+        <translation>Die Formulare dieses Laufs öffnen kein Fenster.</translation>
+    </message>
+    <message>
+        <source>No earlier run is kept in the run history, so the old places are not known. The windows as this run reads them:</source>
+        <translation>Der Verlauf hält keinen früheren Lauf, daher sind die alten Plätze nicht bekannt. Die Fenster, wie dieser Lauf sie liest:</translation>
+    </message>
+    <message>
+        <source>The run changes no object of any window.</source>
+        <translation>Der Lauf ändert kein Objekt eines Fensters.</translation>
+    </message>
+    <message>
+        <source>Also gone: %1</source>
+        <translation>Ebenfalls entfernt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hw::InfoBox</name>
+    <message>
+        <source>Documentation: README.md, docs/desktop.md (the desktop application) and docs/command-line.md (the command line) of the Hookwright sources.</source>
+        <translation>Dokumentation: README.md, docs/desktop.md (das Desktop-Programm) und docs/command-line.md (die Kommandozeile) der Hookwright-Quellen.</translation>
+    </message>
+    <message>
+        <source>Documentation:</source>
+        <translation>Dokumentation:</translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation>README</translation>
+    </message>
+    <message>
+        <source>The desktop application</source>
+        <translation>Das Desktop-Programm</translation>
+    </message>
+    <message>
+        <source>The command line</source>
+        <translation>Die Kommandozeile</translation>
+    </message>
+    <message>
+        <source>Manual pages: man hookwright, man hookwright-cli</source>
+        <translation>Handbuchseiten: man hookwright, man hookwright-cli</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>hw::KindName</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>MenuBar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>MenuItem</source>
+        <translation>Menüeintrag</translation>
+    </message>
+    <message>
+        <source>StatusBar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Gadget</source>
+        <translation>Gadget</translation>
+    </message>
+</context>
+<context>
     <name>hw::LicenceWindow</name>
     <message>
         <source>Licence</source>
@@ -60,10 +317,6 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -162,24 +415,12 @@
         <translation>Ein Generierungslauf ist aktiv.</translation>
     </message>
     <message>
-        <source>Project &amp;New	Ctrl-N</source>
-        <translation>Projekt &amp;neu	Strg-N</translation>
-    </message>
-    <message>
         <source>Project New</source>
         <translation>Neues Projekt</translation>
     </message>
     <message>
-        <source>Project &amp;Load	Ctrl-L</source>
-        <translation>Projekt &amp;laden	Strg-L</translation>
-    </message>
-    <message>
         <source>Project Load</source>
         <translation>Projekt laden</translation>
-    </message>
-    <message>
-        <source>Project &amp;Save	Ctrl-S</source>
-        <translation>Projekt &amp;speichern	Strg-S</translation>
     </message>
     <message>
         <source>Project Save</source>
@@ -222,10 +463,6 @@
         <translation>Die gewählte Datei an die erste Stelle setzen</translation>
     </message>
     <message>
-        <source>&amp;Start Generate	F5</source>
-        <translation>Generierung &amp;starten	F5</translation>
-    </message>
-    <message>
         <source>Generate</source>
         <translation>Generieren</translation>
     </message>
@@ -252,6 +489,62 @@
     <message>
         <source>%1: only one project opens at a time</source>
         <translation>%1: Es kann nur ein Projekt auf einmal geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No forms yet. Add the project&apos;s forms with Action &gt; Common Add or drop them here, or open a project with File &gt; Project Load.</source>
+        <translation>Noch keine Formulare. Fügen Sie die Formulare des Projekts mit Aktion &gt; Datei hinzufügen hinzu oder ziehen Sie sie hierher, oder öffnen Sie ein Projekt mit Datei &gt; Projekt laden.</translation>
+    </message>
+    <message>
+        <source>Errorcode: 1</source>
+        <translation>Fehlercode: 1</translation>
+    </message>
+    <message>
+        <source>The project&apos;s folder %1 is gone (moved, renamed or deleted): nothing can be generated. Open the project where it is now.</source>
+        <translation>Der Ordner %1 des Projekts ist nicht mehr da (verschoben, umbenannt oder gelöscht): Es kann nichts generiert werden. Öffnen Sie das Projekt dort, wo es jetzt liegt.</translation>
+    </message>
+    <message>
+        <source>The project %1 is not there any more: it was moved, renamed or deleted.</source>
+        <translation>Das Projekt %1 ist nicht mehr da: Es wurde verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Recent Projects</source>
+        <translation>Aus den zuletzt geöffneten Projekten &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep in the List</source>
+        <translation>In der Liste &amp;behalten</translation>
+    </message>
+    <message>
+        <source>%1 is a form, not a project. Open its project %2?</source>
+        <translation>%1 ist ein Formular, kein Projekt. Sein Projekt %2 öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 is a form, not a project, and %2 beside it is not a project file either.</source>
+        <translation>%1 ist ein Formular, kein Projekt, und %2 daneben ist auch keine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Create a project for %1?</source>
+        <translation>Ein Projekt für %1 anlegen?</translation>
+    </message>
+    <message>
+        <source>%1 is a form, not a project. The project file %2 is made beside it, holding this form, and opens.</source>
+        <translation>%1 ist ein Formular, kein Projekt. Daneben wird die Projektdatei %2 mit diesem Formular angelegt und geöffnet.</translation>
+    </message>
+    <message>
+        <source>Project &amp;New</source>
+        <translation>Projekt &amp;neu</translation>
+    </message>
+    <message>
+        <source>Project &amp;Load</source>
+        <translation>Projekt &amp;laden</translation>
+    </message>
+    <message>
+        <source>Project &amp;Save</source>
+        <translation>Projekt &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Start Generate</source>
+        <translation>Generierung &amp;starten</translation>
     </message>
 </context>
 <context>
@@ -295,6 +588,62 @@
     <message>
         <source>Review changes before writing</source>
         <translation>Änderungen vor dem Schreiben prüfen</translation>
+    </message>
+    <message>
+        <source>Every other window gets the first window as its parent window.</source>
+        <translation>Jedes weitere Fenster erhält das erste Fenster als Elternfenster.</translation>
+    </message>
+    <message>
+        <source>The x and y of every OpenWindow become #PB_Ignore: the system places the windows.</source>
+        <translation>x und y jedes OpenWindow werden #PB_Ignore: Das System platziert die Fenster.</translation>
+    </message>
+    <message>
+        <source>The texts of the forms go through MyLanguage(&quot;...&quot;); LoadLanguage.pb and its Catalog are written.</source>
+        <translation>Die Texte der Formulare laufen über MyLanguage(&quot;...&quot;); LoadLanguage.pb und sein Catalog werden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Images are compiled into the program (IncludeBinary, CatchImage) instead of being loaded from their files when it runs.</source>
+        <translation>Bilder werden in das Programm kompiliert (IncludeBinary, CatchImage), statt zur Laufzeit aus ihren Dateien geladen zu werden.</translation>
+    </message>
+    <message>
+        <source>Every ImageGadget and ButtonImageGadget is created without its image (0).</source>
+        <translation>Jedes ImageGadget und ButtonImageGadget wird ohne sein Bild (0) erzeugt.</translation>
+    </message>
+    <message>
+        <source>Files are written as UTF-8 with a byte-order mark; when off, as 8-bit text wherever their characters allow it.</source>
+        <translation>Dateien werden als UTF-8 mit Byte-Order-Mark geschrieben; ausgeschaltet als 8-Bit-Text, wo ihre Zeichen es erlauben.</translation>
+    </message>
+    <message>
+        <source>On macOS the application menu&apos;s About, Preferences and Quit call EventMenu_MacAbout(), EventMenu_MacPreferences() and EventMenu_MacQuit().</source>
+        <translation>Unter macOS rufen Über, Einstellungen und Beenden des Programmmenüs EventMenu_MacAbout(), EventMenu_MacPreferences() und EventMenu_MacQuit() auf.</translation>
+    </message>
+    <message>
+        <source>Shows what the run would write, with the differences, before anything is written; Apply writes it, Cancel writes nothing.</source>
+        <translation>Zeigt, was der Lauf schreiben würde, mit den Unterschieden, bevor etwas geschrieben wird; Übernehmen schreibt es, Abbrechen schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s program for the file</source>
+        <translation>das Programm des Desktops für die Datei</translation>
+    </message>
+    <message>
+        <source>The command that opens a file you double-click in the log: %f stands for the file, %l for the line (for example: kate --line %l %f). Empty: the desktop&apos;s program for the file.</source>
+        <translation>Der Befehl, der eine im Protokoll doppelt angeklickte Datei öffnet: %f steht für die Datei, %l für die Zeile (zum Beispiel: kate --line %l %f). Leer: das Programm des Desktops für die Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Open handlers with:</source>
+        <translation>Handler ö&amp;ffnen mit:</translation>
+    </message>
+    <message>
+        <source>Runs the generation with these switches (Enter)</source>
+        <translation>Startet die Generierung mit diesen Schaltern (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closes this window without a run (Esc)</source>
+        <translation>Schließt dieses Fenster ohne Lauf (Esc)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +696,6 @@
         <translation>Änderung</translation>
     </message>
     <message>
-        <source>Old name</source>
-        <translation>Alter Name</translation>
-    </message>
-    <message>
-        <source>New name</source>
-        <translation>Neuer Name</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -397,6 +738,14 @@
     <message>
         <source>This file would not change: it is not written.</source>
         <translation>Diese Datei würde sich nicht ändern: sie wird nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Old name → new name</source>
+        <translation>Alter Name → neuer Name</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Formulare</translation>
     </message>
 </context>
 <context>
@@ -516,6 +865,10 @@
         <source>Save UserGadget</source>
         <translation>UserGadget speichern</translation>
     </message>
+    <message>
+        <source>Errorcode: 1</source>
+        <translation>Fehlercode: 1</translation>
+    </message>
 </context>
 <context>
     <name>hw::WatchFlow</name>
@@ -526,13 +879,6 @@
     <message>
         <source>Run again whenever a form or the project file is saved</source>
         <translation>Erneut ausführen, sobald ein Formular oder die Projektdatei gespeichert wird</translation>
-    </message>
-    <message numerus="yes">
-        <source>Watch Forms is on: %n file(s) watched.</source>
-        <translation>
-            <numerusform>Formulare überwachen ist an: %n Datei wird überwacht.</numerusform>
-            <numerusform>Formulare überwachen ist an: %n Dateien werden überwacht.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Watch Forms is off.</source>
@@ -549,6 +895,13 @@
     <message>
         <source>(binding needed)</source>
         <translation>(Zuordnung nötig)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Watch Forms is on: %n files watched.</source>
+        <translation>
+            <numerusform>Formulare überwachen ist an: %n Datei wird überwacht.</numerusform>
+            <numerusform>Formulare überwachen ist an: %n Dateien werden überwacht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Watch Forms</source>

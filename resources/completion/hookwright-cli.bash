@@ -5,8 +5,8 @@
 # hookwright-cli; without bash-completion, source it from ~/.bashrc.
 # Completes the commands, the options of the command on the line, the
 # kinds of --bind (window:, menu:, ...), the keys and values of --set, the
-# project file (.pbm) and the common files of 'new' (.pbf, .pb). Needs
-# nothing but bash.
+# project file (.pbm), the common files of 'new' (.pbf, .pb), the project or
+# form file of 'preview' and the folder of its --out. Needs nothing but bash.
 
 # Bash splits words at the characters of COMP_WORDBREAKS, so
 # "--set Parend=1" reaches us as "--set" "Parend" "=" "1". Glues those
@@ -74,20 +74,32 @@ _hookwright_cli()
     ((_hwc_cword > 0)) && prev=${_hwc_words[_hwc_cword - 1]}
 
     # The command is the first word that is neither an option nor the value
-    # of --bind or --set; the words after it are the files.
+    # of an option that takes one; the words after it are the files.
     for ((i = 1; i < _hwc_cword; i++)); do
         w=${_hwc_words[i]}
         case $w in
-            --bind | --set) ((i++)) ;;
+            --bind | --set | --out | --scale | --mark) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$w; else positional+=1; fi ;;
         esac
     done
 
-    # The value of --bind or --set, given as the next word or after "=".
+    # The value of an option, given as the next word or after "=".
     local option=""
-    case $prev in --bind | --set) option=$prev value=$cur ;; esac
-    case $cur in --bind=* | --set=*) option=${cur%%=*} lead=$option= value=${cur#*=} ;; esac
+    case $prev in --bind | --set | --out | --scale | --mark) option=$prev value=$cur ;; esac
+    case $cur in --bind=* | --set=* | --out=* | --scale=* | --mark=*) option=${cur%%=*} lead=$option= value=${cur#*=} ;; esac
+    if [[ $option == --out ]]; then
+        [[ -n $lead ]] && cur=$value
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+        return
+    fi
+    if [[ $option == --scale ]]; then
+        _hookwright_cli_reply "$cur" "$lead"{1,2,3,4}
+        return
+    fi
+    # The names of --mark are in the forms, which are not read here.
+    [[ $option == --mark ]] && { COMPREPLY=(); return; }
     if [[ $option == --bind ]]; then
         # KIND:OLD=NEW; only the kind can be known here.
         [[ $value == *:* ]] && { COMPREPLY=(); return; }
@@ -117,12 +129,13 @@ _hookwright_cli()
             watch) options=(--bind --accept-suggestions --allow-unbound) ;;
             new) options=(--set --force) ;;
             undo) options=(--force) ;;
+            preview) options=(--out --scale --mark --layout) ;;
         esac
         # An option that is on the line already is not offered again, but
-        # --bind and --set can be given many times.
+        # --bind, --set and --mark can be given many times.
         local given=" ${_hwc_words[*]:1:_hwc_cword-1} ${_hwc_words[*]:_hwc_cword+1} " offered=() o
         for o in "${options[@]}"; do
-            case $o in --bind | --set) offered+=("$o"); continue ;; esac
+            case $o in --bind | --set | --mark) offered+=("$o"); continue ;; esac
             [[ $given == *" $o "* ]] || offered+=("$o")
         done
         _hookwright_cli_reply "$cur" "${offered[@]}"
@@ -130,12 +143,19 @@ _hookwright_cli()
     fi
 
     case $command in
-        "") _hookwright_cli_reply "$cur" generate watch new undo ;;
-        generate | watch | undo | new)
+        "") _hookwright_cli_reply "$cur" generate watch new undo where preview ;;
+        generate | watch | undo | new | where)
             if ((positional == 0)); then
                 _hookwright_cli_files "$cur" '*.[pP][bB][mM]'
             elif [[ $command == new ]]; then
                 _hookwright_cli_files "$cur" '*.[pP][bB]' '*.[pP][bB][fF]'
+            else
+                COMPREPLY=()
+            fi
+            ;;
+        preview)
+            if ((positional == 0)); then
+                _hookwright_cli_files "$cur" '*.[pP][bB][mM]' '*.[pP][bB][fF]'
             else
                 COMPREPLY=()
             fi

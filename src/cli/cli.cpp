@@ -7,10 +7,12 @@
 #include "cli/dryrun.h"
 #include "cli/generate.h"
 #include "cli/watch.h"
+#include "cli/where.h"
 #include "cli/guidance.h"
 #include "cli/usage.h"
 #include "core/filesystem.h"
 #include "core/model.h"
+#include "core/newproject.h"
 #include "core/projectfile.h"
 #include "core/projectpaths.h"
 #include "run/run.h"
@@ -96,20 +98,17 @@ int NewProject(const QStringList& args, const QStringList& sets, bool force, QTe
     err << "hookwright-cli: " << args[0] << " is a folder\n";
     return ExitUsage;
   }
-  Model model;
-  model.Switch = DefaultSwitches();
+  Switches switches = DefaultSwitches();
   for (const QString& set : sets)
-    if (!ApplySwitchSetting(set, model.Switch, err)) return ExitUsage;
-  // Files in the project folder are named relative to it, so the folder
-  // can be moved or cloned.
-  const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    if (!ApplySwitchSetting(set, switches, err)) return ExitUsage;
+  QStringList files;
   for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString file = QFileInfo(args[i]).absoluteFilePath();
-    if (!fs.IsFile(file)) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
-    model.CommonFileList.append(ProjectEntry(folder, file));
+    files.append(QFileInfo(args[i]).absoluteFilePath());
+    if (!fs.IsFile(files.last())) err << "hookwright-cli: warning: " << args[i] << " does not exist (yet)\n";
   }
+  Model model;
   QString reason;
-  if (SaveProject(model, fs, path, false, &reason) != SaveStatus::Saved) {
+  if (CreateProject(fs, path, files, switches, &reason, &model) != SaveStatus::Saved) {
     err << "hookwright-cli: cannot write " << args[0] << ": " << reason << '\n';
     return ExitUsage;
   }
@@ -128,15 +127,63 @@ int GenerateWithBindings(const QString& project, const QStringList& bindTexts, B
   return Generate(project, binding, dryRun, out, err, fs);
 }
 
+// 'preview' with its options checked.
+int Preview(const QCommandLineParser& parser, const CliOptions& o, const QStringList& args, PreviewCommand preview,
+            QTextStream& out, QTextStream& err, FileSystem& fs) {
+  if (args.size() != 1) return Usage(err, QStringLiteral("'preview' takes exactly one project or form file"));
+  if (parser.isSet(o.set) || parser.isSet(o.force) || parser.isSet(o.bind) || parser.isSet(o.allowUnbound) ||
+      parser.isSet(o.acceptSuggestions) || parser.isSet(o.dryRun))
+    return Usage(err, QStringLiteral("'preview' takes no option but --out, --scale, --mark and --layout"));
+  PreviewRequest request;
+  request.input = args[0];
+  request.outDir = parser.value(o.out);
+  request.layout = parser.isSet(o.layout);
+  if (request.layout && (parser.isSet(o.out) || parser.isSet(o.scale) || parser.isSet(o.mark)))
+    return Usage(err, QStringLiteral("--layout draws nothing: --out, --scale and --mark do not go with it"));
+  if (parser.isSet(o.out) && request.outDir.isEmpty()) return Usage(err, QStringLiteral("--out needs a folder"));
+  if (parser.isSet(o.scale)) {
+    bool ok = false;
+    const QString text = parser.value(o.scale);
+    request.scale = text.toDouble(&ok);
+    if (!ok || !(request.scale >= kMinPreviewScale && request.scale <= kMaxPreviewScale))
+      return Usage(err, QStringLiteral("--scale \"%1\": use a number from 0.5 to 4").arg(text));
+  }
+  for (const QString& mark : parser.values(o.mark)) {
+    const QString name = mark.startsWith(QLatin1Char('#')) ? mark.mid(1) : mark;
+    if (name.isEmpty()) return Usage(err, QStringLiteral("--mark needs the name of an object"));
+    request.marks.append(name);
+  }
+  if (!preview) {
+    err << "hookwright-cli: 'preview' is not available: this build draws no pictures\n";
+    return ExitUsage;
+  }
+  return preview(request, out, err, fs);
+}
+
+bool AnyOf(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+  for (const QCommandLineOption& option : options)
+    if (parser.isSet(option)) return true;
+  return false;
+}
+
 }  // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs) {
+QString CliCommand(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions(CliOptions().all());
+  if (!parser.parse(arguments) || parser.positionalArguments().isEmpty()) return QString();
+  return parser.positionalArguments().first();
+}
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs, PreviewCommand preview) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const CliOptions options;
-  const auto& [help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun] = options;
+  const auto& [help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun, outDir, scale, mark, layout] =
+      options;
   parser.addOptions(options.all());
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, watch, new or undo"));
+  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, watch, new, undo, where or preview"));
 
   int code = ExitUsage;
   if (!parser.parse(arguments)) {
@@ -150,7 +197,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
   } else {
     QStringList args = parser.positionalArguments();
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
-    if (command == QLatin1String("generate")) {
+    const bool previewOptions = AnyOf(parser, options.ofPreview());
+    if (previewOptions && !command.isEmpty() && command != QLatin1String("preview")) {
+      code = Usage(err, QStringLiteral("--out, --scale, --mark and --layout belong to 'preview'"));
+    } else if (command == QLatin1String("preview")) {
+      code = Preview(parser, options, args, preview, out, err, fs);
+    } else if (command == QLatin1String("generate")) {
       if (args.size() != 1) code = Usage(err, QStringLiteral("'generate' takes exactly one project file"));
       else if (parser.isSet(set) || parser.isSet(force)) code = Usage(err, QStringLiteral("--set and --force belong to 'new'"));
       else code = GenerateWithBindings(args[0], parser.values(bind),
@@ -176,6 +228,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Fil
                parser.isSet(dryRun))
         code = Usage(err, QStringLiteral("'undo' takes no option but --force"));
       else code = Undo(args[0], parser.isSet(force), out, err, fs);
+    } else if (command == QLatin1String("where")) {
+      if (args.size() != 2) code = Usage(err, QStringLiteral("'where' takes a project file and the name of an object"));
+      else if (parser.isSet(set) || parser.isSet(force) || parser.isSet(bind) || parser.isSet(allowUnbound) ||
+               parser.isSet(acceptSuggestions) || parser.isSet(dryRun))
+        code = Usage(err, QStringLiteral("'where' takes no option"));
+      else code = WhereHandlers(args[0], args[1], out, err, fs);
     } else if (command == QLatin1String("new")) {
       if (parser.isSet(dryRun)) code = Usage(err, QStringLiteral("--dry-run belongs to 'generate'"));
       else if (parser.isSet(bind) || parser.isSet(allowUnbound) || parser.isSet(acceptSuggestions))

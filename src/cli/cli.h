@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "cli/generate.h"
+#include "cli/previewrequest.h"
 
 namespace hw {
 
@@ -16,6 +17,14 @@ class FileSystem;
 
 enum CliExit { ExitReady = 0, ExitCancelled = 1, ExitUsage = 2, ExitChanges = 3 };
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs);
+// preview: the 'preview' command of a program that draws; without one,
+// 'preview' says it is not available.
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err, FileSystem& fs,
+           PreviewCommand preview = nullptr);
+
+// The command the arguments name ("generate", "preview", ...); empty when
+// they name none or cannot be parsed. For the program to set itself up
+// before RunCli.
+QString CliCommand(const QStringList& arguments);
 
 }  // namespace hw

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -11,6 +12,12 @@
 #include "core/allocator.h"
 #include "core/filesystem.h"
 
+#ifdef HOOKWRIGHT_PREVIEW
+#include <QApplication>
+
+#include "cli/preview.h"
+#endif
+
 int main(int argc, char** argv) {
   hw::TuneAllocatorForRuns();
 #ifdef Q_OS_WIN
@@ -20,8 +27,21 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
-  QCoreApplication app(argc, argv);
+  // 'preview' draws with Qt Gui and Widgets; every other command keeps to
+  // Qt Core and needs no display.
+  std::unique_ptr<QCoreApplication> app;
+  hw::PreviewCommand preview = nullptr;
+#ifdef HOOKWRIGHT_PREVIEW
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (hw::CliCommand(arguments) == QLatin1String("preview")) {
+    hw::ChooseDrawingPlatform();
+    app = std::make_unique<QApplication>(argc, argv);
+    preview = &hw::RunPreview;
+  }
+#endif
+  if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
   QTextStream out(stdout), err(stderr);
   hw::RealFileSystem fs;
-  return hw::RunCli(app.arguments(), out, err, fs);
+  return hw::RunCli(app->arguments(), out, err, fs, preview);
 }

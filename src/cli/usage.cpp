@@ -12,7 +12,11 @@ CliOptions::CliOptions()
       bind(QStringLiteral("bind"), QStringLiteral("Binding."), QStringLiteral("KIND:OLD=NEW")),
       allowUnbound(QStringLiteral("allow-unbound"), QStringLiteral("Go on when unbound.")),
       acceptSuggestions(QStringLiteral("accept-suggestions"), QStringLiteral("Bind the suggested pairs.")),
-      dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes.")) {}
+      dryRun(QStringLiteral("dry-run"), QStringLiteral("Write nothing, show the changes.")),
+      out(QStringLiteral("out"), QStringLiteral("Folder of the pictures."), QStringLiteral("DIR")),
+      scale(QStringLiteral("scale"), QStringLiteral("Size of the pictures."), QStringLiteral("N")),
+      mark(QStringLiteral("mark"), QStringLiteral("Object to outline."), QStringLiteral("NAME")),
+      layout(QStringLiteral("layout"), QStringLiteral("Print the layout.")) {}
 
 const char kUsageText[] =
     "Usage: hookwright-cli generate PROJECT.pbm [--bind KIND:OLD=NEW]... [--accept-suggestions]\n"
@@ -21,6 +25,9 @@ const char kUsageText[] =
     "                      [--allow-unbound]\n"
     "       hookwright-cli new PROJECT.pbm FILE... [--set KEY=VALUE]... [--force]\n"
     "       hookwright-cli undo PROJECT.pbm [--force]\n"
+    "       hookwright-cli where PROJECT.pbm NAME\n"
+    "       hookwright-cli preview PROJECT.pbm|FORM.pbf [--out DIR] [--scale N]\n"
+    "                      [--mark NAME]... [--layout]\n"
     "       hookwright-cli --help | --version\n"
     "\n"
     "Commands:\n"
@@ -44,6 +51,16 @@ const char kUsageText[] =
     "             With --force the changed files are put back too, but what\n"
     "             they held is first kept in the run history: 'undo' again\n"
     "             brings those changes back.\n"
+    "  where      Print FILE:LINE of each event procedure of the object NAME\n"
+    "             (a constant with or without \"#\" and its window's prefix, or\n"
+    "             a #PB_Any variable), one a line. Exit code 0 when found, 1\n"
+    "             when there is no such object or handler.\n"
+    "  preview    Draw every window of the project's common files (or of one\n"
+    "             form file) as it will look, one PNG file per window named\n"
+    "             after its constant without \"#\" (Window_Main.png), and print\n"
+    "             each file written, then the notes on what the form code\n"
+    "             leaves unknown. Needs no display. Writes nothing else.\n"
+    "             Exit code 0 when written, 1 when a form cannot be read.\n"
     "\n"
     "Options:\n"
     "  --bind KIND:OLD=NEW  For 'generate' and 'watch': binds a constant of the\n"
@@ -60,6 +77,19 @@ const char kUsageText[] =
     "                   print a unified diff (for patch -p1) of every file the\n"
     "                   run would change. Exit code 0 when none would change,\n"
     "                   3 when some would, 1 when the run would cancel.\n"
+    "  --out DIR        For 'preview': the folder of the pictures (default: the\n"
+    "                   current folder).\n"
+    "  --scale N        For 'preview': draw N times as large, from 0.5 to 4\n"
+    "                   (default 1: the window's own size in pixels).\n"
+    "  --mark NAME      For 'preview': outline the object NAME (a window,\n"
+    "                   gadget, toolbar button or menu item, with or without\n"
+    "                   its \"#\"); a gadget on a panel's other tab brings that\n"
+    "                   tab forward. May be given more than once.\n"
+    "  --layout         For 'preview': draw nothing, print the window and its\n"
+    "                   gadgets one a line, tab-separated: file, line, window,\n"
+    "                   name, kind, x, y, width, height (as the form code\n"
+    "                   gives them, relative to the container), container\n"
+    "                   (empty for the window) and panel tab (-1 for none).\n"
     "  --set KEY=VALUE  Switch value (0 or 1) for 'new'; KEY is one of Parend,\n"
     "                   PB_Ignore, Multilang, Image_Include, Image_Null, Utf8,\n"
     "                   MacMenuEvents.\n"

@@ -18,14 +18,15 @@ extern const char kUsageText[];
 // belongs to; the usage text describes every one of them.
 struct CliOptions {
   CliOptions();
-  QCommandLineOption help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun;
+  QCommandLineOption help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun, out, scale, mark, layout;
   QList<QCommandLineOption> all() const {
-    return {help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun};
+    return {help, version, set, force, bind, allowUnbound, acceptSuggestions, dryRun, out, scale, mark, layout};
   }
   QList<QCommandLineOption> ofGenerate() const { return {bind, acceptSuggestions, allowUnbound, dryRun}; }
   QList<QCommandLineOption> ofNew() const { return {set, force}; }
   QList<QCommandLineOption> ofUndo() const { return {force}; }
   QList<QCommandLineOption> ofWatch() const { return {bind, acceptSuggestions, allowUnbound}; }
+  QList<QCommandLineOption> ofPreview() const { return {out, scale, mark, layout}; }
 };
 
 // Writes "hookwright-cli: <message>" and the line pointing to --help to err;

@@ -79,6 +79,7 @@ void RunReset(Model& m) {
   for (QByteArray* b : {&m.EventMenuBytes, &m.EventGadgetBytes, &m.EventWindowBytes}) b->clear();
   m.Language.clear();
   m.ReadHashes.clear();
+  m.FormsRead.clear();
   m.Fingerprints.clear();
 }
 

@@ -39,6 +39,12 @@ struct FormVariable {
   bool Kept = false;     // several objects or a colliding name: stays #PB_Any
 };
 
+// A common file as a run read it: where it was found and its bytes.
+struct ReadForm {
+  QString path;
+  QByteArray bytes;
+};
+
 struct Rename {
   QString OldName;
   QString NewName;
@@ -177,6 +183,9 @@ struct Model {
   // is "" and an unreadable one is never noted. The commit replaces a file
   // only while it still holds that.
   QHash<QString, QByteArray> ReadHashes;
+  // The common files this run read, in project order; the run's history
+  // entry keeps a copy, so that the next run can show where objects were.
+  QList<ReadForm> FormsRead;
   LanguageMap Language;
   QList<Fingerprint> Fingerprints;  // of this run's objects, in collection order
 

@@ -60,6 +60,14 @@ void SaveSettings(const Model& m, const QString& settingsFile) {
                  QString::number(m.Switch[i]));
 }
 
+QString EditorCommand(const QString& settingsFile) {
+  return ReadSetting(settingsFile, QStringLiteral("Options"), QStringLiteral("EditorCommand"), QString());
+}
+
+void SetEditorCommand(const QString& settingsFile, const QString& command) {
+  WriteSetting(settingsFile, QStringLiteral("Options"), QStringLiteral("EditorCommand"), command.trimmed());
+}
+
 QString ChooseStartProject(const QStringList& arguments, const QString& settingsFile) {
   auto usable = [](const QString& path) {
     const QFileInfo info(path);

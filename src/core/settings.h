@@ -27,6 +27,13 @@ Switches ReadDefaultSwitches(const QString& settingsFile);
 // Last folder, last project and the switches, written when the program ends.
 void SaveSettings(const Model& m, const QString& settingsFile);
 
+// "Open handlers with" (the options window): the command that opens a file
+// in the developer's editor, "%f" standing for the file and "%l" for the
+// line; empty when files open with the desktop's program for them. Kept in
+// Default.ini as [Options] EditorCommand.
+QString EditorCommand(const QString& settingsFile);
+void SetEditorCommand(const QString& settingsFile, const QString& command);
+
 // The project to open at start: the first command-line argument (launch
 // arguments starting with "-psn_" skipped), else Default.ini's last project,
 // whichever names an existing, non-empty file; empty for a fresh project.

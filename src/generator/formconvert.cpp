@@ -163,14 +163,16 @@ bool ConvertCommonFiles(Model& m, RunHost& host, FileSystem& fs) {
     const bool formFile = dot >= 0 && UpperCase(QStringView(path).mid(dot + 1)) == QLatin1String("PBF");
     // A relative entry is taken from the project folder.
     const QString openPath = FindCommonFile(fs, folder, path);
-    QStringList lines;
+    QByteArray bytes;
     QString reason;
-    if (ReadLines(fs, openPath, Decoding::Detected, &lines, nullptr, &reason) != ReadStatus::Ok) {
+    if (fs.Read(openPath, &bytes, &reason) != ReadStatus::Ok) {
       // Without this file another form's window would become the main one.
       host.Log(QStringLiteral("Error ") + NativePath(path) + QStringLiteral(": ") + ErrorText(reason));
       ok = false;
       continue;
     }
+    QStringList lines = DecodeLines(bytes, Decoding::Detected);
+    m.FormsRead.append(ReadForm{QFileInfo(openPath).absoluteFilePath(), std::move(bytes)});
     // A NUL is no character of any source: a binary file or a UTF-16 file
     // without its mark, whose lines would make no sense.
     if (HoldsNul(lines)) {

@@ -141,9 +141,23 @@ void ReadFormLayout(const QString& path, const QStringList& lines, FormLayout* l
 // *errors ("<file>: <reason>").
 FormLayout ReadProjectLayout(const Model& m, FileSystem& fs, QStringList* errors);
 
-// The absolute position of a gadget in its window's inner area: its own
-// position plus the positions of its containers (a splitter's panes get
-// the splitter's place).
-LayoutRect AbsoluteRect(const WindowLayout& window, int gadget);
+// What a picture adds inside containers: a panel's tabs stand above (and
+// its frame beside) the area its gadgets are placed in; a splitter's bar
+// stands between its panes.
+struct LayoutInsets {
+  int panelLeft = 0;
+  int panelTop = 0;
+  int splitterBar = 7;
+};
+
+// Where a splitter puts one of its two gadgets, relative to the splitter:
+// halves of its height (side by side halves with #PB_Splitter_Vertical)
+// around the bar.
+LayoutRect PaneRect(const LayoutGadget& splitter, bool second, int bar);
+
+// The position of a gadget in its window's inner area: its own position
+// plus the positions of its containers; a splitter's two gadgets fill its
+// panes whatever the form gives them.
+LayoutRect AbsoluteRect(const WindowLayout& window, int gadget, const LayoutInsets& insets = {});
 
 }  // namespace hw

@@ -9,6 +9,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/projectpaths.h"
+#include "output/formcopies.h"
 #include "output/writeplan.h"
 
 namespace hw {
@@ -191,6 +192,7 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
                 Encode(stored) + '\n';
   }
   manifest += QByteArray(kEnd) + '\n';
+  for (const auto& [path, bytes] : FormCopies(projectFolder, entry, plan.forms)) add(history + path, bytes);
   add(history + entry + QLatin1String(kManifestSuffix), manifest);
   for (PlannedWrite& w : added) plan.files.append(std::move(w));
   return true;

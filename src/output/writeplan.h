@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "core/filesystem.h"
+#include "core/model.h"
 
 namespace hw {
 
@@ -68,6 +69,8 @@ struct WritePlan {
   bool marked = false;
   // The backup, copied before the plan is complete.
   QList<StagedCopy> copies;
+  // The forms the run read; its history entry keeps a copy of them.
+  QList<ReadForm> forms;
 
   // Plans a file; a second call for the same path replaces the bytes.
   void Add(const QString& path, QByteArray bytes, bool announce = false, const QString& note = QString());

@@ -6,6 +6,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/projectpaths.h"
+#include "output/formcopies.h"
 #include "output/output.h"
 
 namespace hw {
@@ -108,6 +109,8 @@ RunResult ReviewRun(RunContext ctx, ReviewedRun* review) {
   const RunResult result = RunGeneration(run);
   if (result != RunResult::Ready) return result;
   review->renames = ctx.model.Renames;
+  review->formsNow = ctx.model.FormsRead;
+  review->formsBefore = PreviousForms(ctx.model.projectFolder(), ctx.fs);
   for (PlannedWrite& w : review->plan.files) {
     ReviewedFile f;
     f.path = w.path;

@@ -36,6 +36,11 @@ struct ReviewedRun {
   // What each file the run looked at held: a hash of its bytes, or a mark
   // for a missing or unreadable file.
   QHash<QString, QByteArray> seen;
+  // The forms as the previous run read them (from the run history; empty
+  // when it keeps none) and as this run read them: where the objects were
+  // and are.
+  QList<ReadForm> formsBefore;
+  QList<ReadForm> formsNow;
 
   bool changesAnything() const;
 };

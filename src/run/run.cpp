@@ -184,8 +184,10 @@ bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
     w.expected.exists = !read->isEmpty();
     w.expected.hash = *read;
   }
-  // The run's entry in the history, so that it can be taken back; it names
-  // the pairs bound, for the question before an undo.
+  // The run's entry in the history, so that it can be taken back, and
+  // with it the forms as the run read them and the pairs bound (for the
+  // question before an undo).
+  plan.forms = m.FormsRead;
   EntryInfo info;
   info.bound = m.Renames;
   if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host, info)) {

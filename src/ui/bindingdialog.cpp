@@ -3,22 +3,22 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "interpreter/passes.h"
+#include "ui/bindingpictures.h"
+#include "ui/kindnames.h"
 #include "ui/nametree.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 
@@ -66,13 +66,10 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
                           Qt::WindowMaximizeButtonHint),
       questions_(questions),
       settingsFile_(settingsFile) {
-  QStringList kinds;
   bool onlyWindows = !questions.isEmpty();
-  for (const BindingQuestion& q : questions) {
-    kinds.append(KindWord(q.kind));
-    onlyWindows = onlyWindows && q.kind == KindWindow;
-  }
-  setWindowTitle(tr("Search and Replace - %1").arg(kinds.join(QStringLiteral(", "))));
+  for (const BindingQuestion& q : questions) onlyWindows = onlyWindows && q.kind == KindWindow;
+  // One title for every kind: the groups of the lists name the kinds.
+  setWindowTitle(tr("Bind Renamed Names"));
   setSizeGripEnabled(true);
   setWindowModality(Qt::WindowModal);
 
@@ -114,7 +111,7 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
   names->addWidget(Captioned(tr("&Old names (gone from the forms)"), oldList_));
   names->addWidget(Captioned(tr("&New names"), newList_));
   names->setChildrenCollapsible(false);
-  auto* lists = new QSplitter(Qt::Vertical, this);
+  auto* lists = lists_ = new QSplitter(Qt::Vertical, this);
   lists->addWidget(names);
   lists->addWidget(Captioned(tr("&Pairs to bind"), todoList_));
   lists->setChildrenCollapsible(false);
@@ -169,13 +166,38 @@ BindingDialog::BindingDialog(const QList<BindingQuestion>& questions, QWidget* p
                             .toSize();
     if (saved.isValid()) size = saved;
   }
-  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) size = size.boundedTo(screen->availableGeometry().size());
+  const QRect area = AvailableArea(this);
+  if (area.isValid()) size = size.boundedTo(area.size());
   resize(size.expandedTo(minimumSizeHint()));
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  FitToScreen(this);
+}
+
+void BindingDialog::SetPictures(const FormLayout& before, const FormLayout& now) {
+  if (pictures_) return;
+  pictures_ = new BindingPictures(before, now, this);
+  auto* box = qobject_cast<QVBoxLayout*>(layout());
+  box->insertWidget(box->indexOf(lists_) + 1, pictures_);
+  FitToScreen(this);  // the pictures may ask for room the screen does not have
+  auto show = [this](QTreeWidgetItem* item, bool old) {
+    const bool name = item && item->parent();  // a group item names no object
+    const QString text = name ? item->text(0) : QString();
+    const QString window = name ? item->text(1) : QString();
+    const int kind = name ? item->data(0, KindRole).toInt() : 0;
+    if (old) pictures_->ShowOld(text, window, kind);
+    else pictures_->ShowNew(text, window, kind);
+  };
+  connect(oldList_, &QTreeWidget::currentItemChanged, this, [show](QTreeWidgetItem* item) { show(item, true); });
+  connect(newList_, &QTreeWidget::currentItemChanged, this, [show](QTreeWidgetItem* item) { show(item, false); });
+  // A pair shows both of its names.
+  connect(todoList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!item || !item->parent()) return;
+    const int kind = item->data(0, KindRole).toInt();
+    const BindingName oldName = Find(questions_, kind, item->text(0), true);
+    const BindingName newName = Find(questions_, kind, item->text(1), false);
+    pictures_->ShowOld(item->text(0), oldName.window, kind);
+    pictures_->ShowNew(item->text(1), newName.window, kind);
+  });
 }
 
 void BindingDialog::addPair(int kind, const QString& oldName, const QString& newName, bool suggested) {
@@ -215,7 +237,7 @@ void BindingDialog::bind() {
   }
   const int kind = oldItem->data(0, KindRole).toInt();
   if (newItem->data(0, KindRole).toInt() != kind) {
-    message_->setText(tr("A %1 can only be bound to a %1.").arg(KindWord(kind)));
+    message_->setText(tr("A %1 can only be bound to a %1.").arg(KindName(kind)));
     return;
   }
   message_->clear();
@@ -303,8 +325,8 @@ void BindingDialog::continueClicked() {
                                  "in the log. Continue?",
                                  nullptr, unbound),
                               QMessageBox::Yes | QMessageBox::No, this);
-  box->button(QMessageBox::Yes)->setText(tr("Leave Unbound"));
-  box->button(QMessageBox::No)->setText(tr("Go Back"));
+  box->button(QMessageBox::Yes)->setText(tr("&Leave Unbound"));
+  box->button(QMessageBox::No)->setText(tr("&Go Back"));
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   asking_ = true;

@@ -34,14 +34,18 @@
 
 #include "core/host.h"
 #include "core/model.h"
+#include "interpreter/formlayout.h"
 
 class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QSplitter;
 
 namespace hw {
+
+class BindingPictures;
 
 class BindingDialog : public QDialog {
   Q_OBJECT
@@ -62,6 +66,10 @@ class BindingDialog : public QDialog {
 
   // The pairs bound, kind by kind in kind order, each kind's in list order.
   QList<Rename> pairs() const;
+  // Shows, below the lists, the selected old name on its window as the
+  // previous run read it and the selected new name on its window now.
+  void SetPictures(const FormLayout& before, const FormLayout& now);
+  BindingPictures* pictures() const { return pictures_; }
   // The same as "old > new" texts.
   QStringList todoEntries() const;
   // True once decided() has been emitted.
@@ -116,6 +124,8 @@ class BindingDialog : public QDialog {
   QPushButton* continueButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QLabel* message_ = nullptr;
+  QSplitter* lists_ = nullptr;
+  BindingPictures* pictures_ = nullptr;
   bool decided_ = false;
   bool asking_ = false;        // the question about unbound names is open
   bool closeAllowed_ = false;  // the owner is closing the decided dialog

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QUrl>
 
 namespace hw {
@@ -23,6 +24,21 @@ bool HasLocalFiles(const QMimeData* data) {
 }
 
 }  // namespace
+
+void FileListWidget::setPlaceholderText(const QString& text) {
+  placeholder_ = text;
+  viewport()->update();
+}
+
+void FileListWidget::paintEvent(QPaintEvent* e) {
+  QListWidget::paintEvent(e);
+  if (count() > 0 || placeholder_.isEmpty()) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  const int margin = fontMetrics().height();
+  painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
+                   placeholder_);
+}
 
 void FileListWidget::dragEnterEvent(QDragEnterEvent* e) {
   if (HasLocalFiles(e->mimeData())) {

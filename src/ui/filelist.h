@@ -1,5 +1,6 @@
 #pragma once
-// The common-file list: a list view that accepts files dropped onto it.
+// The common-file list: a list view that accepts files dropped onto it and,
+// while it is empty, shows a hint of what to do.
 
 #include <QListWidget>
 
@@ -10,6 +11,10 @@ class FileListWidget : public QListWidget {
  public:
   explicit FileListWidget(QWidget* parent = nullptr);
 
+  // The hint shown in the empty list.
+  void setPlaceholderText(const QString& text);
+  QString placeholderText() const { return placeholder_; }
+
  Q_SIGNALS:
   void filesDropped(const QStringList& paths);
 
@@ -17,6 +22,10 @@ class FileListWidget : public QListWidget {
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString placeholder_;
 };
 
 }  // namespace hw

@@ -1,7 +1,9 @@
 #pragma once
 // The language of the desktop application: Hookwright's own texts and Qt's
 // standard buttons in the language of a locale, when a translation exists.
-// The texts written in the source are English.
+// The texts written in the source are English; an English catalogue gives
+// their plural forms ("1 old name stays unbound", "3 files watched") in
+// English and in every language without a translation of its own.
 
 #include <QLocale>
 #include <memory>
@@ -20,7 +22,8 @@ class Translations {
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 
-  // A translation of Hookwright's texts was found for the locale.
+  // A translation of Hookwright's texts into the locale's language (not
+  // English) was found.
   bool loaded() const { return loaded_; }
 
  private:

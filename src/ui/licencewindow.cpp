@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "ui/screenfit.h"
+
 namespace hw {
 
 QString LicenceText() {
@@ -64,6 +66,7 @@ int OpenLicenceWindow(QWidget* owner) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list);
   window.resize(600, 480);
+  FitToScreen(&window);
 
   // Application-modal: the owner takes no input until the window is closed.
   return window.exec();

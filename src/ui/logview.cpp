@@ -2,13 +2,12 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QUrl>
 
+#include "ui/fileopener.h"
 #include "ui/prompts.h"
 
 namespace hw {
@@ -137,7 +136,7 @@ void LogView::SaveLog() {
 
 void LogView::OpenFileOf(QListWidgetItem* item) {
   const QString path = FileNamedIn(item->text());
-  if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (!path.isEmpty()) OpenFile(this, settingsFile_, path);
 }
 
 }  // namespace hw

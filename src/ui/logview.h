@@ -2,8 +2,9 @@
 // The run log: one line per item. Errors, warnings, notes and the end of a
 // run ("Ready.", "Cancel.", and "Waiting for review." in the colour of a
 // note) stand out in their colours; double-clicking a line that names a file
-// opens the file with the desktop's default application; the context menu
-// copies the selected lines or the whole log, or saves it to a file.
+// opens the file with the editor command of the options or else the
+// desktop's program for it (saying so when nothing opens it); the context
+// menu copies the selected lines or the whole log, or saves it to a file.
 
 #include <QColor>
 #include <QListWidget>
@@ -28,6 +29,8 @@ class LogView : public QListWidget {
   void AppendStop(const QString& line);
   // The folder Save Log offers first.
   void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+  // The settings file whose editor command opens the files lines name.
+  void setSettingsFile(const QString& file) { settingsFile_ = file; }
 
   // What a line reports, read from the words the run starts it with.
   static Kind KindOf(const QString& line);
@@ -52,6 +55,7 @@ class LogView : public QListWidget {
   QAction* copyAll_ = nullptr;
   QAction* save_ = nullptr;
   QString saveFolder_;
+  QString settingsFile_;
 };
 
 // Logs into the view the work done on the GUI thread outside a run

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "output/formcopies.h"
+#include "run/layoutchanges.h"
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
@@ -23,6 +25,7 @@
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/icons.h"
+#include "ui/infobox.h"
 #include "ui/licencewindow.h"
 #include "ui/logview.h"
 #include "ui/mainwindowpaths.h"
@@ -33,6 +36,7 @@
 #include "ui/recentprojects.h"
 #include "ui/requests.h"
 #include "ui/reviewflow.h"
+#include "ui/screenfit.h"
 #include "ui/undorun.h"
 #include "ui/usergadgetdialog.h"
 #include "ui/watchflow.h"
@@ -55,10 +59,16 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   CreateMenusAndToolBar();
 
   pathLabel_ = new QLabel(this);
+  // A long path does not make the window wider than the screen; the
+  // tooltip holds it whole.
+  pathLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(pathLabel_, 1);
 
   commonList_ = new FileListWidget(this);
+  commonList_->setPlaceholderText(tr("No forms yet. Add the project's forms with Action > Common Add or drop them "
+                                     "here, or open a project with File > Project Load."));
   runLog_ = new LogView(this);
+  runLog_->setSettingsFile(paths_.settingsFile);
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->addWidget(commonList_);
   splitter_->addWidget(runLog_);
@@ -78,6 +88,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   resize(800, 600);
   splitter_->setSizes({100, 400});
   RestoreLayout();
+  FitToScreen(this);
   ShowProjectPath();
 }
 
@@ -107,8 +118,7 @@ void MainWindow::CreateActions() {
     model_.ProjectSaved = false;
     AddCommonFiles(files);
   });
-  connect(actions_[ItemInfo], &QAction::triggered, this,
-          [this] { Ask(this, QMessageBox::Information, tr("Info"), AboutText(), QMessageBox::Ok); });
+  connect(actions_[ItemInfo], &QAction::triggered, this, [this] { ShowInfo(this); });
   connect(actions_[ItemLicence], &QAction::triggered, this, [this] { OpenLicenceWindow(this); });
 }
 
@@ -196,6 +206,7 @@ void MainWindow::RefreshCommonFiles() {
 
 void MainWindow::ShowProjectPath() {
   pathLabel_->setText(NativePath(model_.ProjectFile));
+  pathLabel_->setToolTip(pathLabel_->text());
   runLog_->setSaveFolder(model_.projectFolder());
   watch_->Follow();
   ShowTitle();
@@ -212,7 +223,9 @@ void MainWindow::ShowTitle() {
 }
 
 void MainWindow::ShowFileError(const QString& path, const QString& reason) {
-  Ask(this, QMessageBox::Warning, tr("Project"), ErrorText(), QMessageBox::Ok, NativePath(path) + QLatin1Char('\n') + reason);
+  // The run log's words for a failed file operation, in the user's language.
+  Ask(this, QMessageBox::Warning, tr("Project"), tr("Errorcode: 1"), QMessageBox::Ok,
+      NativePath(path) + QLatin1Char('\n') + reason);
 }
 
 
@@ -255,8 +268,18 @@ void MainWindow::MoveCommonFileFirst() {
   RefreshCommonFiles();
 }
 
+bool MainWindow::ProjectFolderGone() {
+  if (!model_.ProjectNamed || fs_.IsDir(model_.projectFolder())) return false;
+  RefreshCommonFiles();
+  runLog_->AppendStop(tr("The project's folder %1 is gone (moved, renamed or deleted): nothing can be generated. "
+                         "Open the project where it is now.")
+                          .arg(NativePath(model_.projectFolder())));
+  return true;
+}
+
 void MainWindow::StartGenerate() {
   if (runActive() || options_) return;
+  if (ProjectFolderGone()) return;
   if (!model_.ProjectNamed && !SaveAs()) return;
   options_ = new OptionsWindow(model_, this, paths_.settingsFile);
   connect(options_, &OptionsWindow::startRequested, this, &MainWindow::StartRun);
@@ -268,6 +291,10 @@ void MainWindow::StartGenerate() {
 
 void MainWindow::StartRun() {
   if (runActive()) return;  // one run at a time over the shared data
+  if (ProjectFolderGone()) {
+    if (options_) options_->close();
+    return;
+  }
   SetRunActive(true);
   if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
   stopCause_ = StopCause::None;
@@ -290,6 +317,7 @@ void MainWindow::StartRun() {
     if (lastResult_ != RunResult::Ready) ExplainStop(lastResult_);
     else if (review && !(review_->needsWindow() && watch_->HoldReview())) review_->Show();
     ShowProjectPath();
+    RefreshCommonFiles();  // a file may have gone since the project was shown
     Q_EMIT runFinished(lastResult_);
     if (exitRequested_) close();
   });
@@ -342,6 +370,9 @@ void MainWindow::Serve(GuiRequest* r) {
       break;
     case OpenBindingDialogRequest: {
       binding_ = new BindingDialog(r->questions, this, paths_.settingsFile);
+      // The run waits for the answer, so its forms can be read meanwhile;
+      // the old windows are the forms the previous run kept.
+      binding_->SetPictures(LayoutOfForms(PreviousForms(model_.projectFolder(), fs_)), LayoutOfForms(model_.FormsRead));
       binding_->setWindowModality(Qt::WindowModal);
       BindingDialog* dialog = binding_;
       connect(dialog, &BindingDialog::decided, this, [this, r, dialog](int result) {

@@ -48,8 +48,9 @@ class MainWindow : public QMainWindow {
   // Project commands; each returns true when it went through.
   bool NewProject();
   bool LoadProjectDialog();
-  // Opens path as the project after asking to save the current one; a file
-  // that is not a project file is refused and the current project stays.
+  // Opens path as the project after asking to save the current one; a form
+  // offers a project of its own, any other file is refused, and the
+  // current project stays unless a project opens.
   bool OpenProject(const QString& path);
   bool LoadProjectFile(const QString& path);  // shows the error box on failure
   // The project named by the command line, else the last one of the
@@ -113,8 +114,18 @@ class MainWindow : public QMainWindow {
   void ExplainStop(RunResult result);
   void Serve(GuiRequest* request);
   void SetRunActive(bool active);
+  // A named project whose folder is not there any more: one line in the
+  // log says so (no run can start) and true is returned.
+  bool ProjectFolderGone();
   void ShowFileError(const QString& path, const QString& reason);
   void RefuseNonProject(const QString& path);
+  // A form opened as the project: offers to make <form>.pbm beside it
+  // holding the form (as hookwright-cli new does) and opens it; true when a
+  // project was opened. Any other file is refused.
+  bool OfferProjectFor(const QString& form);
+  // The project file is not there: one message with its path, offering to
+  // take it off Recent Projects.
+  void TellProjectMissing(const QString& path);
   // Opens a project the user chose, without asking to save first.
   bool OpenChosenProject(const QString& path);
   // Saves the project to path with its common files stored for path's

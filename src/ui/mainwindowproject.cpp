@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/model.h"
+#include "core/newproject.h"
 #include "core/projectfile.h"
 #include "core/projectpaths.h"
 #include "core/settings.h"
@@ -35,6 +37,7 @@
 #include "ui/recentprojects.h"
 #include "ui/requests.h"
 #include "ui/reviewflow.h"
+#include "ui/screenfit.h"
 #include "ui/undorun.h"
 #include "ui/usergadgetdialog.h"
 #include "ui/watchflow.h"
@@ -68,16 +71,75 @@ bool MainWindow::LoadProjectDialog() {
   return !chosen.isEmpty() && OpenChosenProject(chosen.first());
 }
 
-bool MainWindow::OpenProject(const QString& path) { return AskToSave() && OpenChosenProject(path); }
+bool MainWindow::OpenProject(const QString& path) {
+  // Nothing to open: no reason to ask about saving the current project.
+  if (!PathExists(fs_, path)) {
+    TellProjectMissing(path);
+    return false;
+  }
+  return AskToSave() && OpenChosenProject(path);
+}
 
 void MainWindow::RefuseNonProject(const QString& path) {
   Ask(this, QMessageBox::Warning, tr("Project"), tr("%1 is not a project file").arg(NativePath(path)), QMessageBox::Ok);
 }
 
-bool MainWindow::OpenChosenProject(const QString& path) {
-  if (!CanBeProjectFile(fs_, path)) {
-    RefuseNonProject(path);
+void MainWindow::TellProjectMissing(const QString& path) {
+  QMessageBox box(QMessageBox::Warning, tr("Project"),
+                  tr("The project %1 is not there any more: it was moved, renamed or deleted.").arg(NativePath(path)),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.button(QMessageBox::Yes)->setText(tr("&Remove from Recent Projects"));
+  box.button(QMessageBox::No)->setText(tr("&Keep in the List"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  FitToScreen(&box);
+  if (box.exec() == QMessageBox::Yes) recent_->Remove(path);
+}
+
+bool MainWindow::OfferProjectFor(const QString& form) {
+  const QString suffix = QFileInfo(form).suffix().toLower();
+  if (suffix != QLatin1String("pbf") && suffix != QLatin1String("pb")) {
+    RefuseNonProject(form);
     return false;
+  }
+  const QString project = ProjectFileFor(form);
+  const ProjectFileKind kind = ClassifyProjectFile(fs_, project);
+  if (kind == ProjectFileKind::Project) {
+    // Made before: that project is opened instead of a second one.
+    if (Ask(this, QMessageBox::Question, tr("Project"),
+            tr("%1 is a form, not a project. Open its project %2?").arg(NativePath(form), NativePath(project)),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+      return false;
+    return OpenChosenProject(project);
+  }
+  if (kind != ProjectFileKind::Missing) {
+    Ask(this, QMessageBox::Warning, tr("Project"),
+        tr("%1 is a form, not a project, and %2 beside it is not a project file either.")
+            .arg(NativePath(form), NativePath(project)),
+        QMessageBox::Ok);
+    return false;
+  }
+  if (Ask(this, QMessageBox::Question, tr("Project"), tr("Create a project for %1?").arg(FilePart(form)),
+          QMessageBox::Yes | QMessageBox::No,
+          tr("%1 is a form, not a project. The project file %2 is made beside it, holding this form, and opens.")
+              .arg(NativePath(form), NativePath(project))) != QMessageBox::Yes)
+    return false;
+  QString reason;
+  if (CreateProject(fs_, project, {form}, DefaultSwitches(), &reason) != SaveStatus::Saved) {
+    ShowFileError(project, reason);
+    return false;
+  }
+  return OpenChosenProject(project);
+}
+
+bool MainWindow::OpenChosenProject(const QString& path) {
+  if (!PathExists(fs_, path)) {
+    TellProjectMissing(path);
+    return false;
+  }
+  if (!CanBeProjectFile(fs_, path)) {
+    // A form offers a project of its own; the current one stays otherwise.
+    return OfferProjectFor(path);
   }
   if (!LoadProjectFile(path)) {
     if (!PathExists(fs_, path)) recent_->Remove(path);
@@ -104,7 +166,11 @@ void MainWindow::OpenStartProject(const QStringList& arguments, const QString& s
     model_.LastPath = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), QString());
     model_.Switch = ReadDefaultSwitches(settingsFile);
     if (start.given && start.kind == ProjectFileKind::Other) {
-      RefuseNonProject(start.path);
+      RefreshCommonFiles();
+      ShowProjectPath();
+      if (OfferProjectFor(start.path)) return;
+    } else if (!start.given && !start.missing.isEmpty()) {
+      TellProjectMissing(start.missing);
     } else if (start.given) {
       // A new project under the given name; saving it creates the file.
       model_.ProjectFile = start.path;

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's menu items: their numbers, labels, icons, shortcuts and
-// tooltips. A toolbar button shows the same action as its menu item.
+// tooltips. A toolbar button shows the same action as its menu item. The
+// labels hold no shortcut text: the menus show each action's shortcut in
+// the platform's own form ("Ctrl+L").
 
 #include <array>
 

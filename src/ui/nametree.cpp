@@ -4,7 +4,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "interpreter/passes.h"
+#include "ui/kindnames.h"
+#include "ui/wholecolumns.h"
 
 namespace hw {
 namespace {
@@ -37,9 +38,7 @@ QTreeWidget* MakeNameTree(QWidget* parent, const QStringList& columns) {
   tree->setAllColumnsShowFocus(true);
   // Columns as wide as their contents; the list scrolls sideways instead of
   // cutting a name.
-  tree->header()->setStretchLastSection(false);
-  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ShowColumnsWhole(tree);
   return tree;
 }
 
@@ -51,7 +50,7 @@ QTreeWidgetItem* KindGroup(QTreeWidget* tree, int kind) {
     if (groupKind == kind) return group;
     if (groupKind > kind) break;
   }
-  auto* group = new QTreeWidgetItem(QStringList{KindWord(kind)});
+  auto* group = new QTreeWidgetItem(QStringList{KindName(kind)});
   group->setData(0, kNameKindRole, kind);
   // Not selectable (the dialog's arrow keys pass over it); enabled, since a
   // disabled item disables its children.
@@ -67,7 +66,7 @@ QTreeWidgetItem* KindGroup(QTreeWidget* tree, int kind) {
 }
 
 QString DescribeName(int kind, const BindingName& name) {
-  QString text = KindWord(kind) + QLatin1Char(' ') + name.name;
+  QString text = KindName(kind) + QLatin1Char(' ') + name.name;
   if (!name.window.isEmpty())
     text += QLatin1Char('\n') + QCoreApplication::translate("hw::BindingDialog", "Window: %1").arg(name.window);
   if (!name.look.isEmpty())

@@ -23,6 +23,7 @@ struct StartChoice {
   QString path;   // empty: a fresh project
   bool given = false;  // named on the command line
   ProjectFileKind kind = ProjectFileKind::Missing;
+  QString missing;  // the last project of the settings file, not there any more
 };
 // The first command-line argument (absolute) when there is one, else the
 // last project of the settings file when it is still a project file.

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ui/screenfit.h"
+
 namespace hw {
 
 QStringList AskOpenFiles(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
@@ -11,6 +13,7 @@ QStringList AskOpenFiles(QWidget* parent, const QString& title, const QString& f
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);
+  FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
 }
@@ -23,6 +26,7 @@ QString AskSaveFile(QWidget* parent, const QString& title, const QString& defaul
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(filters);
   dialog.selectFile(defaultPath);
+  FitToScreen(&dialog);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();
@@ -32,6 +36,7 @@ QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const Q
                                 QMessageBox::StandardButtons buttons, const QString& details) {
   QMessageBox box(icon, title, text, buttons, parent);
   if (!details.isEmpty()) box.setInformativeText(details);
+  FitToScreen(&box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

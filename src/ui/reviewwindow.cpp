@@ -6,19 +6,22 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "interpreter/passes.h"
 #include "output/unifieddiff.h"
+#include "ui/formchangespage.h"
+#include "ui/kindnames.h"
 #include "ui/logview.h"
+#include "ui/screenfit.h"
+#include "ui/wholecolumns.h"
 
 namespace hw {
 namespace {
@@ -48,10 +51,11 @@ QGroupBox* Framed(const QString& title, QWidget* content) {
   return box;
 }
 
-QListWidgetItem* GreyItem(const QString& text, QListWidget* list) {
-  auto* item = new QListWidgetItem(text, list);
-  item->setForeground(list->palette().color(QPalette::Disabled, QPalette::Text));
-  return item;
+// Columns as wide as their texts; the list scrolls sideways instead of
+// cutting a name.
+void WholeColumns(QTreeWidget* tree) {
+  tree->setRootIsDecorated(false);
+  ShowColumnsWhole(tree);
 }
 
 }  // namespace
@@ -73,10 +77,7 @@ ReviewWindow::ReviewWindow(const ReviewedRun& review, const QString& projectFold
 
   files_ = new QTreeWidget;
   files_->setHeaderLabels({tr("File"), tr("Change")});
-  files_->setRootIsDecorated(false);
-  files_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  files_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  files_->header()->setStretchLastSection(false);
+  WholeColumns(files_);
   const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
   QTreeWidgetItem* first = nullptr;
   for (int i = 0; i < reviewed_.size(); ++i) {
@@ -97,26 +98,38 @@ ReviewWindow::ReviewWindow(const ReviewedRun& review, const QString& projectFold
   diff_->setLineWrapMode(QPlainTextEdit::NoWrap);
   diff_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
+  // Each pair whole, "old → new", and its kind.
   pairs_ = new QTreeWidget;
-  pairs_->setHeaderLabels({tr("Old name"), tr("New name"), tr("Kind")});
-  pairs_->setRootIsDecorated(false);
+  pairs_->setHeaderLabels({tr("Old name \u2192 new name"), tr("Kind")});
+  WholeColumns(pairs_);
   for (const Rename& r : review.renames) {
-    auto* item = new QTreeWidgetItem(pairs_, {r.OldName, r.NewName, KindWord(r.Kind)});
-    item->setToolTip(0, r.OldName + QStringLiteral(" > ") + r.NewName);
+    const QString pair = r.OldName + QStringLiteral(" \u2192 ") + r.NewName;
+    auto* item = new QTreeWidgetItem(pairs_, {pair, KindName(r.Kind)});
+    item->setToolTip(0, pair);
   }
   if (review.renames.isEmpty()) {
     auto* item = new QTreeWidgetItem(pairs_, {tr("No names were bound in this run.")});
     item->setForeground(0, grey);
-    item->setFirstColumnSpanned(true);
   }
 
-  notes_ = new QListWidget;
+  // The notes wrap at the window's width, long names anywhere.
+  notes_ = new QPlainTextEdit;
+  notes_->setReadOnly(true);
+  notes_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  notes_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QTextCursor notes(notes_->document());
   for (const QString& line : review.notes) {
-    auto* item = new QListWidgetItem(line, notes_);
-    item->setForeground(LogView::ColourOf(LogView::KindOf(line)));
-    item->setToolTip(line);
+    QTextCharFormat format;
+    if (LogView::KindOf(line) != LogView::Kind::Plain) format.setForeground(LogView::ColourOf(LogView::KindOf(line)));
+    if (!notes_->document()->isEmpty()) notes.insertBlock();
+    notes.insertText(line, format);
   }
-  if (review.notes.isEmpty()) GreyItem(tr("The run gave no notes or warnings."), notes_);
+  if (review.notes.isEmpty()) {
+    QTextCharFormat format;
+    format.setForeground(grey);
+    notes.insertText(tr("The run gave no notes or warnings."), format);
+  }
+  notes_->moveCursor(QTextCursor::Start);
 
   auto* top = new QSplitter(Qt::Horizontal);
   top->addWidget(Framed(tr("Files"), files_));
@@ -143,14 +156,22 @@ ReviewWindow::ReviewWindow(const ReviewedRun& review, const QString& projectFold
   connect(cancel_, &QPushButton::clicked, this, [this] { Decide(false); });
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("Nothing is written until you apply. Apply writes exactly these files.")));
-  layout->addWidget(parts, 1);
+  auto* intro = new QLabel(tr("Nothing is written until you apply. Apply writes exactly these files."));
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  // The files and, on a page of its own, the windows the run changes.
+  pages_ = new QTabWidget;
+  pages_->addTab(parts, tr("Files"));
+  forms_ = new FormChangesPage(review);
+  pages_->addTab(forms_, tr("Forms"));
+  layout->addWidget(pages_, 1);
   layout->addWidget(buttons);
 
   connect(files_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ShowDiff(item); });
   if (!first && files_->topLevelItemCount() > 0) first = files_->topLevelItem(0);
   if (first) files_->setCurrentItem(first);
   else ShowDiff(nullptr);
+  FitToScreen(this);
 }
 
 void ReviewWindow::ShowDiff(QTreeWidgetItem* item) {

@@ -2,7 +2,10 @@
 // The "Review Changes" window: what a computed run would write, before it
 // writes. The files it would write (new, changed, unchanged greyed), the
 // unified diff of the selected file with added lines green and removed
-// lines red, the bound name pairs and the run's notes and warnings.
+// lines red, the bound name pairs ("old → new") and the run's notes and
+// warnings; on a second page the windows the run changes, with the changes
+// drawn on them. No text is cut: the lists' columns are as wide as their
+// texts and scroll sideways, the notes wrap.
 // "&Apply" or "Cancel" decides; closing the window cancels.
 
 #include <QColor>
@@ -11,13 +14,15 @@
 
 #include "run/review.h"
 
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace hw {
+
+class FormChangesPage;
 
 class ReviewWindow : public QDialog {
   Q_OBJECT
@@ -34,8 +39,11 @@ class ReviewWindow : public QDialog {
   QTreeWidget* fileList() const { return files_; }
   QPlainTextEdit* diffView() const { return diff_; }
   QTreeWidget* pairList() const { return pairs_; }
-  QListWidget* noteList() const { return notes_; }
+  QPlainTextEdit* noteView() const { return notes_; }
   QPushButton* applyButton() const { return apply_; }
+  // The pages: "Files" (files, differences, pairs, notes) and "Forms".
+  QTabWidget* pages() const { return pages_; }
+  FormChangesPage* formsPage() const { return forms_; }
   QPushButton* cancelButton() const { return cancel_; }
 
  Q_SIGNALS:
@@ -54,8 +62,10 @@ class ReviewWindow : public QDialog {
   QTreeWidget* files_ = nullptr;
   QPlainTextEdit* diff_ = nullptr;
   QTreeWidget* pairs_ = nullptr;
-  QListWidget* notes_ = nullptr;
+  QPlainTextEdit* notes_ = nullptr;
   QPushButton* apply_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  FormChangesPage* forms_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool decided_ = false;
 };

@@ -10,6 +10,7 @@
 #include "core/filesystem.h"
 #include "core/host.h"
 #include "core/settings.h"
+#include "ui/screenfit.h"
 
 namespace hw {
 
@@ -55,6 +56,7 @@ UserGadgetDialog::UserGadgetDialog(QStringList* userGadgets, FileSystem& fs, con
   connect(addButton_, &QPushButton::clicked, this, &UserGadgetDialog::addGadget);
   connect(delButton_, &QPushButton::clicked, this, &UserGadgetDialog::deleteSelected);
   connect(okButton_, &QPushButton::clicked, this, &UserGadgetDialog::save);
+  FitToScreen(this);
 }
 
 void UserGadgetDialog::editSelected() {
@@ -82,7 +84,7 @@ void UserGadgetDialog::save() {
   for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
   *userGadgets_ = names;
   if (!WriteUserGadgets(fs_, userListFile_, names))
-    QMessageBox::warning(this, tr("Save UserGadget"), ErrorText());
+    QMessageBox::warning(this, tr("Save UserGadget"), tr("Errorcode: 1"));
   accept();
 }
 

@@ -101,7 +101,7 @@ void WatchFlow::Toggle(bool on) {
   if (!on) due_ = false;
   ShowSwitch();
   Rewatch(true);
-  window_.statusBar()->showMessage(on ? tr("Watch Forms is on: %n file(s) watched.", nullptr, int(watcher_->files().size()))
+  window_.statusBar()->showMessage(on ? tr("Watch Forms is on: %n files watched.", nullptr, int(watcher_->files().size()))
                                       : tr("Watch Forms is off."),
                                    5000);
 }

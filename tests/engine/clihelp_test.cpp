@@ -60,7 +60,7 @@ TEST(CliHelp, EveryCommandShowsItsOptionsInItsUsageLine) {
     const char* command;
     QList<QCommandLineOption> own;
   } commands[] = {{"generate", options.ofGenerate()}, {"new", options.ofNew()}, {"undo", options.ofUndo()},
-                  {"watch", options.ofWatch()}};
+                  {"watch", options.ofWatch()}, {"preview", options.ofPreview()}};
   for (const auto& c : commands) {
     const QString command = QString::fromLatin1(c.command);
     const QString usage = UsageOf(help, command);

@@ -378,7 +378,12 @@ QProcessEnvironment TracedEnvironment() {
 }
 
 CliResult RunCliBinary(const QStringList& args, const QString& workDir) {
+  return RunCliBinary(args, workDir, QProcessEnvironment::systemEnvironment());
+}
+
+CliResult RunCliBinary(const QStringList& args, const QString& workDir, const QProcessEnvironment& environment) {
   QProcess p;
+  p.setProcessEnvironment(environment);
   if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
   p.start(QStringLiteral(HW_CLI_PATH), args);
   CliResult r;

@@ -203,6 +203,8 @@ struct CliResult {
   QByteArray err;
 };
 CliResult RunCliBinary(const QStringList& args, const QString& workDir = QString());
+// The same in the given environment.
+CliResult RunCliBinary(const QStringList& args, const QString& workDir, const QProcessEnvironment& environment);
 // The environment of a program started under strace: LeakSanitizer cannot
 // work in a traced process, so a sanitizer build checks for leaks in the
 // other runs only.

@@ -36,24 +36,25 @@ class BindingDialogTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void titleNamesTheKinds_data() {
+  // One dialog for every kind: the title says what it is for, the groups
+  // of its lists name the kinds.
+  void titleSaysWhatItIsFor_data() {
     QTest::addColumn<QList<int>>("kinds");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("window") << QList<int>{1} << "Search and Replace - Window";
-    QTest::newRow("menu") << QList<int>{2} << "Search and Replace - MenuBar";
-    QTest::newRow("menu item") << QList<int>{3} << "Search and Replace - MenuItem";
-    QTest::newRow("status bar") << QList<int>{4} << "Search and Replace - StatusBar";
-    QTest::newRow("toolbar") << QList<int>{5} << "Search and Replace - ToolBar";
-    QTest::newRow("gadget") << QList<int>{6} << "Search and Replace - Gadget";
-    QTest::newRow("several") << QList<int>{3, 5, 6} << "Search and Replace - MenuItem, ToolBar, Gadget";
+    QTest::newRow("window") << QList<int>{1};
+    QTest::newRow("menu") << QList<int>{2};
+    QTest::newRow("menu item") << QList<int>{3};
+    QTest::newRow("status bar") << QList<int>{4};
+    QTest::newRow("toolbar") << QList<int>{5};
+    QTest::newRow("gadget") << QList<int>{6};
+    QTest::newRow("several") << QList<int>{3, 5, 6};
   }
-  void titleNamesTheKinds() {
+  void titleSaysWhatItIsFor() {
     QFETCH(QList<int>, kinds);
-    QFETCH(QString, title);
     QList<BindingQuestion> questions;
     for (int kind : kinds) questions.append(Question(kind, {"A"}, {"B"}));
     BindingDialog dialog(questions, nullptr);
-    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Bind Renamed Names"));
+    QCOMPARE(dialog.oldList()->topLevelItemCount(), kinds.size());
   }
 
   void showsEveryNameInFullWithItsKindWindowAndLook() {

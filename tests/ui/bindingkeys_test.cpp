@@ -142,7 +142,7 @@ class BindingKeysTest : public QObject {
     QCOMPARE(prompts.seen(0).text, kUnbound.arg(3));
     QStringList buttons = prompts.seen(0).buttonTexts;
     buttons.sort();
-    QCOMPARE(buttons, QStringList({"Go Back", "Leave Unbound"}));
+    QCOMPARE(buttons, QStringList({"&Go Back", "&Leave Unbound"}));  // Alt+G, Alt+L
 
     if (!leave) {
       QCOMPARE(decided.count(), 0);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "mainwindowsession.h"
+#include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/language.h"
 #include "uitestsupport.h"
@@ -75,6 +76,51 @@ class LanguageTest : public QObject {
     QVERIFY(prompts.done());
     QCOMPARE(prompts.seen(0).title, title);
     QCOMPARE(prompts.seen(0).text, question);
+  }
+
+  // Counted texts take the form of their number, in English too ("1 old
+  // name stays unbound", "3 files watched"), and in a language without a
+  // translation, which gets the English texts.
+  void pluralsFollowTheNumber_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("question");  // the binding dialog's, before its first ":"
+    QTest::addColumn<QString>("watched");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("English, one") << english << 1 << "1 old name stays unbound" << "Watch Forms is on: 1 file watched.";
+    QTest::newRow("English, three") << english << 3 << "3 old names stay unbound"
+                                    << "Watch Forms is on: 3 files watched.";
+    QTest::newRow("no translation, one") << QLocale(QLocale::Finnish) << 1 << "1 old name stays unbound"
+                                         << "Watch Forms is on: 1 file watched.";
+    QTest::newRow("German, one") << german << 1 << "1 alter Name bleibt ungebunden"
+                                 << "Formulare überwachen ist an: 1 Datei wird überwacht.";
+    QTest::newRow("German, three") << german << 3 << "3 alte Namen bleiben ungebunden"
+                                   << "Formulare überwachen ist an: 3 Dateien werden überwacht.";
+  }
+  void pluralsFollowTheNumber() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, count);
+    QFETCH(QString, question);
+    QFETCH(QString, watched);
+    QLocale::setDefault(locale);
+    const hw::Translations translations{QLocale()};
+
+    QStringList olds;
+    for (int i = 0; i < count; ++i) olds << QStringLiteral("Window_0_Button_%1").arg(i);
+    hw::BindingQuestion q;
+    q.kind = hw::KindGadget;
+    for (const QString& n : olds) q.oldNames.append({n, QString(), QString()});
+    hw::BindingDialog dialog({q}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Prompts prompts;
+    prompts.box(QMessageBox::No);
+    QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    QVERIFY(prompts.done());
+    QCOMPARE(prompts.seen(0).text.section(QLatin1Char(':'), 0, 0), question);
+
+    QCOMPARE(QCoreApplication::translate("hw::WatchFlow", "Watch Forms is on: %n files watched.", nullptr, count), watched);
   }
 
   // The project file's keys are not translated.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QScreen>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTest>
@@ -140,8 +141,14 @@ class LicenceWindowTest : public QObject {
     hw::OpenLicenceWindow(&owner);
 
     QVERIFY(check.seen);
-    QCOMPARE(clientSize, QSize(600, 480));
-    QCOMPARE(listGeometry, QRect(0, 0, 600, 480));
+    // 600 x 480 where the screen has room for it (Qt's minimal platform has
+    // 240 x 320 pixels), else within the screen.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (room.width() >= 640 && room.height() >= 560)
+      QCOMPARE(clientSize, QSize(600, 480));
+    else
+      QVERIFY(clientSize.width() <= room.width() && clientSize.height() <= room.height());
+    QCOMPARE(listGeometry, QRect(QPoint(0, 0), clientSize));
     QStringList lines = hw::LicenceText().split(QLatin1String("\r\n"));
     lines.removeLast();
     QCOMPARE(items.size(), 34);

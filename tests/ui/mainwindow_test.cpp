@@ -28,6 +28,7 @@
 #include "ui/bindingdialog.h"
 #include "ui/filelist.h"
 #include "ui/icons.h"
+#include "ui/infobox.h"
 #include "ui/mainwindow.h"
 #include "ui/optionswindow.h"
 #include "mainwindowsession.h"
@@ -145,12 +146,12 @@ class MainWindowTest : public QObject {
     const QList<QAction*> menus = w.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(MenuLayout(menus[0]->menu()),
-             QStringList({"Project &New\tCtrl-N", "-", "Project &Load\tCtrl-L", "Project &Save\tCtrl-S",
+             QStringList({"Project &New", "-", "Project &Load", "Project &Save",
                           "Project Save &As", "-", "> &Recent Projects", "-", "> &Preferences", "  User&Gadget", "-",
                           "E&xit"}));
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(MenuLayout(menus[1]->menu()),
-             QStringList({"Common &Add", "-", "Common &Delete", "Common &First File", "-", "&Start Generate\tF5",
+             QStringList({"Common &Add", "-", "Common &Delete", "Common &First File", "-", "&Start Generate",
                           "&Undo Last Run", "-", "&Watch Forms"}));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Action"));
     QCOMPARE(MenuLayout(menus[2]->menu()), QStringList({"&Info", "&Licence"}));
@@ -170,16 +171,16 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<int>("icon");
     const QKeySequence none;
-    QTest::newRow("0 new") << 0 << "Project &New\tCtrl-N" << QKeySequence(Qt::CTRL | Qt::Key_N) << 0;
-    QTest::newRow("1 load") << 1 << "Project &Load\tCtrl-L" << QKeySequence(Qt::CTRL | Qt::Key_L) << 1;
-    QTest::newRow("2 save") << 2 << "Project &Save\tCtrl-S" << QKeySequence(Qt::CTRL | Qt::Key_S) << 2;
+    QTest::newRow("0 new") << 0 << "Project &New" << QKeySequence(Qt::CTRL | Qt::Key_N) << 0;
+    QTest::newRow("1 load") << 1 << "Project &Load" << QKeySequence(Qt::CTRL | Qt::Key_L) << 1;
+    QTest::newRow("2 save") << 2 << "Project &Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << 2;
     QTest::newRow("3 save as") << 3 << "Project Save &As" << none << 3;
     QTest::newRow("4 user gadget") << 4 << "User&Gadget" << none << 9;
     QTest::newRow("5 exit") << 5 << "E&xit" << none << 8;
     QTest::newRow("6 add") << 6 << "Common &Add" << none << 4;
     QTest::newRow("7 delete") << 7 << "Common &Delete" << none << 5;
     QTest::newRow("8 first") << 8 << "Common &First File" << none << 6;
-    QTest::newRow("9 start") << 9 << "&Start Generate\tF5" << QKeySequence(Qt::Key_F5) << 7;
+    QTest::newRow("9 start") << 9 << "&Start Generate" << QKeySequence(Qt::Key_F5) << 7;
     QTest::newRow("10 info") << 10 << "&Info" << none << 10;
     QTest::newRow("11 licence") << 11 << "&Licence" << none << 11;
     QTest::newRow("12 undo") << 12 << "&Undo Last Run" << none << -1;  // the style's back arrow
@@ -192,6 +193,8 @@ class MainWindowTest : public QObject {
     Session s;
     QAction* a = s.w().action(item);
     QVERIFY(a);
+    // The label holds no shortcut text: the menu shows the shortcut in the
+    // platform's form ("Ctrl+L").
     QCOMPARE(a->text(), label);
     QCOMPARE(a->shortcut(), shortcut);
     QVERIFY(!a->icon().isNull());
@@ -299,14 +302,30 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void infoShowsTheAboutText() {
+  // ? > Info: the version, and where the documentation is.
+  void infoShowsTheVersionAndTheDocumentation() {
     Session s;
     Prompts prompts;
     prompts.box(QMessageBox::Ok);
     s.w().action(hw::ItemInfo)->trigger();
     QVERIFY(prompts.done());
     QCOMPARE(prompts.seen(0).title, QStringLiteral("Info"));
-    QCOMPARE(prompts.seen(0).text, hw::AboutText());
+    const QString text = prompts.seen(0).text;
+    for (const QString& line : hw::AboutText().split(QLatin1Char('\n'))) QVERIFY2(text.contains(line), qPrintable(text));
+    for (const char* part : {"README", "man hookwright"}) QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
+
+    // Where the documents are found beside the program, the box links them.
+    QTemporaryDir docs;
+    QVERIFY(uitest::WriteBytes(docs.filePath(QStringLiteral("README.md")), "# Hookwright\n"));
+    QCOMPARE(hw::DocumentationFolder({docs.path()}), QString());  // without docs/desktop.md
+    QVERIFY(uitest::WriteBytes(docs.filePath(QStringLiteral("docs/desktop.md")), "# Desktop\n"));
+    const QString folder = docs.path() + QLatin1Char('/');
+    QCOMPARE(hw::DocumentationFolder({s.path(QStringLiteral("nothing")), docs.path() + QStringLiteral("/docs/..")}), folder);
+    const QString linked = hw::InfoText(folder);
+    for (const char* file : {"README.md", "docs/desktop.md", "docs/command-line.md"}) {
+      const QString href = QUrl::fromLocalFile(folder + QLatin1String(file)).toString(QUrl::FullyEncoded);
+      QVERIFY2(linked.contains(QStringLiteral("href=\"%1\"").arg(href)), qPrintable(linked));
+    }
   }
 
   // ---- The common-file list ---------------------------------------------
@@ -693,7 +712,7 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(w.bindingDialog() && w.bindingDialog()->isVisible(), kRunTimeout);
     hw::BindingDialog* dialog = w.bindingDialog();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Search and Replace - Gadget"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Bind Renamed Names"));
     // The only pair of the window opens as a suggestion: bound, in italics.
     QCOMPARE(Items(dialog->oldList()), QStringList());
     QCOMPARE(Items(dialog->newList()), QStringList());

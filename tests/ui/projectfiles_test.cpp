@@ -50,8 +50,9 @@ class ProjectFilesTest : public QObject {
 
  private Q_SLOTS:
   // Load, the argument and a drop refuse a form, whatever its name, and
-  // leave the current project as it is; saving afterwards writes the
-  // project file, never the form.
+  // leave the current project as it is (a .pbf offers a project of its
+  // own, declined here); saving afterwards writes the project file, never
+  // the form.
   void formIsRefusedAsProject_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("name");
@@ -74,12 +75,14 @@ class ProjectFilesTest : public QObject {
     const QStringList listed = Items(w.commonList());
     QVERIFY(w.model().ProjectSaved);
 
+    const bool offered = name.endsWith(QLatin1String(".pbf"));
+    const QMessageBox::StandardButton answer = offered ? QMessageBox::No : QMessageBox::Ok;
     Prompts prompts;
     if (how == QLatin1String("load")) {
-      prompts.file(form).box(QMessageBox::Ok);
+      prompts.file(form).box(answer);
       CHECKED(uitest::ClickToolButton(w, hw::ItemLoad));
     } else if (how == QLatin1String("argument")) {
-      prompts.box(QMessageBox::Ok);
+      prompts.box(answer);
       w.OpenStartProject({form}, s.path(QStringLiteral("Default.ini")));
     } else {
       prompts.box(QMessageBox::Ok);
@@ -90,7 +93,11 @@ class ProjectFilesTest : public QObject {
     const uitest::SeenPrompt refusal = prompts.seen(prompts.seen().size() - 1);
     QCOMPARE(refusal.kind, QStringLiteral("box"));
     const QString said = refusal.text + QLatin1Char('\n') + refusal.informative;
-    QVERIFY2(said.contains(Shown(form) + QStringLiteral(" is not a project file")), qPrintable(said));
+    if (offered)
+      QCOMPARE(refusal.text, QStringLiteral("Create a project for %1?").arg(name));
+    else
+      QVERIFY2(said.contains(Shown(form) + QStringLiteral(" is not a project file")), qPrintable(said));
+    QVERIFY(!QFileInfo::exists(s.path(QStringLiteral("Form.pbm"))) || name == QLatin1String("Form.pbm"));
 
     if (how == QLatin1String("argument")) {
       // At start there is no current project: a fresh one, not the form.
@@ -151,7 +158,9 @@ class ProjectFilesTest : public QObject {
     QTest::newRow("argument names a project") << "a/a.pbm" << "b/b.pbm" << "a/a.pbm" << true << "";
     QTest::newRow("no argument: the last project") << "" << "b/b.pbm" << "b/b.pbm" << true << "";
     QTest::newRow("no argument, last project is a form: fresh") << "" << "Form.pbm" << "project.pbm" << false << "";
-    QTest::newRow("no argument, last project gone: fresh") << "" << "gone.pbm" << "project.pbm" << false << "";
+    QTest::newRow("no argument, last project gone: says so, fresh")
+        << "" << "gone.pbm" << "project.pbm" << false
+        << "The project @ is not there any more: it was moved, renamed or deleted.";
     QTest::newRow("argument missing: says so, new project under its name")
         << "new/New.pbm" << "b/b.pbm" << "new/New.pbm" << true
         << "@ does not exist. A new project starts under this name; saving it creates the file.";
@@ -176,11 +185,13 @@ class ProjectFilesTest : public QObject {
       settings.setValue(QStringLiteral("Default/Multilang"), 1);
     }
     Prompts prompts;
-    if (!message.isEmpty()) prompts.box(QMessageBox::Ok);
+    // A missing project offers to leave Recent Projects (kept here).
+    if (!message.isEmpty()) prompts.box(message.startsWith(QLatin1String("The project")) ? QMessageBox::No : QMessageBox::Ok);
     w.OpenStartProject(argument.isEmpty() ? QStringList() : QStringList{s.path(argument)}, ini);
     QVERIFY(prompts.done());
     QCOMPARE(prompts.unexpected(), QStringList());
-    if (!message.isEmpty()) QCOMPARE(prompts.seen(0).text, QString(message).replace('@', Shown(s.path(argument))));
+    if (!message.isEmpty())
+      QCOMPARE(prompts.seen(0).text, QString(message).replace('@', Shown(s.path(argument.isEmpty() ? last : argument))));
 
     const QString expected = opened == QLatin1String("project.pbm") ? opened : s.path(opened);
     QCOMPARE(w.model().ProjectFile, expected);
@@ -302,13 +313,15 @@ class ProjectFilesTest : public QObject {
     QCOMPARE(Items(next.commonList()), Shown(QStringList({s.path(QStringLiteral("r7/F7.pbf"))})));
     QCOMPARE(next.recentProjects()->paths().first(), projects[7]);
 
-    // A project that is gone says so and leaves the list.
+    // A project that is gone says so and, on Remove, leaves the list.
     QVERIFY(QFile::remove(projects[9]));
     Prompts prompts;
-    prompts.box(QMessageBox::Ok);
+    prompts.box(QMessageBox::Yes);
     next.recentProjects()->menu()->actions().at(2)->trigger();
     QVERIFY(prompts.done());
-    QCOMPARE(prompts.seen(0).informative, Shown(projects[9]) + QStringLiteral("\nNo such file or directory"));
+    QCOMPARE(prompts.seen(0).text, QStringLiteral("The project %1 is not there any more: it was moved, renamed or deleted.")
+                                       .arg(Shown(projects[9])));
+    QCOMPARE(model.ProjectFile, projects[7]);
     QVERIFY(!next.recentProjects()->paths().contains(projects[9]));
     QCOMPARE(next.recentProjects()->paths().size(), 7);
   }

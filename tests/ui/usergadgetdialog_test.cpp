@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,8 +56,13 @@ class UserGadgetDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QCOMPARE(dialog.windowTitle(), QString("UserGadget"));
-    // 220x400, or wider where the buttons' texts need it.
-    QCOMPARE(dialog.size(), QSize(220, 400).expandedTo(dialog.minimumSizeHint()));
+    // 220x400, or wider where the buttons' texts need it; lower on a screen
+    // without room for it (Qt's minimal platform has 240 x 320 pixels).
+    const QSize room = dialog.screen()->availableGeometry().size();
+    if (room.height() >= 460)
+      QCOMPARE(dialog.size(), QSize(220, 400).expandedTo(dialog.minimumSizeHint()));
+    else
+      QVERIFY(dialog.frameGeometry().height() <= room.height());
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
     QCOMPARE(Items(dialog.list()), gadgets);
     QCOMPARE(dialog.list()->selectionMode(), QAbstractItemView::SingleSelection);

@@ -3,6 +3,7 @@
 // run that stops says why in its last log line.
 
 #include <QCheckBox>
+#include <QScreen>
 #include <QSplitter>
 
 #include "mainwindowsession.h"
@@ -93,8 +94,12 @@ class WindowStateTest : public QObject {
   void geometryAndDividerAreRemembered() {
     Session s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.w()));
-    s.w().resize(930, 710);
-    QTRY_COMPARE(s.w().size(), QSize(930, 710));
+    // A size that fits the screen (a larger one shrinks to it: screenfit_test).
+    const QSize size = s.w().screen()->availableGeometry().size().boundedTo(QSize(930, 710)) - QSize(40, 40);
+    if (size.width() < s.w().minimumSizeHint().width() || size.height() < s.w().minimumSizeHint().height())
+      QSKIP("the screen is smaller than the window at its least size (Qt's minimal platform has one of 240 x 320 pixels)");
+    s.w().resize(size);
+    QTRY_COMPARE(s.w().size(), size);
     s.w().splitter()->setSizes({230, 300});
     const QList<int> sizes = s.w().splitter()->sizes();
     QCOMPARE(sizes.value(0), 230);
@@ -109,7 +114,7 @@ class WindowStateTest : public QObject {
     hw::MainWindow next(model, s.fs, hw::AppPaths{s.path(QStringLiteral("Default.ini")), s.path(QStringLiteral("UserList.INI"))});
     next.show();
     QVERIFY(QTest::qWaitForWindowExposed(&next));
-    QTRY_COMPARE(next.size(), QSize(930, 710));
+    QTRY_COMPARE(next.size(), size);
     QTRY_COMPARE(next.splitter()->sizes().value(0), 230);
 
     // A window over fresh settings keeps the first-start layout.

@@ -1,0 +1,695 @@
+// A form read statement by statement, as its opening procedures would run:
+// OpenWindow starts a window, the gadgets that follow go into the gadget
+// list opened last (the window's, a container's, a panel's current tab, a
+// scroll area's), CloseGadgetList goes back one list, and the calls that
+// set an object's items, colours or font find it by the constant or
+// variable it was made with. Images and fonts may be loaded anywhere in the
+// file (a DataSection below the procedures included) and are settled at
+// its end.
+
+#include "interpreter/formlayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <vector>
+
+#include "core/filesystem.h"
+#include "core/model.h"
+#include "core/projectpaths.h"
+#include "core/textio.h"
+#include "interpreter/layoutexpr.h"
+#include "interpreter/pbreader.h"
+
+namespace hw {
+namespace {
+
+// What a gadget's creating call holds after its geometry (argument
+// indices; -1: none).
+struct GadgetKind {
+  const char16_t* name;  // as PureBasic spells it
+  int text = -1;
+  int image = -1;
+  int values = -1;  // first of valueCount numbers
+  int valueCount = 0;
+  int flags = -1;
+  int color = -1;        // a hyperlink's colour
+  int columnWidth = -1;  // a list icon's first column
+  int split = -1;        // a splitter's first gadget; the second follows
+  bool opens = false;    // opens a gadget list
+};
+
+const GadgetKind kGadgetKinds[] = {
+    {u"ButtonGadget", 5, -1, -1, 0, 6},
+    {u"ButtonImageGadget", -1, 5, -1, 0, 6},
+    {u"CalendarGadget", -1, -1, -1, 0, 6},
+    {u"CanvasGadget", -1, -1, -1, 0, 5},
+    {u"CheckBoxGadget", 5, -1, -1, 0, 6},
+    {u"ComboBoxGadget", -1, -1, -1, 0, 5},
+    {u"ContainerGadget", -1, -1, -1, 0, 5, -1, -1, -1, true},
+    {u"DateGadget", 5, -1, -1, 0, 7},
+    {u"EditorGadget", -1, -1, -1, 0, 5},
+    {u"ExplorerComboGadget", 5, -1, -1, 0, 6},
+    {u"ExplorerListGadget", 5, -1, -1, 0, 6},
+    {u"ExplorerTreeGadget", 5, -1, -1, 0, 6},
+    {u"FrameGadget", 5, -1, -1, 0, 6},
+    {u"HyperLinkGadget", 5, -1, -1, 0, 7, 6},
+    {u"ImageGadget", -1, 5, -1, 0, 6},
+    {u"IPAddressGadget"},
+    {u"ListIconGadget", 5, -1, -1, 0, 7, -1, 6},
+    {u"ListViewGadget", -1, -1, -1, 0, 5},
+    {u"MDIGadget", -1, -1, -1, 0, 7},
+    {u"OpenGLGadget", -1, -1, -1, 0, 5},
+    {u"OptionGadget", 5},
+    {u"PanelGadget", -1, -1, -1, 0, -1, -1, -1, -1, true},
+    {u"ProgressBarGadget", -1, -1, 5, 2, 7},
+    {u"ScintillaGadget"},
+    {u"ScrollAreaGadget", -1, -1, 5, 3, 8, -1, -1, -1, true},
+    {u"ScrollBarGadget", -1, -1, 5, 3, 8},
+    {u"ShortcutGadget"},
+    {u"SpinGadget", -1, -1, 5, 2, 7},
+    {u"SplitterGadget", -1, -1, -1, 0, 7, -1, -1, 5},
+    {u"StringGadget", 5, -1, -1, 0, 6},
+    {u"TextGadget", 5, -1, -1, 0, 6},
+    {u"TrackBarGadget", -1, -1, 5, 2, 7},
+    {u"TreeGadget", -1, -1, -1, 0, 5},
+    {u"WebGadget", 5, -1, -1, 0, 6},
+    {u"WebViewGadget", -1, -1, -1, 0, 5},
+};
+
+enum class Call {
+  OpenWindow, CloseGadgetList, OpenGadgetList, UseGadgetList, AddGadgetItem, AddGadgetColumn, SetGadgetColor,
+  SetWindowColor, SetGadgetFont, CreateMenu, MenuTitle, MenuItem, MenuBar, OpenSubMenu, CloseSubMenu, CreateToolBar,
+  ToolBarImageButton, ToolBarStandardButton, ToolBarSeparator, ToolBarToolTip, CreateStatusBar, AddStatusBarField,
+  StatusBarText, LoadImage, CatchImage, LoadFont,
+};
+
+struct Known {
+  bool gadget = false;
+  const GadgetKind* kind = nullptr;
+  Call call = Call::OpenWindow;
+};
+
+const QHash<QString, Known>& KnownCalls() {
+  static const QHash<QString, Known> table = [] {
+    QHash<QString, Known> t;
+    for (const GadgetKind& k : kGadgetKinds) t.insert(QString::fromUtf16(k.name).toUpper(), Known{true, &k});
+    const std::pair<const char*, Call> calls[] = {
+        {"OPENWINDOW", Call::OpenWindow},         {"CLOSEGADGETLIST", Call::CloseGadgetList},
+        {"OPENGADGETLIST", Call::OpenGadgetList}, {"USEGADGETLIST", Call::UseGadgetList},
+        {"ADDGADGETITEM", Call::AddGadgetItem},   {"ADDGADGETCOLUMN", Call::AddGadgetColumn},
+        {"SETGADGETCOLOR", Call::SetGadgetColor}, {"SETWINDOWCOLOR", Call::SetWindowColor},
+        {"SETGADGETFONT", Call::SetGadgetFont},   {"CREATEMENU", Call::CreateMenu},
+        {"CREATEIMAGEMENU", Call::CreateMenu},    {"MENUTITLE", Call::MenuTitle},
+        {"MENUITEM", Call::MenuItem},             {"MENUBAR", Call::MenuBar},
+        {"OPENSUBMENU", Call::OpenSubMenu},       {"CLOSESUBMENU", Call::CloseSubMenu},
+        {"CREATETOOLBAR", Call::CreateToolBar},   {"TOOLBARIMAGEBUTTON", Call::ToolBarImageButton},
+        {"TOOLBARSTANDARDBUTTON", Call::ToolBarStandardButton}, {"TOOLBARSEPARATOR", Call::ToolBarSeparator},
+        {"TOOLBARTOOLTIP", Call::ToolBarToolTip}, {"CREATESTATUSBAR", Call::CreateStatusBar},
+        {"ADDSTATUSBARFIELD", Call::AddStatusBarField}, {"STATUSBARTEXT", Call::StatusBarText},
+        {"LOADIMAGE", Call::LoadImage},           {"CATCHIMAGE", Call::CatchImage},
+        {"LOADFONT", Call::LoadFont},
+    };
+    for (const auto& [name, call] : calls) t.insert(QString::fromLatin1(name), Known{false, nullptr, call});
+    return t;
+  }();
+  return table;
+}
+
+constexpr int kDefaultWidth = 100;
+constexpr int kDefaultHeight = 25;
+
+// The key an object is found by: a constant with its "#", a variable
+// without, upper case.
+QString ObjectKey(QStringView argument) { return argument.trimmed().toString().toUpper(); }
+
+bool IsPbAny(QStringView argument) { return argument.trimmed().compare(u"#PB_Any", Qt::CaseInsensitive) == 0; }
+
+// The inner argument of "Name(inner)" when argument is such a call of one
+// of the names given (upper case); empty otherwise.
+QStringView InnerOf(QStringView argument, std::initializer_list<const char16_t*> names) {
+  PbLineReader reader(argument);
+  PbToken t;
+  if (!reader.Next(&t) || t.kind != PbTokenKind::Name) return {};
+  const QString word = reader.Word(t).toString().toUpper();
+  bool match = false;
+  for (const char16_t* n : names) match = match || word == QStringView(n);
+  PbToken open;
+  if (!match || !reader.Next(&open) || open.kind != PbTokenKind::Open) return {};
+  std::vector<PbSpan> args;
+  if (!PbCallArguments(argument, open.begin, &args) || args.size() != 1) return {};
+  return argument.mid(args[0].begin, args[0].end - args[0].begin);
+}
+
+struct PendingImage {
+  int window;
+  QString key;  // upper case
+};
+
+class LayoutReader {
+ public:
+  LayoutReader(const QString& path, FormLayout* layout)
+      : path_(QFileInfo(path).absoluteFilePath()), folder_(QFileInfo(path).absolutePath()), layout_(*layout) {
+    scope_.call = [this](const QString& f, QStringView a) { return CallValue(f, a); };
+  }
+
+  void Statement(QStringView text, int line) {
+    line_ = line;
+    text_ = text;
+    PbLineReader reader(text);
+    std::vector<PbToken> t;
+    PbToken token;
+    while (reader.Next(&token)) t.push_back(token);
+    if (t.empty()) return;
+    auto word = [&](size_t i) { return reader.Word(t[i]).toString().toUpper(); };
+    if (t[0].kind == PbTokenKind::Keyword) {
+      const QString k = word(0);
+      if (k == u"PROCEDURE" || k == u"PROCEDUREDLL" || k == u"PROCEDURECDLL" || k == u"PROCEDUREC")
+        StartProcedure(t);
+      else if (k == u"ENDPROCEDURE")
+        EndProcedure();
+      else if (k == u"INCLUDEBINARY" && t.size() > 1 && t[1].kind == PbTokenKind::String && !pendingLabel_.isEmpty())
+        labelFiles_.insert(pendingLabel_, *EvaluateString(reader.Text(t[1])));
+      return;
+    }
+    if (t[0].kind != PbTokenKind::Name) return;
+    if (t.size() >= 2 && t[1].kind == PbTokenKind::Colon) {
+      // "Img_0:" and maybe ": IncludeBinary "file"" after it.
+      pendingLabel_ = word(0);
+      for (size_t i = 2; i + 1 < t.size(); ++i)
+        if (t[i].kind == PbTokenKind::Keyword && word(i) == u"INCLUDEBINARY" && t[i + 1].kind == PbTokenKind::String)
+          labelFiles_.insert(pendingLabel_, *EvaluateString(reader.Text(t[i + 1])));
+      return;
+    }
+    if (t.size() >= 2 && t[1].kind == PbTokenKind::Open) {
+      CallStatement(word(0), t[1].begin, QString());
+      return;
+    }
+    if (t.size() >= 3 && t[1].kind == PbTokenKind::Operator && reader.Text(t[1]) == u"=") {
+      const QString variable = word(0);
+      if (t.size() >= 4 && t[2].kind == PbTokenKind::Name && t[3].kind == PbTokenKind::Open &&
+          KnownCalls().contains(word(2))) {
+        CallStatement(word(2), t[3].begin, reader.Word(t[0]).toString());
+        return;
+      }
+      const auto value = EvaluateInteger(text.mid(t[2].begin), scope_);
+      if (value) scope_.names.insert(variable, *value);
+      else scope_.names.remove(variable);
+    }
+  }
+
+  void Finish() {
+    for (const PendingImage& p : pendingImages_) {
+      WindowLayout& w = layout_.windows[p.window];
+      for (LayoutImage& image : w.images) {
+        if (ObjectKey(image.constant) != p.key || !image.file.isEmpty()) continue;
+        if (const auto f = imageFiles_.constFind(p.key); f != imageFiles_.cend()) image.file = *f;
+        else if (const auto l = catchLabels_.constFind(p.key); l != catchLabels_.cend()) image.file = labelFiles_.value(*l);
+        image.path = ResolvedPath(image.file);
+      }
+    }
+    for (const auto& [window, gadget, key] : pendingFonts_) {
+      if (const auto f = fonts_.constFind(key); f != fonts_.cend()) layout_.windows[window].gadgets[gadget].font = *f;
+    }
+  }
+
+ private:
+  WindowLayout* Window() { return window_ >= 0 ? &layout_.windows[window_] : nullptr; }
+
+  QString ResolvedPath(const QString& file) const {
+    if (file.isEmpty()) return QString();
+    const QString written = WithForwardSlashes(file);
+    return QDir::cleanPath(QFileInfo(written).isAbsolute() ? written : folder_ + QLatin1Char('/') + written);
+  }
+
+  void Note(const QString& name, QStringView expression) {
+    layout_.notes.append(LayoutNote{path_, line_, QStringLiteral("%1: position not known (%2)").arg(name, expression)});
+  }
+
+  void StartProcedure(const std::vector<PbToken>& t) {
+    EndProcedure();
+    // "Procedure OpenWindow_Main(x = 0, y = 0, width = 400, height = 300)"
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t[i].kind != PbTokenKind::Open) continue;
+      std::vector<PbSpan> params;
+      if (!PbCallArguments(text_, t[i].begin, &params)) return;
+      for (const PbSpan& p : params) {
+        const QStringView param = text_.mid(p.begin, p.end - p.begin);
+        PbLineReader reader(param);
+        PbToken name, eq;
+        if (!reader.Next(&name) || name.kind != PbTokenKind::Name) continue;
+        const QString key = reader.Word(name).toString().toUpper();
+        if (reader.Next(&eq) && eq.kind == PbTokenKind::Operator && reader.Text(eq) == u"=") {
+          if (const auto v = EvaluateInteger(param.mid(eq.end), LayoutScope{}); v) scope_.names.insert(key, *v);
+        }
+      }
+      return;
+    }
+  }
+
+  void EndProcedure() {
+    scope_.names.clear();
+    window_ = -1;
+    lists_.clear();
+  }
+
+  std::optional<qint64> CallValue(const QString& function, QStringView argument) {
+    const WindowLayout* w = window_ >= 0 ? &layout_.windows[window_] : nullptr;
+    if (function == u"MENUHEIGHT" || function == u"TOOLBARHEIGHT" || function == u"STATUSBARHEIGHT") return 0;
+    if (!w) return std::nullopt;
+    if (function == u"WINDOWWIDTH") return w->rect.width;
+    if (function == u"WINDOWHEIGHT") return w->rect.height;
+    const int g = gadgets_.value(ObjectKey(argument), -1);
+    if (g < 0) return std::nullopt;
+    const LayoutRect& r = w->gadgets[g].rect;
+    if (function == u"GADGETX") return r.x;
+    if (function == u"GADGETY") return r.y;
+    if (function == u"GADGETWIDTH") return r.width;
+    if (function == u"GADGETHEIGHT") return r.height;
+    return std::nullopt;
+  }
+
+  // The four geometry arguments from index 1 on; false (and a note) when
+  // one has no value.
+  bool Geometry(const std::vector<QStringView>& a, const QString& name, LayoutRect* r, int defaultW, int defaultH) {
+    int* fields[] = {&r->x, &r->y, &r->width, &r->height};
+    const int ignored[] = {0, 0, defaultW, defaultH};
+    for (int i = 0; i < 4; ++i) {
+      const auto v = size_t(i + 1) < a.size() ? EvaluateInteger(a[i + 1], scope_) : std::nullopt;
+      if (!v || *v > INT_MAX || *v < INT_MIN) {
+        *r = LayoutRect{0, 0, defaultW, defaultH};
+        Note(name, size_t(i + 1) < a.size() ? a[i + 1] : QStringView());
+        return false;
+      }
+      *fields[i] = *v == kLayoutIgnore ? ignored[i] : int(*v);
+    }
+    return true;
+  }
+
+  static QStringList Flags(QStringView argument) {
+    QStringList flags;
+    PbLineReader reader(argument);
+    PbToken t;
+    while (reader.Next(&t))
+      if (t.kind == PbTokenKind::Constant) flags.append(reader.Text(t).toString());
+    return flags;
+  }
+
+  // The image an argument shows: "ImageID(#Img_0)", "ImageID(Img_0)" or an
+  // inline "LoadImage(#PB_Any, "file")"; -1 for none ("0").
+  int ImageArgument(QStringView argument) {
+    WindowLayout* w = Window();
+    if (!w) return -1;
+    QStringView inner = InnerOf(argument, {u"IMAGEID"});
+    if (inner.isEmpty()) inner = argument;
+    PbLineReader reader(inner);
+    PbToken t, open;
+    if (!reader.Next(&t)) return -1;
+    if (t.kind == PbTokenKind::Name && reader.Word(t).compare(u"LoadImage", Qt::CaseInsensitive) == 0 &&
+        reader.Next(&open) && open.kind == PbTokenKind::Open) {
+      std::vector<PbSpan> args;
+      if (!PbCallArguments(inner, open.begin, &args) || args.size() < 2) return -1;
+      const QString file = ShownText(inner.mid(args[1].begin, args[1].end - args[1].begin));
+      w->images.append(LayoutImage{QString(), file, ResolvedPath(file)});
+      return int(w->images.size() - 1);
+    }
+    if (t.kind != PbTokenKind::Constant && t.kind != PbTokenKind::Name) return -1;
+    const QString written = reader.Text(t).toString();
+    const QString key = ObjectKey(written);
+    for (qsizetype i = 0; i < w->images.size(); ++i)
+      if (ObjectKey(w->images[i].constant) == key) return int(i);
+    w->images.append(LayoutImage{written, QString(), QString()});
+    pendingImages_.append(PendingImage{window_, key});
+    return int(w->images.size() - 1);
+  }
+
+  int GadgetOf(QStringView argument) const { return gadgets_.value(ObjectKey(argument), -1); }
+
+  void CallStatement(const QString& function, qsizetype open, const QString& assigned) {
+    const auto found = KnownCalls().constFind(function);
+    if (found == KnownCalls().cend()) return;
+    std::vector<PbSpan> spans;
+    if (!PbCallArguments(text_, open, &spans)) return;
+    std::vector<QStringView> a;
+    for (const PbSpan& s : spans) a.push_back(text_.mid(s.begin, s.end - s.begin));
+    auto arg = [&](int i) { return size_t(i) < a.size() ? a[i] : QStringView(); };
+    // The object's name: the constant without "#", or the variable.
+    auto nameOf = [&](QStringView first, bool* pbAny) {
+      *pbAny = IsPbAny(first);
+      if (*pbAny) return assigned;
+      const QString n = first.trimmed().toString();
+      return n.startsWith(QLatin1Char('#')) ? n.mid(1) : n;
+    };
+    auto keyOf = [&](QStringView first) { return IsPbAny(first) ? assigned.toUpper() : ObjectKey(first); };
+
+    if (found->gadget) {
+      AddGadget(*found->kind, a, nameOf, keyOf(arg(0)));
+      return;
+    }
+    WindowLayout* w = Window();
+    switch (found->call) {
+      case Call::OpenWindow: {
+        WindowLayout window;
+        window.file = path_;
+        window.name = nameOf(arg(0), &window.pbAny);
+        window.line = line_;
+        Geometry(a, window.name, &window.rect, 400, 300);
+        window.title = ShownText(arg(5));
+        window.flags = Flags(arg(6));
+        layout_.windows.append(window);
+        window_ = int(layout_.windows.size() - 1);
+        windows_.insert(keyOf(arg(0)), window_);
+        gadgets_.clear();
+        lists_.clear();
+        menuLevel_ = 0;
+        return;
+      }
+      case Call::LoadImage:
+        imageFiles_.insert(keyOf(arg(0)), ShownText(arg(1)));
+        return;
+      case Call::CatchImage: {
+        QStringView label = arg(1).trimmed();
+        if (label.startsWith(u'?')) catchLabels_.insert(keyOf(arg(0)), label.mid(1).toString().toUpper());
+        return;
+      }
+      case Call::LoadFont: {
+        LayoutFont font;
+        font.name = ShownText(arg(1));
+        font.size = int(EvaluateInteger(arg(2), scope_).value_or(0));
+        for (const QString& f : Flags(arg(3))) {
+          const QString u = f.toUpper();
+          font.bold = font.bold || u == u"#PB_FONT_BOLD";
+          font.italic = font.italic || u == u"#PB_FONT_ITALIC";
+          font.underline = font.underline || u == u"#PB_FONT_UNDERLINE";
+          font.strikeOut = font.strikeOut || u == u"#PB_FONT_STRIKEOUT";
+        }
+        fonts_.insert(keyOf(arg(0)), font);
+        return;
+      }
+      default: break;
+    }
+    if (!w) return;
+    switch (found->call) {
+      case Call::CloseGadgetList:
+        if (!lists_.empty()) lists_.pop_back();
+        return;
+      case Call::OpenGadgetList: {
+        const int g = GadgetOf(arg(0));
+        if (g < 0) return;
+        lists_.push_back(g);
+        if (a.size() > 1) tabs_[g] = int(EvaluateInteger(arg(1), scope_).value_or(0));
+        return;
+      }
+      case Call::UseGadgetList: lists_.clear(); return;
+      case Call::AddGadgetItem: {
+        const int g = GadgetOf(arg(0));
+        if (g < 0) return;
+        LayoutGadget& gadget = w->gadgets[g];
+        gadget.items.append(ShownText(arg(2)));
+        if (gadget.kind == u"PanelGadget") tabs_[g] = int(gadget.items.size() - 1);
+        return;
+      }
+      case Call::AddGadgetColumn: {
+        const int g = GadgetOf(arg(0));
+        if (g < 0) return;
+        w->gadgets[g].columns.append(LayoutColumn{ShownText(arg(2)), int(EvaluateInteger(arg(3), scope_).value_or(0))});
+        return;
+      }
+      case Call::SetGadgetColor: {
+        const int g = GadgetOf(arg(0));
+        const auto colour = EvaluateInteger(arg(2), scope_);
+        if (g < 0 || !colour) return;
+        const QString attribute = arg(1).trimmed().toString().toUpper();
+        if (attribute == u"#PB_GADGET_FRONTCOLOR") w->gadgets[g].frontColor = *colour;
+        if (attribute == u"#PB_GADGET_BACKCOLOR") w->gadgets[g].backColor = *colour;
+        return;
+      }
+      case Call::SetWindowColor:
+        if (const auto colour = EvaluateInteger(arg(1), scope_); colour) w->backColor = *colour;
+        return;
+      case Call::SetGadgetFont: {
+        QStringView font = InnerOf(arg(1), {u"FONTID"});
+        const QString key = ObjectKey(font.isEmpty() ? arg(1) : font);
+        if (arg(0).trimmed().compare(u"#PB_Default", Qt::CaseInsensitive) == 0) {
+          defaultFont_ = key;
+        } else if (const int g = GadgetOf(arg(0)); g >= 0) {
+          pendingFonts_.push_back({window_, g, key});
+        }
+        return;
+      }
+      case Call::CreateMenu: {
+        bool any = false;
+        WindowLayout* owner = OwnerOf(arg(1));
+        owner->menuName = nameOf(arg(0), &any);
+        menuLevel_ = 0;
+        menuWindow_ = int(owner - layout_.windows.data());
+        return;
+      }
+      case Call::MenuTitle:
+        menuLevel_ = 0;
+        MenuEntry(LayoutMenuEntry::Title, QString(), ShownText(arg(0)));
+        return;
+      case Call::MenuItem: {
+        bool any = false;
+        MenuEntry(LayoutMenuEntry::Item, nameOf(arg(0), &any), ShownText(arg(1)));
+        return;
+      }
+      case Call::MenuBar: MenuEntry(LayoutMenuEntry::Bar, QString(), QString()); return;
+      case Call::OpenSubMenu:
+        MenuEntry(LayoutMenuEntry::SubMenu, QString(), ShownText(arg(0)));
+        ++menuLevel_;
+        return;
+      case Call::CloseSubMenu:
+        if (menuLevel_ > 0) --menuLevel_;
+        MenuEntry(LayoutMenuEntry::SubMenuEnd, QString(), QString());
+        return;
+      case Call::CreateToolBar: {
+        bool any = false;
+        WindowLayout* owner = OwnerOf(arg(1));
+        owner->toolBarName = nameOf(arg(0), &any);
+        toolWindow_ = int(owner - layout_.windows.data());
+        return;
+      }
+      case Call::ToolBarImageButton:
+      case Call::ToolBarStandardButton:
+      case Call::ToolBarSeparator: {
+        if (toolWindow_ < 0) toolWindow_ = window_;
+        const int keep = window_;
+        window_ = toolWindow_;  // the images go with the toolbar's window
+        LayoutToolButton button;
+        button.line = line_;
+        if (found->call == Call::ToolBarSeparator) {
+          button.separator = true;
+        } else {
+          bool any = false;
+          button.name = nameOf(arg(0), &any);
+          if (found->call == Call::ToolBarImageButton) button.image = ImageArgument(arg(1));
+          else button.standard = arg(1).trimmed().toString();
+          if (a.size() > 3) button.text = ShownText(arg(3));
+        }
+        layout_.windows[toolWindow_].toolBar.append(button);
+        window_ = keep;
+        return;
+      }
+      case Call::ToolBarToolTip: {
+        if (toolWindow_ < 0) return;
+        const QString key = ObjectKey(arg(1));
+        for (LayoutToolButton& b : layout_.windows[toolWindow_].toolBar)
+          if (!b.separator && (b.name.toUpper() == key || QLatin1Char('#') + b.name.toUpper() == key))
+            b.toolTip = ShownText(arg(2));
+        return;
+      }
+      case Call::CreateStatusBar: {
+        bool any = false;
+        WindowLayout* owner = OwnerOf(arg(1));
+        owner->statusBarName = nameOf(arg(0), &any);
+        statusWindow_ = int(owner - layout_.windows.data());
+        return;
+      }
+      case Call::AddStatusBarField: {
+        if (statusWindow_ < 0) statusWindow_ = window_;
+        const auto width = EvaluateInteger(arg(0), scope_);
+        const int value = !width ? -1 : *width == kLayoutIgnore ? -1 : int(*width);
+        layout_.windows[statusWindow_].statusBar.append(LayoutStatusField{value, QString(), line_});
+        return;
+      }
+      case Call::StatusBarText: {
+        if (statusWindow_ < 0) return;
+        const auto field = EvaluateInteger(arg(1), scope_);
+        auto& fields = layout_.windows[statusWindow_].statusBar;
+        if (field && *field >= 0 && *field < fields.size()) fields[*field].text = ShownText(arg(2));
+        return;
+      }
+      default: return;
+    }
+  }
+
+  // The window a "WindowID(#Window)" argument names, else the current one.
+  WindowLayout* OwnerOf(QStringView argument) {
+    const QStringView inner = InnerOf(argument, {u"WINDOWID"});
+    const int w = inner.isEmpty() ? -1 : windows_.value(ObjectKey(inner), -1);
+    return &layout_.windows[w >= 0 ? w : window_];
+  }
+
+  void MenuEntry(LayoutMenuEntry::Kind kind, const QString& name, const QString& text) {
+    if (menuWindow_ < 0) menuWindow_ = window_;
+    layout_.windows[menuWindow_].menu.append(LayoutMenuEntry{kind, name, text, menuLevel_, line_});
+  }
+
+  template <typename NameOf>
+  void AddGadget(const GadgetKind& kind, const std::vector<QStringView>& a, NameOf nameOf, const QString& key) {
+    WindowLayout* w = Window();
+    if (!w) return;
+    auto arg = [&](int i) { return i >= 0 && size_t(i) < a.size() ? a[i] : QStringView(); };
+    LayoutGadget g;
+    g.name = nameOf(arg(0), &g.pbAny);
+    g.kind = QString::fromUtf16(kind.name);
+    g.line = line_;
+    g.placed = Geometry(a, g.name, &g.rect, kDefaultWidth, kDefaultHeight);
+    if (kind.text >= 0) g.text = ShownText(arg(kind.text));
+    g.flags = Flags(arg(kind.flags));
+    for (int i = 0; i < kind.valueCount; ++i)
+      if (size_t(kind.values + i) < a.size()) g.values.append(int(EvaluateInteger(arg(kind.values + i), scope_).value_or(0)));
+    if (kind.color >= 0) g.linkColor = EvaluateInteger(arg(kind.color), scope_).value_or(-1);
+    if (kind.columnWidth >= 0)
+      g.columns.append(LayoutColumn{g.text, int(EvaluateInteger(arg(kind.columnWidth), scope_).value_or(0))});
+    if (kind.image >= 0) g.image = ImageArgument(arg(kind.image));
+    if (!lists_.empty()) {
+      g.parent = lists_.back();
+      if (w->gadgets[g.parent].kind == u"PanelGadget") g.tab = tabs_.value(g.parent, 0);
+    }
+    const int index = int(w->gadgets.size());
+    if (kind.split >= 0) {
+      g.splitFirst = GadgetOf(arg(kind.split));
+      g.splitSecond = GadgetOf(arg(kind.split + 1));
+      for (const int pane : {g.splitFirst, g.splitSecond}) {
+        if (pane < 0) continue;
+        w->gadgets[pane].parent = index;
+        w->gadgets[pane].tab = -1;
+      }
+    }
+    w->gadgets.append(g);
+    if (!key.isEmpty()) gadgets_.insert(key, index);
+    if (!defaultFont_.isEmpty()) pendingFonts_.push_back({window_, index, defaultFont_});
+    if (kind.opens) lists_.push_back(index);
+  }
+
+  QString path_;
+  QString folder_;
+  FormLayout& layout_;
+  QStringView text_;
+  int line_ = 0;
+  LayoutScope scope_;
+  int window_ = -1;
+  int menuWindow_ = -1;
+  int toolWindow_ = -1;
+  int statusWindow_ = -1;
+  int menuLevel_ = 0;
+  std::vector<int> lists_;           // open gadget lists, innermost last
+  QHash<int, int> tabs_;             // panel -> the tab gadgets go on
+  QHash<QString, int> gadgets_;      // key -> index in the current window
+  QHash<QString, int> windows_;      // key -> index in layout_.windows
+  QHash<QString, QString> imageFiles_;   // key -> file of a LoadImage
+  QHash<QString, QString> catchLabels_;  // key -> upper-case label of a CatchImage
+  QHash<QString, QString> labelFiles_;   // upper-case label -> IncludeBinary file
+  QString pendingLabel_;
+  QList<PendingImage> pendingImages_;
+  QHash<QString, LayoutFont> fonts_;
+  QString defaultFont_;
+  struct PendingFont {
+    int window;
+    int gadget;
+    QString key;
+  };
+  std::vector<PendingFont> pendingFonts_;
+};
+
+// Whether a statement goes on in the next line: its last token is a comma
+// or an operator.
+bool Continues(QStringView line) {
+  PbLineReader reader(line);
+  PbToken t, last;
+  bool any = false;
+  while (reader.Next(&t)) {
+    last = t;
+    any = true;
+  }
+  return any && (last.kind == PbTokenKind::Comma ||
+                 (last.kind == PbTokenKind::Operator && reader.Text(last) != u"." && reader.Text(last) != u"::"));
+}
+
+}  // namespace
+
+void ReadFormLayout(const QString& path, const QStringList& lines, FormLayout* layout) {
+  LayoutReader reader(path, layout);
+  QString statement;
+  int first = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (statement.isEmpty()) first = int(i + 1);
+    else statement += QLatin1Char(' ');
+    statement += lines[i];
+    if (Continues(lines[i]) && i + 1 < lines.size()) continue;
+    reader.Statement(statement, first);
+    statement.clear();
+  }
+  reader.Finish();
+}
+
+FormLayout ReadProjectLayout(const Model& m, FileSystem& fs, QStringList* errors) {
+  FormLayout layout;
+  const QString folder = m.projectFolder();
+  for (const QString& entry : m.CommonFileList) {
+    const QString path = FindCommonFile(fs, folder, entry);
+    QByteArray bytes;
+    QString reason;
+    const ReadStatus status = fs.Read(path, &bytes, &reason);
+    if (status != ReadStatus::Ok) {
+      if (errors) errors->append(QStringLiteral("%1: %2").arg(NativePath(path), status == ReadStatus::Missing ? QStringLiteral("missing") : reason));
+      continue;
+    }
+    ReadFormLayout(path, DecodeLines(bytes, Decoding::Detected), &layout);
+  }
+  return layout;
+}
+
+LayoutRect PaneRect(const LayoutGadget& splitter, bool second, int bar) {
+  const bool vertical = splitter.flags.contains(QStringLiteral("#PB_Splitter_Vertical"), Qt::CaseInsensitive);
+  const int total = vertical ? splitter.rect.width : splitter.rect.height;
+  const int firstSize = qMax(0, (total - bar) / 2);
+  const int secondStart = firstSize + bar;
+  const int secondSize = qMax(0, total - secondStart);
+  if (vertical)
+    return second ? LayoutRect{secondStart, 0, secondSize, splitter.rect.height} : LayoutRect{0, 0, firstSize, splitter.rect.height};
+  return second ? LayoutRect{0, secondStart, splitter.rect.width, secondSize} : LayoutRect{0, 0, splitter.rect.width, firstSize};
+}
+
+LayoutRect AbsoluteRect(const WindowLayout& window, int gadget, const LayoutInsets& insets) {
+  if (gadget < 0 || gadget >= window.gadgets.size()) return {};
+  const LayoutGadget& g = window.gadgets[gadget];
+  LayoutRect r = g.rect;
+  // Guards against a container chain that loops (a form that names a
+  // splitter's own container as its pane).
+  int child = gadget;
+  int parent = g.parent;
+  for (int steps = 0; parent >= 0 && parent < window.gadgets.size() && steps < window.gadgets.size(); ++steps) {
+    const LayoutGadget& p = window.gadgets[parent];
+    if (p.kind == u"SplitterGadget") {
+      const LayoutRect pane = PaneRect(p, p.splitSecond == child, insets.splitterBar);
+      if (child == gadget) {
+        r = pane;
+      } else {
+        r.x += pane.x;
+        r.y += pane.y;
+      }
+    } else if (p.kind == u"PanelGadget") {
+      r.x += insets.panelLeft;
+      r.y += insets.panelTop;
+    }
+    r.x += p.rect.x;
+    r.y += p.rect.y;
+    child = parent;
+    parent = p.parent;
+  }
+  return r;
+}
+
+}  // namespace hw
