@@ -805,6 +805,17 @@
     </message>
 </context>
 <context>
+    <name>hw::RunLogLines</name>
+    <message>
+        <source>Bound %1 %2 → %3</source>
+        <translation>Gebunden: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source> -&gt; Project file saved: %1</source>
+        <translation> -&gt; Projektdatei gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>hw::UndoLastRun</name>
     <message>
         <source>Undo Last Run</source>
@@ -822,17 +833,62 @@
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
-    <message>
-        <source>Undo the last run? These files get back what they held before it:</source>
-        <translation>Letzten Lauf rückgängig machen? Diese Dateien erhalten ihren Inhalt von vor dem Lauf zurück:</translation>
+    <message numerus="yes">
+        <source>Files whose content it kept: %n. Undoing it brings that content back, your changes included.</source>
+        <translation>
+            <numerusform>Datei, deren Inhalt es aufbewahrt hat: %n. Rückgängig machen bringt diesen Inhalt zurück, Ihre Änderungen eingeschlossen.</numerusform>
+            <numerusform>Dateien, deren Inhalt es aufbewahrt hat: %n. Rückgängig machen bringt diesen Inhalt zurück, Ihre Änderungen eingeschlossen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Files written: %n.</source>
+        <translation>
+            <numerusform>Geschriebene Datei: %n.</numerusform>
+            <numerusform>Geschriebene Dateien: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Name pairs bound: %n.</source>
+        <translation>
+            <numerusform>Gebundenes Namenspaar: %n.</numerusform>
+            <numerusform>Gebundene Namenspaare: %n.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>These files were changed after the last run: %1. Undo anyway and lose those changes?</source>
-        <translation>Diese Dateien wurden nach dem letzten Lauf geändert: %1. Trotzdem rückgängig machen und diese Änderungen verlieren?</translation>
+        <source>These files get back what they held before it:</source>
+        <translation>Diese Dateien erhalten ihren Inhalt von davor zurück:</translation>
     </message>
     <message>
         <source>The project is read again from its file; unsaved changes are lost.</source>
         <translation>Das Projekt wird neu aus seiner Datei gelesen; nicht gespeicherte Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Undo the forced undo of %1?</source>
+        <translation>Das erzwungene Rückgängigmachen vom %1 rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Undo the run of %1?</source>
+        <translation>Den Lauf vom %1 rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>These files were changed after the forced undo of %1: %2.</source>
+        <translation>Diese Dateien wurden nach dem erzwungenen Rückgängigmachen vom %1 geändert: %2.</translation>
+    </message>
+    <message>
+        <source>These files were changed after the run of %1: %2.</source>
+        <translation>Diese Dateien wurden nach dem Lauf vom %1 geändert: %2.</translation>
+    </message>
+    <message>
+        <source>Undoing anyway replaces your changes, but keeps a copy of them in the run history: Undo Last Run again brings them back.</source>
+        <translation>Trotzdem rückgängig machen ersetzt Ihre Änderungen, bewahrt aber eine Kopie davon im Verlauf der Läufe auf: Erneutes „Letzten Lauf rückgängig machen“ bringt sie zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Changes</source>
+        <translation>Meine Änderungen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Undo and &amp;Discard My Changes</source>
+        <translation>Rückgängig machen und Änderungen &amp;verwerfen</translation>
     </message>
 </context>
 <context>
@@ -902,6 +958,18 @@
             <numerusform>Formulare überwachen ist an: %n Datei wird überwacht.</numerusform>
             <numerusform>Formulare überwachen ist an: %n Dateien werden überwacht.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Watch Forms</source>
+        <translation>Formulare überwachen</translation>
+    </message>
+    <message>
+        <source>Review waiting: it opens when you switch back to Hookwright.</source>
+        <translation>Prüfung wartet: sie öffnet sich, wenn Sie zu Hookwright zurückwechseln.</translation>
+    </message>
+    <message>
+        <source>(review waiting)</source>
+        <translation>(Prüfung wartet)</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,30 @@
     </message>
 </context>
 <context>
+    <name>hw::UndoLastRun</name>
+    <message numerus="yes">
+        <source>Files whose content it kept: %n. Undoing it brings that content back, your changes included.</source>
+        <translation>
+            <numerusform>Files whose content it kept: %n. Undoing it brings that content back, your changes included.</numerusform>
+            <numerusform>Files whose content it kept: %n. Undoing it brings that content back, your changes included.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Files written: %n.</source>
+        <translation>
+            <numerusform>Files written: %n.</numerusform>
+            <numerusform>Files written: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Name pairs bound: %n.</source>
+        <translation>
+            <numerusform>Name pairs bound: %n.</numerusform>
+            <numerusform>Name pairs bound: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hw::WatchFlow</name>
     <message numerus="yes">
         <source>Watch Forms is on: %n files watched.</source>

@@ -75,7 +75,8 @@ int Undo(const QString& projectArg, bool force, QTextStream& out, QTextStream& e
     case UndoResult::Undone: return ExitReady;
     case UndoResult::Locked: return ExitUsage;
     case UndoResult::Refused:
-      err << "hookwright-cli: nothing was undone: files were changed after that run; --force undoes anyway\n";
+      err << "hookwright-cli: nothing was undone: files were changed after that run; --force undoes anyway and "
+             "keeps those changes in the run history ('undo' again brings them back)\n";
       return ExitCancelled;
     case UndoResult::NothingToUndo:
       err << "hookwright-cli: nothing to undo: no run of this project is kept\n";

@@ -48,6 +48,9 @@ const char kUsageText[] =
     "             files it created are removed. Refuses when one of them was\n"
     "             changed since. Exit code 0 when undone, 1 when refused or\n"
     "             there is nothing to undo, 2 when another run is working.\n"
+    "             With --force the changed files are put back too, but what\n"
+    "             they held is first kept in the run history: 'undo' again\n"
+    "             brings those changes back.\n"
     "  where      Print FILE:LINE of each event procedure of the object NAME\n"
     "             (a constant with or without \"#\" and its window's prefix, or\n"
     "             a #PB_Any variable), one a line. Exit code 0 when found, 1\n"
@@ -91,7 +94,8 @@ const char kUsageText[] =
     "                   PB_Ignore, Multilang, Image_Include, Image_Null, Utf8,\n"
     "                   MacMenuEvents.\n"
     "  --force          Let 'new' overwrite an existing project file; let 'undo'\n"
-    "                   put back files that were changed after the run.\n"
+    "                   put back files that were changed after the run (their\n"
+    "                   changes are kept in the run history).\n"
     "  -h, --help       Show this help.\n"
     "  -v, --version    Show the version.\n";
 

@@ -45,6 +45,22 @@ std::filesystem::path StdPath(const QString& path) {
 }
 
 
+// Why an existing file is marked read-only, or an empty text when it is
+// not: on POSIX systems no write permission for its owner, which holds for
+// root too (who may write any file, but a file its owner made read-only is
+// not to be replaced behind their back); on Windows the read-only
+// attribute (which QFileInfo::isWritable reports).
+QString ReadOnlyReason(const QString& path) {
+#ifdef Q_OS_UNIX
+  struct stat st;
+  if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
+    return SystemReason(EACCES);
+#else
+  Q_UNUSED(path);
+#endif
+  return QString();
+}
+
 // Why target may not be replaced, or an empty text when it may.
 QString ReplaceRefusal(const QString& target) {
   const QFileInfo info(target);
@@ -52,6 +68,7 @@ QString ReplaceRefusal(const QString& target) {
   if (!info.exists()) return QString();
 #ifdef Q_OS_UNIX
   if (::access(QFile::encodeName(target).constData(), W_OK) != 0) return SystemReason(errno);
+  if (const QString readOnly = ReadOnlyReason(target); !readOnly.isEmpty()) return readOnly;
 #else
   if (!info.isWritable()) return SystemReason(EACCES);
   if (const QString held = win::HeldOpenReason(target); !held.isEmpty()) return held;
@@ -160,6 +177,9 @@ bool RealFileSystem::CopyToTemp(const QString& from, const QString& target, QStr
   const fs::path tempName = StdPath(temp);
   std::error_code ec;
   fs::copy_file(StdPath(from), tempName, ec);
+  // The copy is the run's own file, which the next run replaces: it never
+  // takes over a read-only mark of the file copied.
+  if (!ec) fs::permissions(tempName, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
   if (!ec) {
 #if defined(Q_OS_UNIX)
     const int fd = ::open(tempName.c_str(), O_RDONLY | O_CLOEXEC);
@@ -309,6 +329,7 @@ bool RealFileSystem::CanWrite(const QString& path, QString* err) {
   if (info.exists() || info.isSymLink()) {
 #ifdef Q_OS_UNIX
     if (::access(QFile::encodeName(path).constData(), W_OK) != 0) reason = SystemReason(errno);
+    else reason = ReadOnlyReason(path);
 #else
     if (!info.isWritable()) reason = SystemReason(EACCES);
     if (reason.isEmpty() && info.isFile()) reason = win::HeldOpenReason(path);

@@ -94,19 +94,22 @@ class FileSystem {
   virtual bool ListFiles(const QString& dir, QStringList* names) = 0;
   // Whether a run could put a new file at path, as a commit does (a
   // temporary file in the same folder renamed over it): an existing file
-  // the user may write, in a folder the user may write; where nothing
+  // the user may write and that is not marked read-only (no write
+  // permission for its owner, also when the user is root; the read-only
+  // attribute on Windows), in a folder the user may write; where nothing
   // exists yet (a folder included), the nearest existing folder above it
   // must be writable. False with the system's reason in *err otherwise.
   virtual bool CanWrite(const QString& path, QString* err) = 0;
 
   // Staged replacement: a fresh temporary file in the folder of target,
   // with target's permissions when it exists, named with tag when it is not
-  // empty. Fails when target exists and the user may not write it, so that
-  // a read-only file is never replaced behind the user's back.
+  // empty. Fails when target exists and the user may not write it or it is
+  // marked read-only (see CanWrite), so that a read-only file is never
+  // replaced behind the user's back.
   virtual std::unique_ptr<TempFile> CreateTemp(const QString& target, const QString& tag, QString* err) = 0;
   // Copies from into a fresh temporary file beside target (checked as
   // CreateTemp does) and forces the copy to disk; its name goes to
-  // *tempPath.
+  // *tempPath. The copy is writable by its owner even when from is not.
   virtual bool CopyToTemp(const QString& from, const QString& target, QString* tempPath, QString* err) = 0;
   // A second name for the existing file target: a hard link beside it under
   // a fresh temporary name, which goes to *tempPath. It keeps the file's

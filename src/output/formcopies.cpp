@@ -1,5 +1,6 @@
 #include "output/formcopies.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "core/filesystem.h"
@@ -44,15 +45,22 @@ QList<ReadForm> PreviousForms(const QString& projectFolder, FileSystem& fs) {
   const QString history = HistoryFolder(projectFolder);
   QStringList names;
   if (!fs.IsDir(history) || !fs.ListFiles(history, &names)) return {};
+  // The complete entries, less those a forced undo took back: they stay in
+  // the history behind the undo's own entry, but the project is as before
+  // them.
   QSet<int> complete;
-  QList<int> withForms;
-  for (const QString& name : names) {
-    if (const int n = EntryNumber(name, QLatin1StringView(".run"))) complete.insert(n);
-    if (const int n = EntryNumber(name, QLatin1StringView(".forms"))) withForms.append(n);
+  QSet<int> takenBack;
+  for (const HistoryEntry& e : ReadHistory(projectFolder, fs).entries) {
+    complete.insert(e.number);
+    if (e.undoes > 0) takenBack.insert(e.undoes);
   }
+  complete.subtract(takenBack);
+  QList<int> withForms;
+  for (const QString& name : names)
+    if (const int n = EntryNumber(name, QLatin1StringView(".forms"))) withForms.append(n);
   std::sort(withForms.begin(), withForms.end(), std::greater<int>());
   for (const int n : withForms) {
-    if (!complete.contains(n)) continue;  // an entry an undo took back, or one cut short
+    if (!complete.contains(n)) continue;  // an entry an undo took back, or one cut short or unreadable
     QByteArray bytes;
     if (fs.Read(history + QStringLiteral("%1.forms").arg(n, 6, 10, QLatin1Char('0')), &bytes, nullptr) != ReadStatus::Ok)
       return {};

@@ -20,9 +20,10 @@ class FileSystem;
 QList<std::pair<QString, QByteArray>> FormCopies(const QString& projectFolder, const QString& entry,
                                                  const QList<ReadForm>& forms);
 
-// The forms of the newest complete history entry that kept them, with the
-// paths they were read from; empty when no entry has them (or they cannot
-// be read: the old places are then simply not known).
+// The forms of the newest complete history entry that kept them (and that
+// no forced undo took back), with the paths they were read from; empty
+// when no entry has them (or they cannot be read: the old places are then
+// simply not known).
 QList<ReadForm> PreviousForms(const QString& projectFolder, FileSystem& fs);
 
 }  // namespace hw

@@ -15,10 +15,16 @@
 namespace hw {
 namespace {
 
-constexpr char kHeader[] = "Hookwright run history 1";
+// The second version adds the pairs a run bound ("bound" lines) and the
+// entry a forced undo took back ("undoes").
+constexpr char kHeader[] = "Hookwright run history 2";
+// File lines only.
+constexpr char kHeaderV1[] = "Hookwright run history 1";
 constexpr char kEnd[] = "end";
 constexpr char kManifestSuffix[] = ".run";
 constexpr char kOldSuffix[] = ".old";
+// The fingerprint field of a file the run removed.
+constexpr char kNothing[] = "-";
 
 QByteArray Encode(const QString& path) { return path.toUtf8().toPercentEncoding("/"); }
 QString Decode(const QByteArray& field) { return QString::fromUtf8(QByteArray::fromPercentEncoding(field)); }
@@ -35,21 +41,44 @@ int NumberOf(const QString& name) {
   return ok && n > 0 && (name[6] == u'.' || name[6] == u'-') ? n : 0;
 }
 
+bool ParseFile(const QByteArrayList& f, const QString& projectFolder, const QString& history, HistoryEntry* e) {
+  if (f.size() != 5 || (f[1] != "0" && f[1] != "1") || f[4].isEmpty()) return false;
+  HistoryFile file;
+  file.existed = f[1] == "1";
+  file.removed = f[2] == kNothing;
+  if (file.removed && !file.existed) return false;
+  if (!file.removed) file.afterHash = QByteArray::fromHex(f[2]);
+  if (file.existed) file.beforeFile = history + Decode(f[3]);
+  const QString path = Decode(f[4]);
+  file.path = path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':')) ? path : Folder(projectFolder) + path;
+  e->files.append(file);
+  return true;
+}
+
 bool ParseManifest(const QByteArray& bytes, const QString& projectFolder, const QString& history, HistoryEntry* e) {
   QByteArrayList lines = bytes.split('\n');
   if (lines.size() < 3 || !lines.last().isEmpty()) return false;
   lines.removeLast();
-  if (lines.first() != kHeader || lines.last() != kEnd) return false;
+  const bool v1 = lines.first() == kHeaderV1;
+  if ((!v1 && lines.first() != kHeader) || lines.last() != kEnd) return false;
   for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
     const QByteArrayList f = lines[i].split('\t');
-    if (f.size() != 5 || f[0] != "file" || (f[1] != "0" && f[1] != "1") || f[4].isEmpty()) return false;
-    HistoryFile file;
-    file.existed = f[1] == "1";
-    file.afterHash = QByteArray::fromHex(f[2]);
-    if (file.existed) file.beforeFile = history + Decode(f[3]);
-    const QString path = Decode(f[4]);
-    file.path = path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':')) ? path : Folder(projectFolder) + path;
-    e->files.append(file);
+    if (f[0] == "file") {
+      if (!ParseFile(f, projectFolder, history, e)) return false;
+    } else if (v1) {
+      return false;
+    } else if (f[0] == "undoes" && f.size() == 2) {
+      bool ok = false;
+      e->undoes = f[1].toInt(&ok);
+      if (!ok || e->undoes <= 0) return false;
+    } else if (f[0] == "bound" && f.size() == 4) {
+      bool ok = false;
+      const int kind = f[1].toInt(&ok);
+      if (!ok) return false;
+      e->bound.append(Rename{Decode(f[2]), Decode(f[3]), kind});
+    } else {
+      return false;
+    }
   }
   return true;
 }
@@ -67,10 +96,13 @@ bool SameAsRecorded(const QByteArray& bytes, const QByteArray& recorded) {
   return HashOf(bytes) == recorded;
 }
 
-bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, RunHost& host) {
+bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem& fs, RunHost& host,
+                      const EntryInfo& info) {
   struct Change {
-    const PlannedWrite* w;
+    QString path;
     bool existed;
+    bool removed;
+    QByteArray after;  // what the commit leaves there (not for a removal)
     QByteArray before;
   };
   auto fileError = [&](const QString& path, const QString& reason) {
@@ -100,7 +132,21 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
       return false;
     }
     w.check = {true, stamp, found};
-    changes.append({&w, existed, std::move(current)});
+    changes.append({w.path, existed, false, w.bytes, std::move(current)});
+  }
+  for (const PlannedRemoval& r : plan.removals) {
+    QByteArray current;
+    QString reason;
+    const ReadStatus status = fs.Read(r.path, &current, &reason);
+    if (status == ReadStatus::Unreadable) return fileError(r.path, reason);
+    if (status == ReadStatus::Missing) continue;  // nothing to remove, nothing to keep
+    // The commit looks again before it removes the file: what is kept here
+    // is what it removes.
+    if (r.expected.known && !(FileState::Of(status, current) == r.expected)) {
+      LogChangedWhileRunning(host, r.path);
+      return false;
+    }
+    changes.append({r.path, true, true, QByteArray(), std::move(current)});
   }
   plan.marked = true;
   if (changes.isEmpty()) return true;
@@ -118,7 +164,13 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
   for (const QString& name : names) number = std::max(number, NumberOf(name) + 1);
 
   const QString entry = EntryName(number);
-  QByteArray manifest = QByteArray(kHeader) + '\n';
+  // An entry with nothing but its files keeps the first version's form,
+  // which earlier versions of Hookwright read too.
+  const bool plain = info.undoes == 0 && info.bound.isEmpty();
+  QByteArray manifest = QByteArray(plain ? kHeaderV1 : kHeader) + '\n';
+  if (info.undoes > 0) manifest += "undoes\t" + QByteArray::number(info.undoes) + '\n';
+  for (const Rename& r : info.bound)
+    manifest += "bound\t" + QByteArray::number(r.Kind) + '\t' + Encode(r.OldName) + '\t' + Encode(r.NewName) + '\n';
   QList<PlannedWrite> added;
   auto add = [&](const QString& path, const QByteArray& bytes) {
     PlannedWrite w;
@@ -128,15 +180,16 @@ bool PlanHistoryEntry(const QString& projectFolder, WritePlan& plan, FileSystem&
   };
   for (qsizetype i = 0; i < changes.size(); ++i) {
     const Change& c = changes[i];
-    QString stored = c.w->path;
+    QString stored = c.path;
     if (!projectFolder.isEmpty() && stored.startsWith(projectFolder)) stored = stored.mid(projectFolder.size());
     QString oldName = QStringLiteral("-");
     if (c.existed) {
       oldName = entry + QLatin1Char('-') + QString::number(i + 1) + QLatin1String(kOldSuffix);
       add(history + oldName, c.before);
     }
-    manifest += "file\t" + QByteArray(c.existed ? "1" : "0") + '\t' + HashOf(c.w->bytes).toHex() + '\t' +
-                Encode(oldName) + '\t' + Encode(stored) + '\n';
+    const QByteArray after = c.removed ? QByteArray(kNothing) : HashOf(c.after).toHex();
+    manifest += "file\t" + QByteArray(c.existed ? "1" : "0") + '\t' + after + '\t' + Encode(oldName) + '\t' +
+                Encode(stored) + '\n';
   }
   manifest += QByteArray(kEnd) + '\n';
   for (const auto& [path, bytes] : FormCopies(projectFolder, entry, plan.forms)) add(history + path, bytes);
@@ -163,10 +216,18 @@ History ReadHistory(const QString& projectFolder, FileSystem& fs) {
     e.number = NumberOf(name);
     e.manifest = history + name;
     const ReadStatus status = fs.Read(e.manifest, &bytes, &reason);
-    if (status == ReadStatus::Missing) continue;  // removed since the listing
-    if (status != ReadStatus::Ok) h.unreadable.append({name, reason});
-    else if (!ParseManifest(bytes, projectFolder, history, &e)) h.unreadable.append({name, QStringLiteral("not a complete entry")});
-    else h.entries.append(e);
+    // A manifest listed but not found cannot be told from the newest entry
+    // either: leaving it out would make an older run the last one.
+    if (status != ReadStatus::Ok) {
+      h.unreadable.append({name, reason.isEmpty() ? QStringLiteral("the file is gone") : reason});
+    } else if (!ParseManifest(bytes, projectFolder, history, &e)) {
+      h.unreadable.append({name, QStringLiteral("not a complete entry")});
+    } else {
+      // The manifest is written by the run's commit: its time is the run's.
+      const FileStamp stamp = fs.Stamp(e.manifest);
+      if (stamp.exists) e.time = QDateTime::fromMSecsSinceEpoch(stamp.modified / 1000000, Qt::UTC);
+      h.entries.append(e);
+    }
   }
   std::sort(h.entries.begin(), h.entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) { return a.number < b.number; });
   return h;
@@ -188,8 +249,11 @@ void PruneHistory(const QString& projectFolder, FileSystem& fs, RunHost& host) {
     return;
   }
   QSet<int> keep;
-  for (qsizetype i = std::max<qsizetype>(0, h.entries.size() - kKeptRuns); i < h.entries.size(); ++i)
+  for (qsizetype i = std::max<qsizetype>(0, h.entries.size() - kKeptRuns); i < h.entries.size(); ++i) {
     keep.insert(h.entries[i].number);
+    // Undoing a forced undo makes the run it took back the last one again.
+    if (h.entries[i].undoes > 0) keep.insert(h.entries[i].undoes);
+  }
   for (const UnreadableEntry& u : h.unreadable) keep.insert(NumberOf(u.name));
   QSet<int> judged;
   for (const HistoryEntry& e : h.entries) judged.insert(e.number);

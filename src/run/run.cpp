@@ -168,7 +168,8 @@ bool RunStep4(RunContext& ctx) {
   } else if (!CommitRun(m, ctx.plan, ctx.fs, host)) {
     return false;
   }
-  host.Log(QStringLiteral("Ready."));
+  // A reviewed run is not done yet: "Ready." follows Apply.
+  host.Log(ctx.review ? QStringLiteral("Waiting for review.") : QStringLiteral("Ready."));
   host.Log(QString());
   host.EnableMainWindow();
   return true;
@@ -184,9 +185,12 @@ bool CommitRun(Model& m, WritePlan& plan, FileSystem& fs, RunHost& host) {
     w.expected.hash = *read;
   }
   // The run's entry in the history, so that it can be taken back, and
-  // with it the forms as the run read them.
+  // with it the forms as the run read them and the pairs bound (for the
+  // question before an undo).
   plan.forms = m.FormsRead;
-  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host)) {
+  EntryInfo info;
+  info.bound = m.Renames;
+  if (!PlanHistoryEntry(m.projectFolder(), plan, fs, host, info)) {
     DiscardPlan(plan, fs);
     return false;
   }

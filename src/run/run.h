@@ -32,7 +32,8 @@ struct RunContext {
   // process since they loaded it. (They are read anyway after an
   // interrupted run was completed.)
   bool readPreviousRun = false;
-  // With dryRun: the plan is kept for a review that may apply it.
+  // With dryRun: the plan is kept for a review that may apply it; the run
+  // ends with "Waiting for review." instead of "Ready.".
   bool review = false;
   // The files this run will write, filled by Steps 3 and 4.
   WritePlan plan = {};
@@ -49,8 +50,8 @@ std::unique_ptr<FolderLock> LockProject(const QString& folder, FileSystem& fs, R
                                         bool logFailure = true);
 
 // The whole run, as the worker thread executes it: takes the project's
-// lock, runs the steps, and ends with "Ready." or "Cancel." and an empty
-// line in the log.
+// lock, runs the steps, and ends with "Ready." (a run for review: "Waiting
+// for review.") or "Cancel." and an empty line in the log.
 RunResult RunGeneration(RunContext ctx);
 
 // Resolves the commit record that a run cut short left in folder (with its

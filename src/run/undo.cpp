@@ -31,7 +31,9 @@ bool PreviewUndo(const QString& projectFolder, FileSystem& fs, UndoPlan* plan) {
       continue;
     }
     plan->found.insert(f.path, FileState::Of(status, now));
-    if (status != ReadStatus::Ok || !SameAsRecorded(now, f.afterHash)) plan->editedSince.append(f.path);
+    const bool asLeft = f.removed ? status == ReadStatus::Missing
+                                  : status == ReadStatus::Ok && SameAsRecorded(now, f.afterHash);
+    if (!asLeft) plan->editedSince.append(f.path);
   }
   return true;
 }
@@ -64,7 +66,8 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
       host.Log((force ? QStringLiteral(" -> Warning: ") : QStringLiteral(" -> Error: ")) + NativePath(path) +
                QStringLiteral(" was changed after that run."));
     if (!force) {
-      host.Log(QStringLiteral(" -> Nothing was undone; undo anyway to lose those changes."));
+      host.Log(QStringLiteral(" -> Nothing was undone; a forced undo replaces those changes and keeps them in the run "
+                              "history."));
       return end(UndoResult::Refused);
     }
   }
@@ -85,18 +88,36 @@ UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& ho
     for (PlannedWrite& w : plan.files)
       if (w.path == f.path) w.expected = undo.found.value(f.path);
   }
-  // The entry goes with the undo: the next undo takes the run before it.
-  QStringList entryFiles{undo.entry.manifest};
-  for (const HistoryFile& f : undo.entry.files)
-    if (f.existed) entryFiles.append(f.beforeFile);
+  const qsizetype restored = plan.files.size();
   QStringList removedFiles;
   for (const PlannedRemoval& r : plan.removals) removedFiles.append(r.path);
-  // The entry's own files are the history's, looked at by nobody else.
-  for (const QString& path : entryFiles) plan.removals.append({path, FileState()});
+  const bool keepEdits = !undo.editedSince.isEmpty();
+  if (keepEdits) {
+    // What the undo replaces or removes becomes an entry of its own, in the
+    // same commit: undoing it brings the edits back. The entry taken back
+    // stays behind it, so that it is the last run again after that.
+    EntryInfo info;
+    info.undoes = undo.entry.number;
+    if (!PlanHistoryEntry(projectFolder, plan, fs, host, info)) {
+      DiscardPlan(plan, fs);
+      return end(UndoResult::Failed);
+    }
+  } else {
+    // The entry goes with the undo: the next undo takes the run before it.
+    // Its files are the history's, looked at by nobody else.
+    plan.removals.append({undo.entry.manifest, FileState()});
+    for (const HistoryFile& f : undo.entry.files)
+      if (f.existed) plan.removals.append({f.beforeFile, FileState()});
+  }
   if (!CommitPlan(plan, fs, host, projectFolder)) return end(UndoResult::Failed);
-  for (const PlannedWrite& w : plan.files)
+  for (const PlannedWrite& w : plan.files.mid(0, restored))
     host.Log((w.unchanged ? QStringLiteral(" -> Unchanged File ") : QStringLiteral(" -> Restore File ")) + NativePath(w.path));
   for (const QString& path : removedFiles) host.Log(QStringLiteral(" -> Remove File ") + NativePath(path));
+  if (keepEdits) {
+    host.Log(QStringLiteral(" -> Note: the changes made after that run are kept in the run history; undo again to "
+                            "get them back."));
+    PruneHistory(projectFolder, fs, host);
+  }
   return end(UndoResult::Undone);
 }
 

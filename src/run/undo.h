@@ -2,7 +2,10 @@
 // Taking back the last run that changed files: every file it wrote gets back
 // the bytes it held before, the files it created go, all in one commit under
 // the project's lock. A file edited since that run is never overwritten
-// unless the caller forces it.
+// unless the caller forces it, and even then its bytes are not lost: the
+// forced undo keeps what every file it replaces or removes holds in a
+// history entry of its own (in the same commit), so the next undo takes
+// the forced one back and the edits return.
 
 #include <QHash>
 #include <QList>
@@ -35,7 +38,10 @@ struct UndoPlan {
 bool PreviewUndo(const QString& projectFolder, FileSystem& fs, UndoPlan* plan);
 
 // Undoes the newest run of the project in projectFolder (with its trailing
-// "/"). Logs what it puts back and ends with "Ready." or "Cancel.".
+// "/"). Logs what it puts back and ends with "Ready." or "Cancel.". Files
+// edited since that run refuse the undo unless force is set; a forced undo
+// of such files logs " -> Note: the changes made after that run are kept in
+// the run history; undo again to get them back.".
 UndoResult UndoLastRun(const QString& projectFolder, FileSystem& fs, RunHost& host, bool force);
 
 }  // namespace hw

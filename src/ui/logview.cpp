@@ -11,6 +11,11 @@
 #include "ui/prompts.h"
 
 namespace hw {
+namespace {
+
+constexpr char kWaitingLine[] = "Waiting for review.";
+
+}  // namespace
 
 LogView::LogView(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -30,6 +35,8 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
 LogView::Kind LogView::KindOf(const QString& line) {
   if (line == QLatin1String("Ready.")) return Kind::Ready;
   if (line == QLatin1String("Cancel.")) return Kind::Cancel;
+  // The end of a run whose review is open: not ready yet.
+  if (line == QLatin1String(kWaitingLine)) return Kind::Note;
   // " -> Error File ...", "- Error CopyDirectory", "Error: another run ...".
   static const QRegularExpression lead(QStringLiteral("^\\s*(?:-+>?\\s*)?(Error|Warning|Note)"));
   const QRegularExpressionMatch m = lead.match(line);
@@ -76,7 +83,7 @@ QString LogView::FileNamedIn(const QString& line) {
 void LogView::AddLine(int row, const QString& line, Kind kind) {
   auto* item = new QListWidgetItem(line);
   if (kind != Kind::Plain) item->setForeground(ColourOf(kind));
-  if (kind == Kind::Ready || kind == Kind::Cancel) {
+  if (kind == Kind::Ready || kind == Kind::Cancel || line == QLatin1String(kWaitingLine)) {
     QFont bold = font();
     bold.setBold(true);
     item->setFont(bold);

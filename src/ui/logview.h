@@ -1,6 +1,7 @@
 #pragma once
 // The run log: one line per item. Errors, warnings, notes and the end of a
-// run stand out in their colours; double-clicking a line that names a file
+// run ("Ready.", "Cancel.", and "Waiting for review." in the colour of a
+// note) stand out in their colours; double-clicking a line that names a file
 // opens the file with the editor command of the options or else the
 // desktop's program for it (saying so when nothing opens it); the context
 // menu copies the selected lines or the whole log, or saves it to a file.

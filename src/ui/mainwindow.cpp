@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -90,6 +91,7 @@ MainWindow::MainWindow(Model& model, FileSystem& fs, AppPaths paths, QWidget* pa
   });
   connect(review_, &ReviewFlow::runAgain, this, &MainWindow::StartRun);
   connect(review_, &ReviewFlow::settled, this, &MainWindow::reviewSettled);
+  connect(watch_, &WatchFlow::reviewReleased, review_, &ReviewFlow::Show);
 
   resize(800, 600);
   splitter_->setSizes({100, 400});
@@ -321,6 +323,7 @@ void MainWindow::StartRun() {
   SetRunActive(true);
   if (options_) options_->setEnabled(false);  // the switches belong to the run from here on
   stopCause_ = StopCause::None;
+  projectSave_.Before(fs_, model_.ProjectFile);
   host_ = std::make_unique<WorkerHost>(receiver_);
   // Reviewed, the run computes everything and the review window writes.
   ReviewedRun* review = ReviewBeforeWriting(paths_.settingsFile) ? review_->Prepare() : nullptr;
@@ -334,8 +337,10 @@ void MainWindow::StartRun() {
     worker_ = nullptr;
     host_.reset();
     SetRunActive(false);
+    // A watched run's review waits while Hookwright is not active: it
+    // never takes the focus from the Form Designer.
     if (lastResult_ != RunResult::Ready) ExplainStop(lastResult_);
-    else if (review) review_->Show();
+    else if (review && !(review_->needsWindow() && watch_->HoldReview())) review_->Show();
     ShowProjectPath();
     RefreshCommonFiles();  // a file may have gone since the project was shown
     Q_EMIT runFinished(lastResult_);
@@ -375,6 +380,11 @@ void MainWindow::SetRunActive(bool active) {
 void MainWindow::Serve(GuiRequest* r) {
   switch (r->type) {
     case AppendRunLogRequest: {
+      // The run's end names the project file's save, which the run does
+      // not log itself. (The worker waits for the reply: the model is
+      // still.)
+      if (r->text == QLatin1String("Ready."))
+        if (const QString saved = projectSave_.After(fs_, model_.ProjectFile); !saved.isEmpty()) runLog_->Append(saved);
       runLog_->Append(r->text);
       r->Reply(0);
       break;
@@ -393,6 +403,14 @@ void MainWindow::Serve(GuiRequest* r) {
       connect(dialog, &BindingDialog::decided, this, [this, r, dialog](int result) {
         if (result == 2) stopCause_ = StopCause::BindingCancelled;
         r->pairs = dialog->pairs();
+        if (result != 2) {
+          // The run binds the pairs of the kinds it asked about.
+          QSet<int> asked;
+          for (const BindingQuestion& q : r->questions) asked.insert(q.kind);
+          QList<Rename> bound = r->pairs;
+          bound.removeIf([&](const Rename& p) { return !asked.contains(p.Kind); });
+          for (const QString& line : BoundLines(bound)) runLog_->Append(line);
+        }
         r->Reply(result);
       });
       if (!watch_->HoldDialog(dialog)) dialog->show();

@@ -14,6 +14,7 @@
 #include "ui/logview.h"
 #include "ui/menuitems.h"
 #include "ui/optionswindow.h"
+#include "ui/runloglines.h"
 
 class QAction;
 class QLabel;
@@ -157,6 +158,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<WorkerHost> host_;
   QThread* worker_ = nullptr;
   RunResult lastResult_ = RunResult::Cancelled;
+  ProjectSaveNote projectSave_;  // for the log's line when a run saves the project file
   enum class StopCause { None, BindingCancelled, NotNamed } stopCause_ = StopCause::None;
   bool exitRequested_ = false;
 };

@@ -5,6 +5,7 @@
 #include "core/filesystem.h"
 #include "core/model.h"
 #include "ui/logview.h"
+#include "ui/runloglines.h"
 
 namespace hw {
 namespace {
@@ -57,8 +58,30 @@ void ReviewFlow::Decide(bool apply) {
   Q_EMIT settled();
 }
 
+namespace {
+
+// The log of an applied review: the project file's save before "Ready.".
+class ApplyLog : public LogViewHost {
+ public:
+  ApplyLog(LogView* log, FileSystem& fs, const Model& model) : LogViewHost(log), fs_(fs), model_(model) {
+    save_.Before(fs_, model_.ProjectFile);
+  }
+  void Log(const QString& line) override {
+    if (line == QLatin1String("Ready."))
+      if (const QString saved = save_.After(fs_, model_.ProjectFile); !saved.isEmpty()) LogViewHost::Log(saved);
+    LogViewHost::Log(line);
+  }
+
+ private:
+  FileSystem& fs_;
+  const Model& model_;
+  ProjectSaveNote save_;
+};
+
+}  // namespace
+
 void ReviewFlow::Apply() {
-  LogViewHost host(log_);
+  ApplyLog host(log_, fs_, model_);
   switch (ApplyReview(model_, review_, fs_, host)) {
     case ApplyResult::Applied:
       Q_EMIT applied();

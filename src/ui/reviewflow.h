@@ -36,6 +36,8 @@ class ReviewFlow : public QObject {
   ReviewWindow* window() const { return window_; }
   // A review is shown and waits for Apply or Cancel.
   bool pending() const { return pending_; }
+  // The prepared review changes a file: Show() opens the window.
+  bool needsWindow() const { return review_.changesAnything(); }
 
  Q_SIGNALS:
   // The reviewed files were written (or were all unchanged): the model's

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -40,6 +42,13 @@ WatchFlow::WatchFlow(MainWindow& window, Model& model, FileSystem& fs, QString s
   connect(&window_, &MainWindow::runFinished, this, &WatchFlow::RunEnded);
   connect(&window_, &MainWindow::reviewSettled, this, &WatchFlow::ReviewSettled);
   window_.installEventFilter(this);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && reviewHeld_) QTimer::singleShot(0, this, &WatchFlow::ReleaseReview);
+  });
+  indicator_ = new QLabel(tr("Watch Forms"), &window_);
+  indicator_->setToolTip(action_->toolTip());
+  indicator_->setVisible(false);
+  window_.statusBar()->addPermanentWidget(indicator_);
 }
 
 WatchFlow::~WatchFlow() = default;
@@ -68,6 +77,7 @@ void WatchFlow::Follow() {
     const bool remembered = !project_.isEmpty() && Remembered(settingsFile_, project_);
     const QSignalBlocker quiet(action_);  // taking up a setting is no toggle
     action_->setChecked(remembered);
+    ShowSwitch();
     Rewatch(true);
     return;
   }
@@ -89,6 +99,7 @@ void WatchFlow::Toggle(bool on) {
     settings.setValue(kWatchGroup + QLatin1Char('/') + KeyOf(project_), on);
   }
   if (!on) due_ = false;
+  ShowSwitch();
   Rewatch(true);
   window_.statusBar()->showMessage(on ? tr("Watch Forms is on: %n files watched.", nullptr, int(watcher_->files().size()))
                                       : tr("Watch Forms is off."),
@@ -98,7 +109,7 @@ void WatchFlow::Toggle(bool on) {
 void WatchFlow::Saved(const QStringList& files) {
   if (!on()) return;
   const QString projectFile = QFileInfo(model_.ProjectFile).absoluteFilePath();
-  if (window_.runActive() || window_.reviewPending()) {
+  if (window_.runActive() || window_.reviewPending() || reviewHeld_) {
     // A run saves the project file itself; any other save asks for one more run.
     if (files != QStringList{projectFile}) due_ = true;
     return;
@@ -109,7 +120,7 @@ void WatchFlow::Saved(const QStringList& files) {
 
 void WatchFlow::StartWatchRun() {
   if (!on()) return;
-  if (window_.runActive() || window_.optionsWindow() || window_.reviewPending()) {
+  if (window_.runActive() || window_.optionsWindow() || window_.reviewPending() || reviewHeld_) {
     due_ = true;  // after the run that is working, being set up or reviewed
     return;
   }
@@ -148,8 +159,32 @@ bool WatchFlow::HoldDialog(QWidget* dialog) {
   return true;
 }
 
+bool WatchFlow::AppActive() {
+  return QGuiApplication::applicationState() == Qt::ApplicationActive && QApplication::activeWindow();
+}
+
+bool WatchFlow::HoldReview() {
+  if (!ownRun_ || AppActive()) return false;
+  reviewHeld_ = true;
+  window_.statusBar()->showMessage(tr("Review waiting: it opens when you switch back to Hookwright."));
+  QApplication::alert(&window_);
+  Q_EMIT markChanged();
+  return true;
+}
+
+void WatchFlow::ReleaseReview() {
+  if (!reviewHeld_ || !AppActive()) return;
+  reviewHeld_ = false;
+  window_.statusBar()->clearMessage();
+  Q_EMIT markChanged();
+  Q_EMIT reviewReleased();
+}
+
+void WatchFlow::ShowSwitch() { indicator_->setVisible(on()); }
+
 QString WatchFlow::TitleMark() const {
-  return held_ ? QLatin1Char(' ') + tr("(binding needed)") : QString();
+  if (held_) return QLatin1Char(' ') + tr("(binding needed)");
+  return reviewHeld_ ? QLatin1Char(' ') + tr("(review waiting)") : QString();
 }
 
 void WatchFlow::ReleaseDialog() {
@@ -167,6 +202,10 @@ bool WatchFlow::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, [this] {
       if (held_) ReleaseDialog();
     });
+  // Where the platform tells no application state, the window's
+  // activation is the user's return.
+  if (watched == &window_ && event->type() == QEvent::WindowActivate && reviewHeld_)
+    QTimer::singleShot(0, this, &WatchFlow::ReleaseReview);
   return QObject::eventFilter(watched, event);
 }
 

@@ -18,6 +18,7 @@
 #include "crashingfilesystem.h"
 #include "renameproject.h"
 #include "run/run.h"
+#include "run/undo.h"
 #include "testsupport.h"
 
 namespace {
@@ -175,6 +176,43 @@ TEST(CrashConsistency, AFailedCommitKilledWhilePuttingFilesBackEndsWhollyOld) {
     f.project.run(fs, host);
     EXPECT_TRUE(EachFileOldOrNew(f.before, f.after, ProjectFiles(f.dir.folder())));
     ASSERT_NO_FATAL_FAILURE(ExpectWhollyOldOrNew(f.project, f.dir.folder(), f.before, f.after));
+  }
+}
+
+// An undo forced over an edit, killed at each operation: resolved, the
+// project is wholly as before it (the edit in place) or wholly undone with
+// the edit kept in the history, which the next undo puts back.
+TEST(CrashConsistency, AForcedUndoKilledAtAnyOperationLosesNoEdit) {
+  if (const std::string why = hwtest::TooSlowUnderWine(); !why.empty()) GTEST_SKIP() << why;
+  CrashFixture f;
+  ASSERT_NO_FATAL_FAILURE(f.SetUp());
+  hw::RealFileSystem real;
+  PerKindHost bound;
+  ASSERT_EQ(f.project.run(real, bound), hw::RunResult::Ready);
+  const QByteArray edited = f.dir.read(QStringLiteral("EventGadget.pb")) + "; my own line\n";
+  f.dir.write(QStringLiteral("EventGadget.pb"), edited);
+  const Snapshot start = FilesBelow(f.dir.folder());
+  const Snapshot old = ProjectFiles(f.dir.folder());
+  CrashingFileSystem counting;
+  CapturingHost learn;
+  ASSERT_EQ(hw::UndoLastRun(f.dir.folder(), counting, learn, true), hw::UndoResult::Undone) << learn.logText().toStdString();
+  const Snapshot undone = ProjectFiles(f.dir.folder());
+  ASSERT_GT(counting.ops, 0);
+  for (int k = 1; k <= counting.ops; ++k) {
+    SCOPED_TRACE("killed at " + std::to_string(k) + ": " + counting.log[k - 1].toStdString());
+    hwtest::RestoreFolder(f.dir.folder(), start);
+    CrashingFileSystem fs;
+    fs.crashAt = k;
+    CapturingHost killed;
+    hw::UndoLastRun(f.dir.folder(), fs, killed, true);
+    CapturingHost resolve;
+    ASSERT_TRUE(hw::CompleteInterruptedRun(f.dir.folder(), real, resolve)) << resolve.logText().toStdString();
+    const Snapshot now = ProjectFiles(f.dir.folder());
+    if (SameFolder(old, now)) continue;
+    EXPECT_TRUE(SameFolder(undone, now)) << SameFolder(old, now).message();
+    CapturingHost again;
+    ASSERT_EQ(hw::UndoLastRun(f.dir.folder(), real, again, false), hw::UndoResult::Undone) << again.logText().toStdString();
+    EXPECT_EQ(f.dir.read(QStringLiteral("EventGadget.pb")), edited);
   }
 }
 

@@ -166,9 +166,10 @@ Snapshot WithoutHistory(Snapshot s) {
 // operation and kind with that operation failing. A run that succeeds must
 // leave the files as the one without faults did; one that fails must say
 // so and leave them old (or, where oldOrNew, old or new), once a record it
-// left is resolved.
+// left is resolved. Then, when given, check(ok) looks further.
 void Sweep(const QString& folder, const Snapshot& start, Snapshot old, bool oldOrNew,
-           const std::function<bool(hw::FileSystem&, QStringList*)>& work, int firstOp = 1) {
+           const std::function<bool(hw::FileSystem&, QStringList*)>& work, int firstOp = 1,
+           const std::function<void(bool ok)>& check = {}) {
   hwtest::RestoreFolder(folder, start);
   if (old.isEmpty()) old = ProjectFiles(folder);
   SweepFileSystem counting;
@@ -191,6 +192,7 @@ void Sweep(const QString& folder, const Snapshot& start, Snapshot old, bool oldO
       EXPECT_TRUE(hw::CompleteInterruptedRun(folder, real, resolve)) << resolve.logText().toStdString();
       const Snapshot now = ProjectFiles(folder);
       const QString shown = lines.join(QLatin1Char('\n'));
+      if (check) check(ok);
       if (ok) {
         // Resolving a record may also take the run back (a file read as
         // missing that is there counts as changed).
@@ -257,6 +259,40 @@ TEST(FaultSweep, TheUndoOfARenameRun) {
     *log = undo.lines;
     return ok;
   });
+}
+
+// An undo forced over an edit: a failure anywhere leaves the edit in place;
+// an undo that went through kept it, and the next undo brings it back.
+TEST(FaultSweep, AForcedUndoOverAnEdit) {
+  if (const std::string why = hwtest::TooSlowUnderWine(); !why.empty()) GTEST_SKIP() << why;
+  TempProject dir;
+  const RenameProject project(dir.folder());
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  hw::RealFileSystem real;
+  PerKindHost host;
+  ASSERT_EQ(project.run(real, host), hw::RunResult::Ready);
+  const QString events = dir.path(QStringLiteral("EventGadget.pb"));
+  const QByteArray edited = dir.read(QStringLiteral("EventGadget.pb")) + "; my own line\n";
+  dir.write(QStringLiteral("EventGadget.pb"), edited);
+  const Snapshot start = ProjectFiles(dir.folder());
+  Sweep(
+      dir.folder(), start, {}, false,
+      [&](hw::FileSystem& fs, QStringList* log) {
+        hwtest::CapturingHost undo;
+        const bool ok = hw::UndoLastRun(dir.folder(), fs, undo, true) == hw::UndoResult::Undone;
+        *log = undo.lines;
+        return ok;
+      },
+      1,
+      [&](bool ok) {
+        if (!ok) return;
+        EXPECT_NE(dir.read(QStringLiteral("EventGadget.pb")), edited);
+        hwtest::CapturingHost again;
+        EXPECT_EQ(hw::UndoLastRun(dir.folder(), real, again, false), hw::UndoResult::Undone) << again.logText().toStdString();
+        EXPECT_EQ(dir.read(QStringLiteral("EventGadget.pb")), edited);
+        EXPECT_TRUE(SameFolder(WithoutHistory(start), WithoutHistory(ProjectFiles(dir.folder()))));
+      });
+  EXPECT_TRUE(QFileInfo::exists(events));
 }
 
 TEST(FaultSweep, TheCompletionOfARunCutShort) {

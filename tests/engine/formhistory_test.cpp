@@ -82,6 +82,16 @@ TEST(FormHistory, EachRunKeepsTheFormsItReadAndUndoForgetsThem) {
   CapturingHost host;
   ASSERT_EQ(UndoLastRun(dir.folder(), fs, host, false), UndoResult::Undone) << host.lines.join(u'\n').toStdString();
   EXPECT_EQ(PreviousForms(dir.folder(), fs)[0].bytes, first);
+
+  // A forced undo keeps the run's entry behind its own: the forms are still
+  // those before the run, until the forced undo is undone in turn.
+  ASSERT_EQ(RunOnce(dir), RunResult::Ready);
+  EXPECT_EQ(PreviousForms(dir.folder(), fs)[0].bytes, second);
+  dir.write(QStringLiteral("EventGadget.pb"), dir.read(QStringLiteral("EventGadget.pb")) + "; mine\n");
+  ASSERT_EQ(UndoLastRun(dir.folder(), fs, host, true), UndoResult::Undone) << host.lines.join(u'\n').toStdString();
+  EXPECT_EQ(PreviousForms(dir.folder(), fs)[0].bytes, first);
+  ASSERT_EQ(UndoLastRun(dir.folder(), fs, host, false), UndoResult::Undone) << host.lines.join(u'\n').toStdString();
+  EXPECT_EQ(PreviousForms(dir.folder(), fs)[0].bytes, second);
 }
 
 TEST(FormHistory, CopiesThatCannotBeReadGiveNoOldPlaces) {

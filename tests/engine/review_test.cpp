@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "core/model.h"
+#include "output/runhistory.h"
 #include "renameproject.h"
 #include "run/review.h"
 #include "run/undo.h"
@@ -55,6 +56,8 @@ TEST(Review, ShowsTheRunAndApplyWritesExactlyIt) {
   CapturingHost host;
   ASSERT_EQ(f.reviewRun(host), hw::RunResult::Ready) << host.logText().toStdString();
   EXPECT_TRUE(host.lines.contains(QStringLiteral(" -> Waiting for review: nothing written yet.")));
+  // Not ready yet: "Ready." follows Apply.
+  EXPECT_EQ(host.lines.mid(host.lines.size() - 2), (QStringList{QStringLiteral("Waiting for review."), QString()}));
   EXPECT_TRUE(SameFolder(before, FilesBelow(f.dir.folder())));
   ASSERT_EQ(f.review.files.size(), 7);  // six generated files and the project file
   for (const hw::ReviewedFile& file : f.review.files) {
@@ -96,6 +99,14 @@ TEST(Review, ARenameShowsItsPairAndOnlyTheChangedFiles) {
   EXPECT_TRUE(changed.contains(QStringLiteral("tools.pbi"))) << changed.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(changed.contains(QStringLiteral("EventGadget.pb")));
   EXPECT_TRUE(review.changesAnything());
+
+  // Applied, the run's history entry names the pairs, for the question
+  // before an undo.
+  CapturingHost apply;
+  ASSERT_EQ(hw::ApplyReview(m, review, fs, apply), hw::ApplyResult::Applied) << apply.logText().toStdString();
+  const hw::History history = hw::ReadHistory(dir.folder(), fs);
+  ASSERT_FALSE(history.entries.isEmpty());
+  EXPECT_EQ(history.entries.last().bound.size(), 3);
 }
 
 TEST(Review, AFileChangedAfterTheReviewIsReviewedAgain) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "core/model.h"
+#include "output/runhistory.h"
 #include "renameproject.h"
 #include "run/run.h"
 #include "run/undo.h"
@@ -121,6 +122,89 @@ TEST(Undo, AFileEditedSinceTheRunIsOnlyOverwrittenWhenForced) {
   EXPECT_TRUE(SameFolder(expected, Sources(p.dir)));
 }
 
+// A forced undo keeps what it overwrites or removes as a run of its own:
+// the next undo brings every edit back, the history included, whether the
+// developer changed a file the run rewrote, added code to one it created,
+// or deleted one.
+TEST(Undo, AForcedUndoCanBeUndoneAndNoEditIsLost) {
+  const struct {
+    const char* name;
+    bool secondRun;    // undo the second run (which rewrites files), not the first (which creates them)
+    const char* file;  // the file the developer touches after the run
+    bool remove;       // deleted instead of edited
+  } cases[] = {
+      {"a rewritten file edited", true, "CommonFile.pb", false},
+      {"a created file edited", false, "EventGadget.pb", false},
+      {"a rewritten file deleted", true, "CommonFile.pb", true},
+      {"a created file deleted", false, "EventGadget.pb", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UndoProject p;
+    if (c.secondRun) {
+      ASSERT_EQ(p.run(), hw::RunResult::Ready);
+      p.retitle(1);
+    }
+    const Snapshot beforeRun = Sources(p.dir);
+    ASSERT_EQ(p.run(), hw::RunResult::Ready);
+    const QString file = QString::fromLatin1(c.file);
+    if (c.remove) ASSERT_TRUE(QFile::remove(p.dir.path(file)));
+    else p.dir.write(file, p.dir.read(file) + "Procedure Mine()\n  ; my own code\nEndProcedure\n");
+    const Snapshot edited = FilesBelow(p.dir.folder());
+
+    QStringList log;
+    ASSERT_EQ(p.undo(true, &log), hw::UndoResult::Undone) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(SameFolder(beforeRun, Sources(p.dir)));
+    EXPECT_TRUE(log.contains(QStringLiteral(" -> Note: the changes made after that run are kept in the run history; "
+                                            "undo again to get them back.")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    hw::RealFileSystem fs;
+    const hw::History history = hw::ReadHistory(p.dir.folder(), fs);
+    ASSERT_FALSE(history.entries.isEmpty());
+    EXPECT_GT(history.entries.last().undoes, 0);
+
+    // The undo of the undo: every file as the developer left it, and the
+    // history as after the run, whose undo is the next again.
+    ASSERT_EQ(p.undo(false, &log), hw::UndoResult::Undone) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(SameFolder(edited, FilesBelow(p.dir.folder())));
+    EXPECT_EQ(p.undo(false, &log), hw::UndoResult::Refused);
+  }
+}
+
+// Each entry names the pairs its run bound and, by its manifest's time,
+// when it ran; entries of earlier versions, without pairs, still read.
+TEST(Undo, TheHistoryNamesTheRunsTimeAndItsBoundPairs) {
+  TempProject dir;
+  const hwtest::RenameProject project(dir.folder());
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  hw::RealFileSystem fs;
+  hwtest::PerKindHost bound;
+  const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-1);
+  ASSERT_EQ(project.run(fs, bound), hw::RunResult::Ready) << bound.logText().toStdString();
+  hw::History history = hw::ReadHistory(dir.folder(), fs);
+  ASSERT_EQ(history.entries.size(), 2);
+  const hw::HistoryEntry& last = history.entries.last();
+  EXPECT_TRUE(last.time >= start && last.time <= QDateTime::currentDateTimeUtc()) << last.time.toString().toStdString();
+  QStringList pairs;
+  for (const hw::Rename& r : last.bound) pairs << QString::number(r.Kind) + QLatin1Char(' ') + r.OldName + QLatin1Char('>') + r.NewName;
+  EXPECT_EQ(pairs.size(), 3) << pairs.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(history.entries.first().bound.isEmpty());
+  EXPECT_EQ(last.undoes, 0);
+
+  // The same entry as an earlier version wrote it.
+  QByteArrayList lines = dir.read(QStringLiteral("Backup/History/000002.run")).split('\n');
+  lines.removeIf([](const QByteArray& l) { return l.startsWith("bound\t"); });
+  lines.first() = "Hookwright run history 1";
+  dir.write(QStringLiteral("Backup/History/000002.run"), lines.join('\n'));
+  const QDateTime written = QFileInfo(dir.path(QStringLiteral("Backup/History/000002.run"))).lastModified().toUTC();
+  history = hw::ReadHistory(dir.folder(), fs);
+  ASSERT_EQ(history.entries.size(), 2);
+  EXPECT_TRUE(history.unreadable.isEmpty());
+  EXPECT_TRUE(history.entries.last().bound.isEmpty());
+  EXPECT_LE(std::abs(history.entries.last().time.secsTo(written)), 1);
+  EXPECT_EQ(history.entries.last().files.size(), last.files.size());
+}
+
 // Entries that earlier versions wrote fingerprint each file with a SHA-256:
 // they are still taken back, and an edit since is still found.
 TEST(Undo, EntriesWithTheEarlierFingerprintStillWork) {
@@ -219,9 +303,16 @@ TEST(Undo, CommandLineExitCodesAndMessages) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.startsWith("Undo Last Run ...\nError: another run is working on this project")) << r.out.toStdString();
   }
+  const QByteArray edited = p.dir.read(QStringLiteral("CommonFile.pb"));
   r = hwtest::RunCliBinary(QStringList{QStringLiteral("undo"), p.pbm(), QStringLiteral("--force")});
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
   EXPECT_TRUE(r.out.endsWith("Ready.\n\n"));
+  EXPECT_TRUE(r.out.contains("Note: the changes made after that run are kept in the run history")) << r.out.toStdString();
+  EXPECT_FALSE(p.dir.read(QStringLiteral("CommonFile.pb")).contains("; mine"));
+  // 'undo' again takes the forced undo back: the edit returns.
+  r = hwtest::RunCliBinary(undo);
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+  EXPECT_EQ(p.dir.read(QStringLiteral("CommonFile.pb")), edited);
   EXPECT_EQ(hwtest::RunCliBinary({QStringLiteral("undo"), p.pbm(), QStringLiteral("--bind"), QStringLiteral("window:a=b")})
                 .exitCode,
             2);

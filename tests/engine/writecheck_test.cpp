@@ -45,6 +45,35 @@ QStringList FromStep2(const QStringList& log) {
   return at < 0 ? QStringList() : log.mid(at);
 }
 
+// Runs the named test of this binary once more as an unprivileged user
+// (nobody), for tests that root would pass without looking at permissions.
+::testing::AssertionResult PassesAsNobody(const char* test) {
+#ifdef Q_OS_UNIX
+  QProcess p;
+  p.start(QStringLiteral("setpriv"),
+          {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+           QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+           QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+  if (!p.waitForFinished(120000)) return ::testing::AssertionFailure() << "setpriv did not finish";
+  const QByteArray out = p.readAllStandardOutput() + p.readAllStandardError();
+  if (p.exitCode() != 0 || !out.contains("[  PASSED  ] 1 test.")) return ::testing::AssertionFailure() << out.toStdString();
+  return ::testing::AssertionSuccess();
+#else
+  Q_UNUSED(test);
+  return ::testing::AssertionFailure() << "no POSIX users";
+#endif
+}
+
+bool IsRoot() {
+#ifdef Q_OS_UNIX
+  return ::geteuid() == 0;
+#else
+  return false;
+#endif
+}
+
+bool OwnerMayWrite(const QString& path) { return QFileInfo(path).permissions() & QFile::WriteOwner; }
+
 }  // namespace
 
 TEST(WriteCheck, ATargetThatCannotBeWrittenStopsTheRunBeforeAnyQuestion) {
@@ -171,15 +200,7 @@ TEST(WriteCheck, RealFileSystemTellsWhatCannotBeWritten) {
   if (::geteuid() == 0) {
     // Root may write anything: the test runs again as an unprivileged user.
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) GTEST_SKIP() << "needs setpriv";
-    QProcess p;
-    p.start(QStringLiteral("setpriv"),
-            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-             QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-             QStringLiteral("--gtest_filter=WriteCheck.RealFileSystemTellsWhatCannotBeWritten")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QByteArray out = p.readAllStandardOutput() + p.readAllStandardError();
-    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
+    EXPECT_TRUE(PassesAsNobody("WriteCheck.RealFileSystemTellsWhatCannotBeWritten"));
     return;
   }
 #endif
@@ -230,4 +251,79 @@ TEST(WriteCheck, AReallyReadOnlyEventFileStopsTheCommandLineBeforeBinding) {
     EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
   }
+}
+
+// A file its owner made read-only (0444) is never replaced, by root either,
+// who could write it: a run that asks stops before the first question
+// naming it, one that asks nothing stops at the commit naming it, and the
+// file keeps its bytes and its mode. As root the test runs once more as an
+// unprivileged user.
+TEST(WriteCheck, AReadOnlyTargetStopsTheRunAsRootAndAsAnotherUser) {
+#ifndef Q_OS_UNIX
+  GTEST_SKIP() << "the owner's write permission is a POSIX mode bit";
+#else
+  if (IsRoot()) {
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+      ADD_FAILURE() << "as root, the unprivileged half needs setpriv";
+    } else {
+      EXPECT_TRUE(PassesAsNobody("WriteCheck.AReadOnlyTargetStopsTheRunAsRootAndAsAnotherUser"));
+    }
+  }
+  TempProject dir;
+  const RenameProject project(dir.folder());
+  ASSERT_NO_FATAL_FAILURE(project.prepare());
+  hw::RealFileSystem fs;
+  const QString events = dir.path(QStringLiteral("EventGadget.pb"));
+  ASSERT_TRUE(QFile::setPermissions(events, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  QString reason;
+  EXPECT_FALSE(fs.CanWrite(events, &reason));
+  EXPECT_EQ(reason, QStringLiteral("Permission denied"));
+  Snapshot before = FilesBelow(dir.folder());
+
+  // The rename run asks: it stops before the question.
+  PerKindHost asking;
+  EXPECT_EQ(project.run(fs, asking), hw::RunResult::Cancelled);
+  EXPECT_TRUE(asking.dialogCalls.isEmpty());
+  EXPECT_EQ(asking.askCalls, 0);
+  EXPECT_EQ(FromStep2(asking.lines),
+            (QStringList{QStringLiteral("Generate Code Step 2 ..."), QStringLiteral("- Check Constants..."),
+                         ErrorLine(events), kStop, QStringLiteral("Cancel."), QString()}))
+      << asking.logText().toStdString();
+  EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+  EXPECT_FALSE(OwnerMayWrite(events));
+
+  // Bound, the next change of the form asks nothing: the commit refuses.
+  ASSERT_TRUE(QFile::setPermissions(events, QFile::ReadOwner | QFile::WriteOwner));
+  PerKindHost bound;
+  ASSERT_EQ(project.run(fs, bound), hw::RunResult::Ready) << bound.logText().toStdString();
+  QByteArray form = dir.read(QStringLiteral("Form.pbf"));
+  ASSERT_TRUE(form.contains("\"OK\")"));
+  dir.write(QStringLiteral("Form.pbf"), form.replace("\"OK\")", "\"Fine\")"));
+  const QString common = dir.path(QStringLiteral("CommonFile.pb"));
+  ASSERT_TRUE(QFile::setPermissions(common, QFile::ReadOwner));
+  before = FilesBelow(dir.folder());
+  PerKindHost plain;
+  EXPECT_EQ(project.run(fs, plain), hw::RunResult::Cancelled);
+  EXPECT_EQ(plain.askCalls, 0);
+  EXPECT_TRUE(plain.lines.contains(ErrorLine(common))) << plain.logText().toStdString();
+  EXPECT_TRUE(hwtest::EndsCancelled(plain.lines));
+  EXPECT_TRUE(SameFolder(before, FilesBelow(dir.folder())));
+  EXPECT_FALSE(OwnerMayWrite(common));
+  QFile::setPermissions(common, QFile::ReadOwner | QFile::WriteOwner);
+#endif
+}
+
+// A read-only source's backup copy is writable, so the next run can
+// replace it.
+TEST(WriteCheck, ABackupCopyOfAReadOnlyFileIsWritable) {
+  TempProject dir;
+  dir.write(QStringLiteral("source.pb"), "x");
+  const QString source = dir.path(QStringLiteral("source.pb"));
+  ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner));
+  hw::RealFileSystem fs;
+  QString temp, reason;
+  ASSERT_TRUE(fs.CopyToTemp(source, dir.path(QStringLiteral("copy.pb")), &temp, &reason)) << reason.toStdString();
+  EXPECT_TRUE(OwnerMayWrite(temp));
+  EXPECT_EQ(hwtest::ReadBytes(temp), QByteArray("x"));
+  QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -46,6 +46,7 @@ class LogViewTest : public QObject {
     QTest::newRow("note") << " -> Note: an interrupted run was completed." << "blue" << false;
     QTest::newRow("ready") << "Ready." << "green" << true;
     QTest::newRow("cancel") << "Cancel." << "red" << true;
+    QTest::newRow("waiting for review") << "Waiting for review." << "blue" << true;  // not ready yet
     QTest::newRow("progress") << "Generate Code Step 1 ..." << "" << false;
     QTest::newRow("written file") << " -> Write File /p/Error.pb" << "" << false;  // a name, not a kind
     QTest::newRow("empty") << "" << "" << false;

@@ -684,8 +684,13 @@ class MainWindowTest : public QObject {
 
     const QString folder = s.projectFolder();
     const QStringList log = Items(w.runLog());
-    QCOMPARE(log, uitest::GoldenLog(QStringLiteral("minimal"), folder));
-    QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
+    // The run's lines as the command line prints them, and the desktop's
+    // own line on the project file's save before the end.
+    const QString saved = QStringLiteral(" -> Project file saved: ") + Shown(file);
+    QCOMPARE(log.mid(log.size() - 3), QStringList({saved, "Ready.", ""}));
+    QStringList runLines = log;
+    runLines.removeAll(saved);
+    QCOMPARE(runLines, uitest::GoldenLog(QStringLiteral("minimal"), folder));
     const QMap<QString, QByteArray> expected =
         uitest::GoldenFiles(QStringLiteral("minimal"), QStringLiteral("expected"), folder);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
@@ -742,6 +747,7 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!w.bindingDialog());
     const QStringList log = Items(w.runLog());
     QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
+    QVERIFY(log.contains(QStringLiteral("Bound Gadget Window_0_Button_0 → Window_0_Button_OK")));  // the desktop's own line
     QCOMPARE(prompts.unexpected(), QStringList());
 
     const QString folder = s.projectFolder();

@@ -114,7 +114,9 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(review->windowModality(), Qt::WindowModal);
     QCOMPARE(Snapshot(folder), before);  // nothing written yet
     QCOMPARE(Items(w.runLog()).mid(Items(w.runLog()).size() - 3),
-             QStringList({" -> Waiting for review: nothing written yet.", "Ready.", ""}));
+             QStringList({" -> Waiting for review: nothing written yet.", "Waiting for review.", ""}));
+    QCOMPARE(w.runLog()->item(w.runLog()->count() - 2)->foreground().color(),
+             hw::LogView::ColourOf(hw::LogView::Kind::Note));  // not a green "Ready."
 
     // The files: changed ones in the text colour, unchanged ones greyed.
     QTreeWidget* files = review->fileList();
@@ -197,7 +199,9 @@ class ReviewWindowTest : public QObject {
     }
     QVERIFY(log.contains(QStringLiteral(" -> Write File ") + Shown(folder + QStringLiteral("/EventGadget.pb"))));
     QVERIFY(log.contains(QStringLiteral(" -> Unchanged File ") + Shown(folder + QStringLiteral("/Main.pb"))));
-    QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
+    // The desktop names the project file's save before the end.
+    QCOMPARE(log.mid(log.size() - 3),
+             QStringList({" -> Project file saved: " + Shown(folder + QStringLiteral("/project.pbm")), "Ready.", ""}));
     QVERIFY(w.model().ProjectSaved);
     QVERIFY(!w.windowTitle().contains(QLatin1Char('*')));
   }

@@ -104,6 +104,8 @@ struct SeenPrompt {
   QString value;        // the text an input requester opened with
   QMessageBox::StandardButtons buttons;
   QStringList buttonTexts;  // message box buttons as shown, in the box's order
+  QString defaultButton;    // the text of the message box's default button
+  QString escapeButton;     // the text of the button Esc clicks
   // File requesters, as they opened.
   QStringList nameFilters;
   QString directory;
@@ -125,6 +127,28 @@ class Prompts {
                               QAbstractButton* b = static_cast<QMessageBox*>(w)->button(button);
                               if (!b) return QStringLiteral("no such button");
                               QTest::mouseClick(b, Qt::LeftButton);
+                              return QString();
+                            }});
+    return *this;
+  }
+  // Clicks the box's button with the text (as shown, without its "&").
+  Prompts& boxButton(const QString& text) {
+    state_->answers.append({QStringLiteral("box"), [text](QWidget* w) {
+                              for (QAbstractButton* b : static_cast<QMessageBox*>(w)->buttons()) {
+                                if (QString(b->text()).remove(QLatin1Char('&')) != text) continue;
+                                QTest::mouseClick(b, Qt::LeftButton);
+                                return QString();
+                              }
+                              return QStringLiteral("no button ") + text;
+                            }});
+    return *this;
+  }
+  // Presses the key in the box, where the keyboard focus is, as the user
+  // would (Enter activates the focused button, Esc the escape button).
+  Prompts& boxKey(Qt::Key key) {
+    state_->answers.append({QStringLiteral("box"), [key](QWidget* w) {
+                              QWidget* focus = w->focusWidget();
+                              QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, key);
                               return QString();
                             }});
     return *this;
@@ -211,6 +235,8 @@ class Prompts {
       s.informative = box->informativeText();
       s.buttons = box->standardButtons();
       for (QAbstractButton* b : box->buttons()) s.buttonTexts << b->text();
+      if (box->defaultButton()) s.defaultButton = box->defaultButton()->text();
+      if (box->escapeButton()) s.escapeButton = box->escapeButton()->text();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
       s.nameFilters = dialog->nameFilters();
       s.directory = dialog->directory().absolutePath();

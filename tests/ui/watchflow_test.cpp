@@ -1,8 +1,11 @@
 // Action > Watch Forms: a saved form (in place or by rename) runs again by
-// itself, off means no run, the switch is remembered per project, and a run
-// that needs binding while the window is inactive marks the window and opens
-// its dialog when the window is activated.
+// itself, off means no run, the switch is remembered per project and shown
+// in the status bar while on, a run that needs binding while the window is
+// inactive marks the window and opens its dialog when the window is
+// activated, and a reviewed run while Hookwright is not the active
+// application raises no window: its review opens when the user comes back.
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -35,6 +38,10 @@ void ClickWatchForms(MainWindow& w) {
   QVERIFY(QTest::qWaitForWindowExposed(menu));
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(watch).center());
   QTRY_VERIFY(!menu->isVisible());
+  // A window manager gives the activation back to the window once its menu
+  // is gone; the minimal platforms leave the popup active.
+  uitest::Activate(w);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
 // Saves bytes over path the way many editors do: a new file renamed over it.
@@ -50,6 +57,27 @@ QByteArray WithCaption(QByteArray form, const QByteArray& caption) {
 }
 
 QString FormOf(const Session& s) { return s.projectFolder() + QStringLiteral("/Form.pbf"); }
+
+// The visible top-level windows.
+QList<QWidget*> ShownWindows() {
+  QList<QWidget*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->isWindow() && w->windowType() != Qt::ToolTip) shown << w;
+  return shown;
+}
+
+// The user works in another application: no window of this one is active.
+// (The minimal platforms tell no application state; another window that
+// was active and went away leaves none active, as switching away does.)
+void SwitchAway() {
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  uitest::Activate(other);
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  other.hide();
+  QTRY_VERIFY(!QApplication::activeWindow());
+}
 QString CommonFileOf(const Session& s) { return s.projectFolder() + QStringLiteral("/CommonFile.pb"); }
 
 }  // namespace
@@ -88,6 +116,67 @@ class WatchFlowTest : public QObject {
     QVERIFY(uitest::WriteBytes(FormOf(s), WithCaption(original, "Again")));
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, kRunTimeout);
     QVERIFY2(uitest::ReadBytes(CommonFileOf(s)).contains("\"Again\")"), "the second save was not run");
+  }
+
+  // While Watch Forms is on, the status bar says so, also after a run's
+  // messages.
+  void theStatusBarShowsTheSwitch() {
+    Session s;
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    QLabel* mark = w.watchFlow()->indicator();
+    QVERIFY(mark && mark->parentWidget());
+    QVERIFY(!mark->isVisible());
+    CHECKED(ClickWatchForms(w));
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), QStringLiteral("Watch Forms"));
+    QSignalSpy finished(&w, &MainWindow::runFinished);
+    QVERIFY(SaveByRename(FormOf(s), WithCaption(uitest::ReadBytes(FormOf(s)), "Pressed")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, kRunTimeout);
+    w.statusBar()->showMessage(QStringLiteral("something else"));
+    QVERIFY(mark->isVisible());
+    CHECKED(ClickWatchForms(w));
+    QVERIFY(!mark->isVisible());
+  }
+
+  // A watched run whose review needs only Apply, while Hookwright is not
+  // the active application: no window opens, raises or becomes active; the
+  // window is marked (title, status bar) and the log says the run waits.
+  // Coming back opens the review; Apply ends with "Ready.".
+  void aReviewWaitsWhileHookwrightIsInactive() {
+    Session s(true);
+    MainWindow& w = s.w();
+    QVERIFY(!s.openGolden(QStringLiteral("minimal")).isEmpty());
+    CHECKED(ClickWatchForms(w));
+    QSignalSpy finished(&w, &MainWindow::runFinished);
+    CHECKED(SwitchAway());
+    const QList<QWidget*> shownBefore = ShownWindows();
+    const QString title = w.windowTitle();
+
+    QVERIFY(SaveByRename(FormOf(s), WithCaption(uitest::ReadBytes(FormOf(s)), "Pressed")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, kRunTimeout);
+    QCOMPARE(finished.first().first().value<RunResult>(), RunResult::Ready);
+    QTest::qWait(200);  // anything the run's end queued has happened
+    QVERIFY(!w.reviewWindow());
+    QCOMPARE(ShownWindows(), shownBefore);
+    QVERIFY(!QApplication::activeWindow());
+    QVERIFY(!w.isActiveWindow());
+    QCOMPARE(w.windowTitle(), title + QStringLiteral(" (review waiting)"));
+    QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Review waiting")),
+             qPrintable(w.statusBar()->currentMessage()));
+    QStringList log = uitest::Items(w.runLog());
+    QCOMPARE(log.mid(log.size() - 2), QStringList({"Waiting for review.", ""}));
+    QVERIFY(!uitest::ReadBytes(CommonFileOf(s)).contains("\"Pressed\")"));  // nothing written yet
+
+    uitest::Activate(w);
+    QTRY_VERIFY_WITH_TIMEOUT(w.reviewWindow() && w.reviewWindow()->isVisible(), 10000);
+    QCOMPARE(w.windowTitle(), title);
+    QVERIFY(w.statusBar()->currentMessage().isEmpty());
+    QTest::mouseClick(w.reviewWindow()->applyButton(), Qt::LeftButton);
+    QTRY_VERIFY(uitest::ReadBytes(CommonFileOf(s)).contains("\"Pressed\")"));
+    log = uitest::Items(w.runLog());
+    QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
+    QVERIFY(w.watchFlow()->indicator()->isVisible());
   }
 
   void offMeansNoRun() {
@@ -210,6 +299,15 @@ class WatchFlowTest : public QObject {
     QTest::mouseClick(w.bindingDialog()->continueButton(), Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, kRunTimeout);
+    // The log names the pair the dialog bound, and the project file's save
+    // that ends the run.
+    const QStringList log = uitest::Items(w.runLog());
+    const qsizetype bound = log.indexOf(QStringLiteral("Bound Gadget Window_0_Button_0 → Window_0_Button_OK"));
+    QVERIFY2(bound > 0, qPrintable(log.join('\n')));
+    const qsizetype ready = log.indexOf(QStringLiteral("Ready."), bound);
+    QVERIFY(ready > bound);
+    QCOMPARE(log[ready - 1],
+             QStringLiteral(" -> Project file saved: ") + uitest::Shown(s.projectFolder() + QStringLiteral("/project.pbm")));
     QCOMPARE(finished.at(0).first().value<RunResult>(), RunResult::Ready);
     QCOMPARE(finished.at(1).first().value<RunResult>(), RunResult::Ready);
     QVERIFY(uitest::ReadBytes(CommonFileOf(s)).contains("ButtonGadget(#Window_0_Button_OK, 10, 10, 120, 25, \"Pressed\")"));
