@@ -9,7 +9,7 @@
 namespace hw {
 namespace {
 
-constexpr char kHeader[] = "Hookwright run forms 1";
+constexpr char kHeader[] = "Hookwright run forms 2";
 constexpr char kEnd[] = "end";
 
 QString Folder(const QString& projectFolder) { return projectFolder.isEmpty() ? QStringLiteral("./") : projectFolder; }
@@ -26,20 +26,56 @@ int EntryNumber(const QString& name, QLatin1StringView suffix) {
 
 QList<std::pair<QString, QByteArray>> FormCopies(const QString& projectFolder, const QString& entry,
                                                  const QList<ReadForm>& forms) {
-  QList<std::pair<QString, QByteArray>> files;
-  if (forms.isEmpty()) return files;
-  QByteArray list = QByteArray(kHeader) + '\n';
-  for (qsizetype i = 0; i < forms.size(); ++i) {
-    const QString copy = entry + QStringLiteral("-form-") + QString::number(i + 1) + QStringLiteral(".pbf");
-    QString stored = forms[i].path;
+  if (forms.isEmpty()) return {};
+  // One file for all of them: a run of many forms writes (and forces to
+  // disk) one more file, not one per form.
+  qsizetype size = 64;
+  for (const ReadForm& f : forms) size += f.bytes.size() + f.path.size() + 32;
+  QByteArray bundle;
+  bundle.reserve(size);
+  bundle += QByteArray(kHeader) + '\n';
+  for (const ReadForm& f : forms) {
+    QString stored = f.path;
     if (!projectFolder.isEmpty() && stored.startsWith(projectFolder)) stored = stored.mid(projectFolder.size());
-    list += "form\t" + copy.toUtf8().toPercentEncoding("/") + '\t' + stored.toUtf8().toPercentEncoding("/") + '\n';
-    files.append({copy, forms[i].bytes});
+    bundle += "form\t" + stored.toUtf8().toPercentEncoding("/") + '\t' + QByteArray::number(f.bytes.size()) + '\n';
+    bundle += f.bytes;
+    bundle += '\n';
   }
-  list += QByteArray(kEnd) + '\n';
-  files.append({entry + QStringLiteral(".forms"), list});
-  return files;
+  bundle += QByteArray(kEnd) + '\n';
+  return {{entry + QStringLiteral(".forms"), bundle}};
 }
+
+namespace {
+
+// The forms of a bundle FormCopies made; false when it is not whole.
+bool ParseBundle(const QByteArray& bytes, const QString& projectFolder, QList<ReadForm>* forms) {
+  qsizetype at = 0;
+  auto line = [&](QByteArray* out) {
+    const qsizetype end = bytes.indexOf('\n', at);
+    if (end < 0) return false;
+    *out = bytes.mid(at, end - at);
+    at = end + 1;
+    return true;
+  };
+  QByteArray text;
+  if (!line(&text) || text != kHeader) return false;
+  while (line(&text)) {
+    if (text == kEnd) return at == bytes.size();
+    const QByteArrayList f = text.split('\t');
+    bool ok = false;
+    const qsizetype size = f.size() == 3 && f[0] == "form" ? f[2].toLongLong(&ok) : -1;
+    if (!ok || size < 0 || size > bytes.size() - at - 1 || bytes[at + size] != '\n') return false;
+    ReadForm form;
+    const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(f[1]));
+    form.path = path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':')) ? path : Folder(projectFolder) + path;
+    form.bytes = bytes.mid(at, size);
+    at += size + 1;
+    forms->append(std::move(form));
+  }
+  return false;
+}
+
+}  // namespace
 
 QList<ReadForm> PreviousForms(const QString& projectFolder, FileSystem& fs) {
   const QString history = HistoryFolder(projectFolder);
@@ -64,21 +100,8 @@ QList<ReadForm> PreviousForms(const QString& projectFolder, FileSystem& fs) {
     QByteArray bytes;
     if (fs.Read(history + QStringLiteral("%1.forms").arg(n, 6, 10, QLatin1Char('0')), &bytes, nullptr) != ReadStatus::Ok)
       return {};
-    QByteArrayList lines = bytes.split('\n');
-    if (lines.size() < 3 || lines.first() != kHeader || !lines.last().isEmpty() || lines[lines.size() - 2] != kEnd)
-      return {};
     QList<ReadForm> forms;
-    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
-      const QByteArrayList f = lines[i].split('\t');
-      if (f.size() != 3 || f[0] != "form") return {};
-      const QString copy = QString::fromUtf8(QByteArray::fromPercentEncoding(f[1]));
-      const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(f[2]));
-      if (copy.contains(QLatin1Char('/'))) return {};  // copies sit in the history folder itself
-      ReadForm form;
-      form.path = path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':')) ? path : Folder(projectFolder) + path;
-      if (fs.Read(history + copy, &form.bytes, nullptr) != ReadStatus::Ok) return {};
-      forms.append(std::move(form));
-    }
+    if (!ParseBundle(bytes, projectFolder, &forms)) return {};
     return forms;
   }
   return {};

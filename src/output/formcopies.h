@@ -1,8 +1,9 @@
 #pragma once
 // The forms a run read, kept beside its history entry, so that the next
-// run can show where the objects it changed were. An entry's copies are
-// "<entry>-form-<n>.pbf" and their list "<entry>.forms"; they go with the
-// entry when the history is pruned, and an undo restores nothing from them.
+// run can show where the objects it changed were. An entry's forms are one
+// file, "<entry>.forms" (each form's path and size, then its bytes); it goes
+// with the entry when the history is pruned, and an undo restores nothing
+// from it.
 
 #include <QByteArray>
 #include <QList>
@@ -15,8 +16,8 @@ namespace hw {
 
 class FileSystem;
 
-// The files (names in the history folder, and bytes) that keep the forms
-// of entry (its six-digit name); none without forms.
+// The file (its name in the history folder, and its bytes) that keeps the
+// forms of entry (its six-digit name); none without forms.
 QList<std::pair<QString, QByteArray>> FormCopies(const QString& projectFolder, const QString& entry,
                                                  const QList<ReadForm>& forms);
 

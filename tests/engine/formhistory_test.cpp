@@ -94,29 +94,36 @@ TEST(FormHistory, EachRunKeepsTheFormsItReadAndUndoForgetsThem) {
   EXPECT_EQ(PreviousForms(dir.folder(), fs)[0].bytes, second);
 }
 
-TEST(FormHistory, CopiesThatCannotBeReadGiveNoOldPlaces) {
+TEST(FormHistory, FormsThatCannotBeReadGiveNoOldPlaces) {
   TempProject dir;
   RealFileSystem fs;
-  dir.write(QStringLiteral("Main.pbf"), Form({kOk}));
+  const QByteArray form = Form({kOk});
+  dir.write(QStringLiteral("Main.pbf"), form);
   ASSERT_EQ(RunOnce(dir), RunResult::Ready);
-  const QString history = HistoryFolder(dir.folder());
+  const QString path = HistoryFolder(dir.folder()) + QStringLiteral("000001.forms");
+  const QByteArray kept = hwtest::ReadBytes(path);
+  ASSERT_TRUE(kept.contains(form));
+  const QByteArray header = "Hookwright run forms 2\nform\tMain.pbf\t" + QByteArray::number(form.size()) + '\n';
+  ASSERT_TRUE(kept.startsWith(header));
   const struct {
     const char* what;
-    const char* file;
     QByteArray bytes;  // empty: removed
   } cases[] = {
-      {"a copy is gone", "000001-form-1.pbf", {}},
-      {"the list is cut short", "000001.forms", "Hookwright run forms 1\nform\t000001-form-1.pbf\tMain.pbf\n"},
-      {"the list names a file elsewhere", "000001.forms", "Hookwright run forms 1\nform\t../../Main.pbf\tMain.pbf\nend\n"},
+      {"the file is gone", {}},
+      {"it is cut short", kept.left(kept.size() - 4)},
+      {"its end is missing", kept.left(kept.size() - 4) + "\n"},
+      {"a size beyond the end", "Hookwright run forms 2\nform\tMain.pbf\t999999\n" + form + "\nend\n"},
+      {"a size too small", "Hookwright run forms 2\nform\tMain.pbf\t3\n" + form + "\nend\n"},
+      {"an older list of files", "Hookwright run forms 1\nform\t000001-form-1.pbf\tMain.pbf\nend\n"},
+      {"something after its end", kept + "form\tX.pbf\t0\n\n"},
   };
   for (const auto& c : cases) {
-    const QString path = history + QLatin1String(c.file);
-    const QByteArray kept = hwtest::ReadBytes(path);
     if (c.bytes.isEmpty()) QFile::remove(path);
     else hwtest::WriteBytes(path, c.bytes);
     EXPECT_TRUE(PreviousForms(dir.folder(), fs).isEmpty()) << c.what;
     hwtest::WriteBytes(path, kept);
-    EXPECT_EQ(PreviousForms(dir.folder(), fs).size(), 1) << c.what;
+    ASSERT_EQ(PreviousForms(dir.folder(), fs).size(), 1) << c.what;
+    EXPECT_EQ(PreviousForms(dir.folder(), fs)[0].bytes, form) << c.what;
   }
 }
 
