@@ -376,7 +376,8 @@ void PaintGadget(QPainter& painter, const GadgetScene& scene, const LayoutGadget
     case GadgetKind::String: PaintString(look); break;
     case GadgetKind::IPAddress: PaintIPAddress(look); break;
     case GadgetKind::ComboBox:
-      PaintComboBox(look, QString(), HasFlag(gadget.flags, u"#PB_ComboBox_Editable"));
+      // The item SetGadgetState selects; none before it, as PureBasic shows it.
+      PaintComboBox(look, gadget.items.value(gadget.state), HasFlag(gadget.flags, u"#PB_ComboBox_Editable"));
       break;
     case GadgetKind::Spin:
       PaintSpinBox(look, HasFlag(gadget.flags, u"#PB_Spin_Numeric") ? QString::number(Value(look, 0, 0)) : QString());

@@ -98,13 +98,17 @@ SplitterPanes SplitterPanesOf(const LayoutGadget& splitter, const QRect& rect, c
   const int bar = qMax(1, style.pixelMetric(QStyle::PM_SplitterWidth));
   SplitterPanes panes;
   // #PB_Splitter_Vertical: side by side; otherwise one above the other.
+  // SetGadgetState gives the first pane's size; halves without it.
+  auto firstSize = [&](int total) {
+    return qBound(0, splitter.state >= 0 ? splitter.state : (total - bar) / 2, qMax(0, total - bar));
+  };
   if (HasFlag(splitter.flags, u"#PB_Splitter_Vertical")) {
-    const int first = qMax(0, (rect.width() - bar) / 2);
+    const int first = firstSize(rect.width());
     panes.first = QRect(rect.x(), rect.y(), first, rect.height());
     panes.bar = QRect(rect.x() + first, rect.y(), bar, rect.height());
     panes.second = QRect(panes.bar.right() + 1, rect.y(), qMax(0, rect.width() - first - bar), rect.height());
   } else {
-    const int first = qMax(0, (rect.height() - bar) / 2);
+    const int first = firstSize(rect.height());
     panes.first = QRect(rect.x(), rect.y(), rect.width(), first);
     panes.bar = QRect(rect.x(), rect.y() + first, rect.width(), bar);
     panes.second = QRect(rect.x(), panes.bar.bottom() + 1, rect.width(), qMax(0, rect.height() - first - bar));

@@ -78,7 +78,7 @@ const GadgetKind kGadgetKinds[] = {
 
 enum class Call {
   OpenWindow, CloseGadgetList, OpenGadgetList, UseGadgetList, AddGadgetItem, AddGadgetColumn, SetGadgetColor,
-  SetWindowColor, SetGadgetFont, CreateMenu, MenuTitle, MenuItem, MenuBar, OpenSubMenu, CloseSubMenu, CreateToolBar,
+  SetWindowColor, SetGadgetFont, SetGadgetState, CreateMenu, MenuTitle, MenuItem, MenuBar, OpenSubMenu, CloseSubMenu, CreateToolBar,
   ToolBarImageButton, ToolBarStandardButton, ToolBarSeparator, ToolBarToolTip, CreateStatusBar, AddStatusBarField,
   StatusBarText, LoadImage, CatchImage, LoadFont,
 };
@@ -98,7 +98,8 @@ const QHash<QString, Known>& KnownCalls() {
         {"OPENGADGETLIST", Call::OpenGadgetList}, {"USEGADGETLIST", Call::UseGadgetList},
         {"ADDGADGETITEM", Call::AddGadgetItem},   {"ADDGADGETCOLUMN", Call::AddGadgetColumn},
         {"SETGADGETCOLOR", Call::SetGadgetColor}, {"SETWINDOWCOLOR", Call::SetWindowColor},
-        {"SETGADGETFONT", Call::SetGadgetFont},   {"CREATEMENU", Call::CreateMenu},
+        {"SETGADGETFONT", Call::SetGadgetFont},   {"SETGADGETSTATE", Call::SetGadgetState},
+        {"CREATEMENU", Call::CreateMenu},
         {"CREATEIMAGEMENU", Call::CreateMenu},    {"MENUTITLE", Call::MenuTitle},
         {"MENUITEM", Call::MenuItem},             {"MENUBAR", Call::MenuBar},
         {"OPENSUBMENU", Call::OpenSubMenu},       {"CLOSESUBMENU", Call::CloseSubMenu},
@@ -423,6 +424,12 @@ class LayoutReader {
         if (attribute == u"#PB_GADGET_BACKCOLOR") w->gadgets[g].backColor = *colour;
         return;
       }
+      case Call::SetGadgetState: {
+        const int g = GadgetOf(arg(0));
+        const auto value = EvaluateInteger(arg(1), scope_);
+        if (g >= 0 && value && *value >= 0 && *value <= INT_MAX) w->gadgets[g].state = int(*value);
+        return;
+      }
       case Call::SetWindowColor:
         if (const auto colour = EvaluateInteger(arg(1), scope_); colour) w->backColor = *colour;
         return;
@@ -654,7 +661,7 @@ FormLayout ReadProjectLayout(const Model& m, FileSystem& fs, QStringList* errors
 LayoutRect PaneRect(const LayoutGadget& splitter, bool second, int bar) {
   const bool vertical = splitter.flags.contains(QStringLiteral("#PB_Splitter_Vertical"), Qt::CaseInsensitive);
   const int total = vertical ? splitter.rect.width : splitter.rect.height;
-  const int firstSize = qMax(0, (total - bar) / 2);
+  const int firstSize = qBound(0, splitter.state >= 0 ? splitter.state : (total - bar) / 2, qMax(0, total - bar));
   const int secondStart = firstSize + bar;
   const int secondSize = qMax(0, total - secondStart);
   if (vertical)

@@ -354,3 +354,32 @@ TEST(FormLayout, FormWithoutWindowGivesNone) {
   EXPECT_TRUE(layout.windows.isEmpty());
   EXPECT_TRUE(layout.notes.isEmpty());
 }
+
+TEST(FormLayout, StateSetAfterCreation) {
+  // SetGadgetState picks a combo box's shown item and a splitter's first
+  // pane size; a state past the splitter's room is held within it.
+  const struct {
+    const char* state;
+    const char* left;
+    const char* right;
+    int comboState;
+  } cases[] = {
+      {"", "220,10 81x107", "308,10 82x107", -1},
+      {"  SetGadgetState(#Splitter_0, 40)", "220,10 40x107", "267,10 123x107", -1},
+      {"  SetGadgetState(#Splitter_0, 500)", "220,10 163x107", "390,10 0x107", -1},
+      {"  SetGadgetState(#Combo_0, 1)", "220,10 81x107", "308,10 82x107", 1},
+  };
+  for (const auto& c : cases) {
+    QStringList body{QStringLiteral("  ComboBoxGadget(#Combo_0, 10, 10, 100, 25)"),
+                     QStringLiteral("  AddGadgetItem(#Combo_0, -1, \"a\")"), QStringLiteral("  AddGadgetItem(#Combo_0, -1, \"b\")"),
+                     QStringLiteral("  ListViewGadget(#List_Left, 0, 0, 0, 0)"), QStringLiteral("  EditorGadget(#Editor_Right, 0, 0, 0, 0)"),
+                     QStringLiteral("  SplitterGadget(#Splitter_0, 220, 10, 170, 107, #List_Left, #Editor_Right, #PB_Splitter_Vertical)")};
+    if (*c.state) body.append(QString::fromUtf8(c.state));
+    const FormLayout layout = Read(Form(body));
+    ASSERT_EQ(layout.windows.size(), 1);
+    const WindowLayout& w = layout.windows[0];
+    EXPECT_EQ(Rect(AbsoluteRect(w, 1)), QString::fromUtf8(c.left)) << c.state;
+    EXPECT_EQ(Rect(AbsoluteRect(w, 2)), QString::fromUtf8(c.right)) << c.state;
+    EXPECT_EQ(w.gadgets[0].state, c.comboState) << c.state;
+  }
+}
