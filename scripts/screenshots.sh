@@ -3,7 +3,9 @@
 # project, into docs/screenshots:
 #   options-window.png  the options window before a run
 #   review-window.png   the Review Changes window of the first run
-#   main-window.png     the main window with the run log
+#   main-window.png     the main window with the run log and the Form view
+#   review-forms.png    Review Changes' Forms page of a run that adds a button
+#   preview.png         hookwright-cli preview of the main window, a button marked
 #   undo-question.png   Action > Undo Last Run asking before it puts files back
 #   watch.png           the log after Watch Forms re-ran on a saved form
 # Runs on a private X server (Xvfb) and drives the program with xdotool;
@@ -102,6 +104,11 @@ xdotool windowfocus --sync "$review"
 xdotool key --clearmodifiers alt+a
 wait_for 300 grep -q '^Window_Main$' "$project_abs/Demo.pbm"
 sleep 1
+# The first common file selected: the Form view beside the log draws its window.
+xdotool windowfocus --sync "$main"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --sync $((X + 120)) $((Y + 100)) click 1
+sleep 1
 shoot "$main" "$docs/main-window.png"
 
 # Action > Undo Last Run lists what it puts back and asks; No keeps the run.
@@ -124,12 +131,18 @@ xdotool key --clearmodifiers alt+a
 sleep 0.3
 xdotool key w
 sleep 0.5
-sed 's/"Find")/"Look up")/' "$project_abs/MainWindow.pbf" >"$project_abs/MainWindow.pbf.new"
+# It also gains a button, which the review's Forms page outlines.
+sed -e 's/"Find")/"Look up")/' -e 's/^  #Button_Search$/  #Button_Search\n  #Button_Clear/' \
+  -e 's/^\(  ButtonGadget(#Button_Search.*\)$/\1\n  ButtonGadget(#Button_Clear, 330, 104, 90, 25, "Clear")/' \
+  "$project_abs/MainWindow.pbf" >"$project_abs/MainWindow.pbf.new"
 mv "$project_abs/MainWindow.pbf.new" "$project_abs/MainWindow.pbf"
 wait_for 300 window_named "Review Changes"
 review=$(window_named "Review Changes")
 xdotool windowfocus --sync "$review"
 sleep 0.5
+xdotool key --clearmodifiers alt+f
+sleep 0.8
+shoot "$review" "$docs/review-forms.png"
 xdotool key --clearmodifiers alt+a
 wait_for 300 grep -q '"Look up")' "$project_abs/CommonFile.pb"
 sleep 1
@@ -154,3 +167,8 @@ else
   wait "$app_pid" || true
 fi
 app_pid=""
+
+# The command line's picture of the main window, the search button marked.
+QT_QPA_PLATFORM=offscreen build/src/hookwright-cli preview "$project_abs/Demo.pbm" --out "$out" --mark Button_Search >/dev/null
+cp "$out/Window_Main.png" "$docs/preview.png"
+echo "Saved $docs/preview.png"

@@ -800,8 +800,12 @@
         <translation>Alter Name → neuer Name</translation>
     </message>
     <message>
-        <source>Forms</source>
-        <translation>Formulare</translation>
+        <source>F&amp;iles</source>
+        <translation>&amp;Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Forms</source>
+        <translation>&amp;Formulare</translation>
     </message>
 </context>
 <context>

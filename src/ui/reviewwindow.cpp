@@ -161,9 +161,9 @@ ReviewWindow::ReviewWindow(const ReviewedRun& review, const QString& projectFold
   layout->addWidget(intro);
   // The files and, on a page of its own, the windows the run changes.
   pages_ = new QTabWidget;
-  pages_->addTab(parts, tr("Files"));
+  pages_->addTab(parts, tr("F&iles"));
   forms_ = new FormChangesPage(review);
-  pages_->addTab(forms_, tr("Forms"));
+  pages_->addTab(forms_, tr("&Forms"));
   layout->addWidget(pages_, 1);
   layout->addWidget(buttons);
 

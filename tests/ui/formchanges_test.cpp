@@ -81,7 +81,7 @@ class FormChangesTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTabWidget* pages = window.pages();
-    QCOMPARE(pages->tabText(1), QStringLiteral("Forms"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("&Forms"));
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
     QCOMPARE(pages->currentIndex(), 1);
 
