@@ -133,7 +133,7 @@ xdotool key w
 sleep 0.5
 # It also gains a button, which the review's Forms page outlines.
 sed -e 's/"Find")/"Look up")/' -e 's/^  #Button_Search$/  #Button_Search\n  #Button_Clear/' \
-  -e 's/^\(  ButtonGadget(#Button_Search.*\)$/\1\n  ButtonGadget(#Button_Clear, 330, 104, 90, 25, "Clear")/' \
+  -e 's/^\(  ButtonGadget(#Button_Search.*\)$/\1\n  ButtonGadget(#Button_Clear, 540, 10, 90, 24, "Clear")/' \
   "$project_abs/MainWindow.pbf" >"$project_abs/MainWindow.pbf.new"
 mv "$project_abs/MainWindow.pbf.new" "$project_abs/MainWindow.pbf"
 wait_for 300 window_named "Review Changes"
