@@ -12,6 +12,7 @@
 
 #include "core/eventtext.h"
 #include "core/model.h"
+#include "core/projectpaths.h"
 #include "core/textio.h"
 #include "run/run.h"
 #include "testsupport.h"
@@ -203,7 +204,7 @@ void InsertProcedure(QByteArray& bytes, const char* name) {
 TEST_F(KeptAndDecoded, NothingChanged) {
   ExpectSameRun();
   for (const QString& name : kEventFiles)
-    EXPECT_TRUE(keptLog.contains(QStringLiteral(" -> Unchanged File ") + kept_.path(name))) << name.toStdString();
+    EXPECT_TRUE(keptLog.contains(QStringLiteral(" -> Unchanged File ") + hw::NativePath(kept_.path(name)))) << name.toStdString();
 }
 
 TEST_F(KeptAndDecoded, MissingHandlersAreAddedAgain) {
