@@ -197,12 +197,13 @@ TEST(Undo, TheHistoryNamesTheRunsTimeAndItsBoundPairs) {
   lines.first() = "Hookwright run history 1";
   dir.write(QStringLiteral("Backup/History/000002.run"), lines.join('\n'));
   const QDateTime written = QFileInfo(dir.path(QStringLiteral("Backup/History/000002.run"))).lastModified().toUTC();
+  const qsizetype files = last.files.size();  // last goes with the history read again
   history = hw::ReadHistory(dir.folder(), fs);
   ASSERT_EQ(history.entries.size(), 2);
   EXPECT_TRUE(history.unreadable.isEmpty());
   EXPECT_TRUE(history.entries.last().bound.isEmpty());
   EXPECT_LE(std::abs(history.entries.last().time.secsTo(written)), 1);
-  EXPECT_EQ(history.entries.last().files.size(), last.files.size());
+  EXPECT_EQ(history.entries.last().files.size(), files);
 }
 
 // Entries that earlier versions wrote fingerprint each file with a SHA-256:
