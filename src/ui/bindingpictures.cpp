@@ -10,13 +10,12 @@
 namespace hw {
 namespace {
 
-constexpr int kMaxWidth = 420;
-constexpr int kMaxHeight = 260;
-
 QLabel* PictureLabel() {
   auto* label = new QLabel;
   label->setAlignment(Qt::AlignCenter);
-  label->setMinimumSize(200, 120);
+  // The picture follows the label's size, never the other way round.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  label->setMinimumSize(200, 150);
   label->setFrameShape(QFrame::StyledPanel);
   label->setWordWrap(true);
   return label;
@@ -49,16 +48,17 @@ BindingPictures::BindingPictures(FormLayout before, FormLayout now, QWidget* par
 }
 
 void BindingPictures::ShowOld(const QString& name, const QString& window, int kind) {
-  Show(before_, name, window, kind, oldPicture_, &oldShown_);
+  Show(before_, name, window, kind, oldPicture_, &oldImage_, &oldShown_);
 }
 
 void BindingPictures::ShowNew(const QString& name, const QString& window, int kind) {
-  Show(now_, name, window, kind, newPicture_, &newShown_);
+  Show(now_, name, window, kind, newPicture_, &newImage_, &newShown_);
 }
 
 void BindingPictures::Show(const FormLayout& layout, const QString& name, const QString& window, int kind,
-                           QLabel* picture, QString* shown) {
+                           QLabel* picture, QImage* image, QString* shown) {
   shown->clear();
+  *image = QImage();
   picture->setPixmap(QPixmap());
   if (name.isEmpty()) {
     picture->setText(tr("Select a name to see where it sits."));
@@ -75,14 +75,27 @@ void BindingPictures::Show(const FormLayout& layout, const QString& name, const 
   }
   PictureOptions options;
   options.marks.append(PictureMark{ObjectName(name, window, kind), PictureMark::Outline, QString(), LayoutRect()});
-  const FormPicture drawn = DrawWindow(*found, options);
-  QPixmap pixmap = QPixmap::fromImage(drawn.image);
-  if (pixmap.width() > kMaxWidth || pixmap.height() > kMaxHeight)
-    pixmap = pixmap.scaled(kMaxWidth, kMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  *image = DrawWindow(*found, options).image;
   picture->setText(QString());
-  picture->setPixmap(pixmap);
   picture->setToolTip(found->file);
   *shown = found->name + QLatin1Char('/') + options.marks.first().object;
+  Fit();
+}
+
+void BindingPictures::Fit() {
+  for (auto [label, image] : {std::pair{oldPicture_, &oldImage_}, std::pair{newPicture_, &newImage_}}) {
+    if (image->isNull()) continue;
+    const QSize room = label->contentsRect().size() - QSize(4, 4);
+    QImage fitted = *image;
+    if (room.isValid() && (image->width() > room.width() || image->height() > room.height()))
+      fitted = image->scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(QPixmap::fromImage(fitted));
+  }
+}
+
+void BindingPictures::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Fit();
 }
 
 }  // namespace hw

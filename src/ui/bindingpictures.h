@@ -4,6 +4,7 @@
 // name on its window as it is now, so that a pair is judged by where it
 // sits. A name whose window is not known shows a word instead of a picture.
 
+#include <QImage>
 #include <QWidget>
 
 #include "interpreter/formlayout.h"
@@ -31,7 +32,10 @@ class BindingPictures : public QWidget {
 
  private:
   void Show(const FormLayout& layout, const QString& name, const QString& window, int kind, QLabel* picture,
-            QString* shown);
+            QImage* image, QString* shown);
+  // Each side's picture fitted into its label, whole.
+  void Fit();
+  void resizeEvent(QResizeEvent* event) override;
 
   FormLayout before_;
   FormLayout now_;
@@ -39,6 +43,8 @@ class BindingPictures : public QWidget {
   QLabel* newPicture_ = nullptr;
   QString oldShown_;
   QString newShown_;
+  QImage oldImage_;  // at full size; the labels show them fitted
+  QImage newImage_;
 };
 
 }  // namespace hw

@@ -53,13 +53,16 @@ ReviewedRun Review(bool withHistory) {
   return review;
 }
 
-// How many pixels of the picture a label shows have the colour.
+// How many pixels of the picture a label shows have the colour, or nearly
+// (a picture fitted into a smaller label blends its lines).
 int PixelsOf(const QLabel* label, const QColor& colour) {
   const QImage image = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (QColor(image.pixel(x, y)) == colour) ++n;
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c(image.pixel(x, y));
+      if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 && qAbs(c.blue() - colour.blue()) < 40) ++n;
+    }
   return n;
 }
 
