@@ -33,7 +33,7 @@ step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 
 # --- packages --------------------------------------------------------------
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine64 cmake ninja-build
-          dpkg-dev googletest qt6-base-dev qt6-tools-dev qt6-l10n-tools zip xvfb xauth fonts-wine)
+          dpkg-dev googletest qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n zip xvfb xauth fonts-wine)
 missing=()
 for p in "${PACKAGES[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 if ((${#missing[@]})); then
@@ -144,8 +144,14 @@ cp "$QT"/bin/Qt6Core.dll "$QT"/bin/Qt6Gui.dll "$QT"/bin/Qt6Widgets.dll "$APP/"
 cp "$QT/plugins/platforms/qwindows.dll" "$APP/platforms/"
 cp "$QT/plugins/styles/qwindowsvistastyle.dll" "$APP/styles/"
 cp "$QT/plugins/imageformats/qico.dll" "$APP/imageformats/" 2>/dev/null || rmdir "$APP/imageformats"
+# Qt's own German texts (the file dialog, the standard buttons): .qm files
+# are the same on every system, so Debian's qt6-translations-l10n has it.
+mkdir -p "$APP/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$APP/translations/"
 GCCDIR=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 cp "$GCCDIR/libstdc++-6.dll" "$GCCDIR/libgcc_s_seh-1.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$APP/"
+# No debug information in what is shipped: libstdc++ alone is 23 MB with it.
+find "$APP" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 VERSION=$(sed -n 's/^project(Hookwright VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 ZIP=$OUT/hookwright-$VERSION-win64.zip
 rm -f "$ZIP" && (cd "$OUT" && zip -qr "$ZIP" Hookwright)

@@ -14,8 +14,11 @@ Translations::Translations(const QLocale& locale) {
     installed_.push_back(std::move(translator));
     return true;
   };
-  // Qt's own texts first, so that Hookwright's translation is asked first.
-  install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // Qt's own texts first, so that Hookwright's translation is asked first:
+  // Qt's translations folder, or, for a program folder that carries its
+  // own Qt (the Windows zip), its translations folder.
+  if (!install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    install(locale, QStringLiteral("qtbase"), QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
   loaded_ = locale.language() != QLocale::English && install(locale, QStringLiteral("hookwright"), QStringLiteral(":/i18n"));
   // English, and every language without a translation: the English
   // catalogue holds the plural forms of the texts ("1 file", "3 files").
