@@ -49,7 +49,8 @@ void PaintButtonImage(const GadgetLook& look, PictureImages& images) {
 void PaintCheck(const GadgetLook& look, QStyle::ControlElement element) {
   QStyleOptionButton check;
   look.Init(check);
-  check.state |= QStyle::State_Off;
+  // SetGadgetState(#Gadget, #PB_Checkbox_Checked) or (#Option, 1).
+  check.state |= look.gadget.state == 1 ? QStyle::State_On : QStyle::State_Off;
   check.text = look.gadget.text;
   look.style.drawControl(element, &check, &look.painter);
 }

@@ -76,7 +76,8 @@ struct LayoutGadget {
   int image = -1;               // index in WindowLayout::images (image, button image)
   LayoutColor linkColor = -1;   // a hyperlink's colour
   // SetGadgetState: the item a combo box shows, the size of a splitter's
-  // first pane; -1 when the form sets none.
+  // first pane, 1 for a check box or option that is on; -1 when the form
+  // sets none.
   int state = -1;
 };
 

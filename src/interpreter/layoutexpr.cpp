@@ -171,6 +171,9 @@ class Evaluator {
       case PbTokenKind::Constant:
         ++at_;
         if (Text(t).compare(u"#PB_Ignore", Qt::CaseInsensitive) == 0) return Int(kLayoutIgnore);
+        // The states a form sets check boxes to.
+        if (Text(t).compare(u"#PB_Checkbox_Checked", Qt::CaseInsensitive) == 0) return Int(1);
+        if (Text(t).compare(u"#PB_Checkbox_Unchecked", Qt::CaseInsensitive) == 0) return Int(0);
         return std::nullopt;
       case PbTokenKind::Name: {
         const QString name = text_.mid(t.begin, t.wordEnd - t.begin).toString().toUpper();

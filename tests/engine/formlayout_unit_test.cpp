@@ -369,6 +369,15 @@ TEST(FormLayout, StateSetAfterCreation) {
       {"  SetGadgetState(#Splitter_0, 500)", "220,10 163x107", "390,10 0x107", -1},
       {"  SetGadgetState(#Combo_0, 1)", "220,10 81x107", "308,10 82x107", 1},
   };
+  {
+    const FormLayout checks = Read(Form({QStringLiteral("  CheckBoxGadget(#Check_On, 10, 10, 100, 20, \"On\")"),
+                                         QStringLiteral("  SetGadgetState(#Check_On, #PB_Checkbox_Checked)"),
+                                         QStringLiteral("  CheckBoxGadget(#Check_Off, 10, 40, 100, 20, \"Off\")"),
+                                         QStringLiteral("  SetGadgetState(#Check_Off, #PB_Checkbox_Unchecked)")}));
+    ASSERT_EQ(checks.windows.size(), 1);
+    EXPECT_EQ(checks.windows[0].gadgets[0].state, 1);
+    EXPECT_EQ(checks.windows[0].gadgets[1].state, 0);
+  }
   for (const auto& c : cases) {
     QStringList body{QStringLiteral("  ComboBoxGadget(#Combo_0, 10, 10, 100, 25)"),
                      QStringLiteral("  AddGadgetItem(#Combo_0, -1, \"a\")"), QStringLiteral("  AddGadgetItem(#Combo_0, -1, \"b\")"),

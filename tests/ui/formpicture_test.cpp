@@ -85,6 +85,7 @@ class FormPictureTest : public QObject {
   void everyKindIsDrawnWhereItStands();
   void everyKindOfADesignerFormIsDrawn();
   void aButtonStandsOutOfTheWindowBackground();
+  void checkedBoxesAndOptionsShowTheirState();
   void gadgetsAreClippedToTheirWindowAndContainers_data();
   void gadgetsAreClippedToTheirWindowAndContainers();
   void imagesShowTheirFileOrAPlaceholder_data();
@@ -185,6 +186,26 @@ void FormPictureTest::aButtonStandsOutOfTheWindowBackground() {
   const PictureObject* button = picture.Find(QStringLiteral("Button_OK"));
   QVERIFY(button);
   QVERIFY(picture.image.pixel(button->rect.center()) != background);
+}
+
+// SetGadgetState(#Check, #PB_Checkbox_Checked) draws the box ticked: the
+// same window with and without it differs inside the gadget, and only there.
+void FormPictureTest::checkedBoxesAndOptionsShowTheirState() {
+  for (const char* kind : {"CheckBoxGadget", "OptionGadget"}) {
+    LayoutGadget gadget = Gadget(QString::fromLatin1(kind), QStringLiteral("Check_0"), LayoutRect{20, 20, 120, 24},
+                                 QStringLiteral("Hidden"));
+    const FormPicture off = hw::DrawWindow(Window({gadget}));
+    gadget.state = 1;
+    const FormPicture on = hw::DrawWindow(Window({gadget}));
+    const PictureObject* drawn = on.Find(QStringLiteral("Check_0"));
+    QVERIFY(drawn);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < on.image.height(); ++y)
+      for (int x = 0; x < on.image.width(); ++x)
+        if (on.image.pixel(x, y) != off.image.pixel(x, y)) ++(drawn->rect.contains(x, y) ? inside : outside);
+    QVERIFY2(inside > 0, kind);
+    QCOMPARE(outside, 0);
+  }
 }
 
 void FormPictureTest::gadgetsAreClippedToTheirWindowAndContainers_data() {
