@@ -11,6 +11,7 @@
 # them and take minutes. The results:
 #   build-windows/Hookwright/                    the runnable folder
 #   build-windows/hookwright-<version>-win64.zip
+#   build-windows/hookwright-<version>-setup.exe  the setup program (NSIS)
 # The tests run under Wine: the engine tests, the GUI tests (on Qt's
 # "minimal" platform: this Qt has no "offscreen" one) and the comparison of
 # the outputs with the Linux build's (tests/windows/compare_outputs.sh, with
@@ -33,7 +34,7 @@ step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 
 # --- packages --------------------------------------------------------------
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine64 cmake ninja-build
-          dpkg-dev googletest qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n zip xvfb xauth fonts-wine)
+          dpkg-dev googletest qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n zip nsis xvfb xauth fonts-wine)
 missing=()
 for p in "${PACKAGES[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 if ((${#missing[@]})); then
@@ -156,6 +157,10 @@ VERSION=$(sed -n 's/^project(Hookwright VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMake
 ZIP=$OUT/hookwright-$VERSION-win64.zip
 rm -f "$ZIP" && (cd "$OUT" && zip -qr "$ZIP" Hookwright)
 echo "Wrote $ZIP"
+# The setup program (NSIS): a per-user install with a Start-menu entry,
+# the .pbm association and an uninstaller.
+cp "$ROOT/resources/hookwright.ico" "$OUT/hookwright.ico"
+bash "$ROOT/scripts/windows/make-setup.sh" "$APP" "$VERSION" "$OUT/hookwright-$VERSION-setup.exe"
 
 if [ "$TESTS" = ON ]; then
   step "Running the tests under Wine"
