@@ -175,5 +175,20 @@ if [ "$TESTS" = ON ]; then
   ctest --test-dir "$OUT/build" -j"$JOBS" --output-on-failure || status=$?
   wineserver -k >/dev/null 2>&1 || true
   [ "$status" -eq 0 ] || exit "$status"
+
+  step "Checking what is shipped"
+  # Stripped, and small: no debug section in any program or DLL, and the
+  # unpacked folder under 35 MB.
+  while IFS= read -r -d '' binary; do
+    if x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_'; then
+      echo "FAIL: ${binary#"$OUT"/} carries debug information" >&2
+      exit 1
+    fi
+  done < <(find "$APP" -type f \( -name '*.exe' -o -name '*.dll' \) -print0)
+  size_kb=$(du -sk "$APP" | cut -f1)
+  ((size_kb < 35 * 1024)) || { echo "FAIL: the program folder is ${size_kb} KB, more than 35 MB" >&2; exit 1; }
+  echo "The program folder: ${size_kb} KB, every binary stripped"
+  # The setup program installs, runs and uninstalls in a fresh Wine prefix.
+  bash "$ROOT/tests/windows/setup_test.sh" "$OUT/hookwright-$VERSION-setup.exe" "$APP"
 fi
 step "Done"

@@ -10,7 +10,8 @@
 ; Silent: hookwright-<version>-setup.exe /S [/DESKTOP] [/D=C:\Folder]
 ; (/D last, without quotes, as NSIS wants it).
 
-Unicode true
+; A 64-bit setup for a 64-bit program (it also runs where 32-bit programs cannot).
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
