@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "qtprint.h"
 
 #include "interpreter/formlayout.h"
@@ -122,7 +124,7 @@ TEST(FormLayout, GeometryOfGadgets) {
       ASSERT_EQ(layout.notes.size(), 1) << c.line;
       EXPECT_EQ(layout.notes[0].text, QString::fromUtf8(c.note));
       EXPECT_EQ(layout.notes[0].line, 7);
-      EXPECT_EQ(layout.notes[0].file, QStringLiteral("/p/Main.pbf"));
+      EXPECT_EQ(layout.notes[0].file, QFileInfo(QStringLiteral("/p/Main.pbf")).absoluteFilePath());
     } else {
       EXPECT_TRUE(layout.notes.isEmpty()) << c.line;
     }
@@ -320,7 +322,7 @@ TEST(FormLayout, ItemsColoursFontsAndImages) {
   EXPECT_EQ(w.images[w.gadgets[3].image].file, QStringLiteral("images\\logo.png"));
   ASSERT_GE(w.gadgets[4].image, 0);
   EXPECT_EQ(w.images[w.gadgets[4].image].file, QStringLiteral("go.png"));
-  EXPECT_EQ(w.images[w.gadgets[4].image].path, QStringLiteral("/p/forms/go.png"));
+  EXPECT_EQ(w.images[w.gadgets[4].image].path, QFileInfo(QStringLiteral("/p/forms/go.png")).absoluteFilePath());
   EXPECT_EQ(w.gadgets[5].image, -1);
   EXPECT_EQ(w.gadgets[6].linkColor, 0xFF0000);
   EXPECT_EQ(w.gadgets[6].text, QStringLiteral("Home"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "qtprint.h"
+#include "core/projectpaths.h"
 #include "testsupport.h"
 
 namespace {
@@ -32,7 +33,7 @@ QString Place(const TempProject& dir, const QString& file, const QString& proced
   const QList<QByteArray> lines = dir.read(file).split('\n');
   for (int i = 0; i < lines.size(); ++i)
     if (lines[i] == QByteArray("Procedure ") + procedure.toUtf8() + "()")
-      return dir.path(file) + QLatin1Char(':') + QString::number(i + 1);
+      return hw::NativePath(dir.path(file)) + QLatin1Char(':') + QString::number(i + 1);
   return QStringLiteral("<%1 not in %2>").arg(procedure, file);
 }
 
