@@ -17,104 +17,12 @@
 #include "core/model.h"
 #include "core/projectpaths.h"
 #include "core/textio.h"
+#include "interpreter/layoutcalls.h"
 #include "interpreter/layoutexpr.h"
 #include "interpreter/pbreader.h"
 
 namespace hw {
 namespace {
-
-// What a gadget's creating call holds after its geometry (argument
-// indices; -1: none).
-struct GadgetKind {
-  const char16_t* name;  // as PureBasic spells it
-  int text = -1;
-  int image = -1;
-  int values = -1;  // first of valueCount numbers
-  int valueCount = 0;
-  int flags = -1;
-  int color = -1;        // a hyperlink's colour
-  int columnWidth = -1;  // a list icon's first column
-  int split = -1;        // a splitter's first gadget; the second follows
-  bool opens = false;    // opens a gadget list
-};
-
-const GadgetKind kGadgetKinds[] = {
-    {u"ButtonGadget", 5, -1, -1, 0, 6},
-    {u"ButtonImageGadget", -1, 5, -1, 0, 6},
-    {u"CalendarGadget", -1, -1, -1, 0, 6},
-    {u"CanvasGadget", -1, -1, -1, 0, 5},
-    {u"CheckBoxGadget", 5, -1, -1, 0, 6},
-    {u"ComboBoxGadget", -1, -1, -1, 0, 5},
-    {u"ContainerGadget", -1, -1, -1, 0, 5, -1, -1, -1, true},
-    {u"DateGadget", 5, -1, -1, 0, 7},
-    {u"EditorGadget", -1, -1, -1, 0, 5},
-    {u"ExplorerComboGadget", 5, -1, -1, 0, 6},
-    {u"ExplorerListGadget", 5, -1, -1, 0, 6},
-    {u"ExplorerTreeGadget", 5, -1, -1, 0, 6},
-    {u"FrameGadget", 5, -1, -1, 0, 6},
-    {u"HyperLinkGadget", 5, -1, -1, 0, 7, 6},
-    {u"ImageGadget", -1, 5, -1, 0, 6},
-    {u"IPAddressGadget"},
-    {u"ListIconGadget", 5, -1, -1, 0, 7, -1, 6},
-    {u"ListViewGadget", -1, -1, -1, 0, 5},
-    {u"MDIGadget", -1, -1, -1, 0, 7},
-    {u"OpenGLGadget", -1, -1, -1, 0, 5},
-    {u"OptionGadget", 5},
-    {u"PanelGadget", -1, -1, -1, 0, -1, -1, -1, -1, true},
-    {u"ProgressBarGadget", -1, -1, 5, 2, 7},
-    {u"ScintillaGadget"},
-    {u"ScrollAreaGadget", -1, -1, 5, 3, 8, -1, -1, -1, true},
-    {u"ScrollBarGadget", -1, -1, 5, 3, 8},
-    {u"ShortcutGadget"},
-    {u"SpinGadget", -1, -1, 5, 2, 7},
-    {u"SplitterGadget", -1, -1, -1, 0, 7, -1, -1, 5},
-    {u"StringGadget", 5, -1, -1, 0, 6},
-    {u"TextGadget", 5, -1, -1, 0, 6},
-    {u"TrackBarGadget", -1, -1, 5, 2, 7},
-    {u"TreeGadget", -1, -1, -1, 0, 5},
-    {u"WebGadget", 5, -1, -1, 0, 6},
-    {u"WebViewGadget", -1, -1, -1, 0, 5},
-};
-
-enum class Call {
-  OpenWindow, CloseGadgetList, OpenGadgetList, UseGadgetList, AddGadgetItem, AddGadgetColumn, SetGadgetColor,
-  SetWindowColor, SetGadgetFont, SetGadgetState, CreateMenu, MenuTitle, MenuItem, MenuBar, OpenSubMenu, CloseSubMenu, CreateToolBar,
-  ToolBarImageButton, ToolBarStandardButton, ToolBarSeparator, ToolBarToolTip, CreateStatusBar, AddStatusBarField,
-  StatusBarText, LoadImage, CatchImage, LoadFont,
-};
-
-struct Known {
-  bool gadget = false;
-  const GadgetKind* kind = nullptr;
-  Call call = Call::OpenWindow;
-};
-
-const QHash<QString, Known>& KnownCalls() {
-  static const QHash<QString, Known> table = [] {
-    QHash<QString, Known> t;
-    for (const GadgetKind& k : kGadgetKinds) t.insert(QString::fromUtf16(k.name).toUpper(), Known{true, &k});
-    const std::pair<const char*, Call> calls[] = {
-        {"OPENWINDOW", Call::OpenWindow},         {"CLOSEGADGETLIST", Call::CloseGadgetList},
-        {"OPENGADGETLIST", Call::OpenGadgetList}, {"USEGADGETLIST", Call::UseGadgetList},
-        {"ADDGADGETITEM", Call::AddGadgetItem},   {"ADDGADGETCOLUMN", Call::AddGadgetColumn},
-        {"SETGADGETCOLOR", Call::SetGadgetColor}, {"SETWINDOWCOLOR", Call::SetWindowColor},
-        {"SETGADGETFONT", Call::SetGadgetFont},   {"SETGADGETSTATE", Call::SetGadgetState},
-        {"CREATEMENU", Call::CreateMenu},
-        {"CREATEIMAGEMENU", Call::CreateMenu},    {"MENUTITLE", Call::MenuTitle},
-        {"MENUITEM", Call::MenuItem},             {"MENUBAR", Call::MenuBar},
-        {"OPENSUBMENU", Call::OpenSubMenu},       {"CLOSESUBMENU", Call::CloseSubMenu},
-        {"CREATETOOLBAR", Call::CreateToolBar},   {"TOOLBARIMAGEBUTTON", Call::ToolBarImageButton},
-        {"TOOLBARSTANDARDBUTTON", Call::ToolBarStandardButton}, {"TOOLBARSEPARATOR", Call::ToolBarSeparator},
-        {"TOOLBARTOOLTIP", Call::ToolBarToolTip}, {"CREATESTATUSBAR", Call::CreateStatusBar},
-        {"ADDSTATUSBARFIELD", Call::AddStatusBarField}, {"STATUSBARTEXT", Call::StatusBarText},
-        {"LOADIMAGE", Call::LoadImage},           {"CATCHIMAGE", Call::CatchImage},
-        {"LOADFONT", Call::LoadFont},
-    };
-    for (const auto& [name, call] : calls) t.insert(QString::fromLatin1(name), Known{false, nullptr, call});
-    return t;
-  }();
-  return table;
-}
 
 constexpr int kDefaultWidth = 100;
 constexpr int kDefaultHeight = 25;
@@ -656,47 +564,6 @@ FormLayout ReadProjectLayout(const Model& m, FileSystem& fs, QStringList* errors
     ReadFormLayout(path, DecodeLines(bytes, Decoding::Detected), &layout);
   }
   return layout;
-}
-
-LayoutRect PaneRect(const LayoutGadget& splitter, bool second, int bar) {
-  const bool vertical = splitter.flags.contains(QStringLiteral("#PB_Splitter_Vertical"), Qt::CaseInsensitive);
-  const int total = vertical ? splitter.rect.width : splitter.rect.height;
-  const int firstSize = qBound(0, splitter.state >= 0 ? splitter.state : (total - bar) / 2, qMax(0, total - bar));
-  const int secondStart = firstSize + bar;
-  const int secondSize = qMax(0, total - secondStart);
-  if (vertical)
-    return second ? LayoutRect{secondStart, 0, secondSize, splitter.rect.height} : LayoutRect{0, 0, firstSize, splitter.rect.height};
-  return second ? LayoutRect{0, secondStart, splitter.rect.width, secondSize} : LayoutRect{0, 0, splitter.rect.width, firstSize};
-}
-
-LayoutRect AbsoluteRect(const WindowLayout& window, int gadget, const LayoutInsets& insets) {
-  if (gadget < 0 || gadget >= window.gadgets.size()) return {};
-  const LayoutGadget& g = window.gadgets[gadget];
-  LayoutRect r = g.rect;
-  // Guards against a container chain that loops (a form that names a
-  // splitter's own container as its pane).
-  int child = gadget;
-  int parent = g.parent;
-  for (int steps = 0; parent >= 0 && parent < window.gadgets.size() && steps < window.gadgets.size(); ++steps) {
-    const LayoutGadget& p = window.gadgets[parent];
-    if (p.kind == u"SplitterGadget") {
-      const LayoutRect pane = PaneRect(p, p.splitSecond == child, insets.splitterBar);
-      if (child == gadget) {
-        r = pane;
-      } else {
-        r.x += pane.x;
-        r.y += pane.y;
-      }
-    } else if (p.kind == u"PanelGadget") {
-      r.x += insets.panelLeft;
-      r.y += insets.panelTop;
-    }
-    r.x += p.rect.x;
-    r.y += p.rect.y;
-    child = parent;
-    parent = p.parent;
-  }
-  return r;
 }
 
 }  // namespace hw

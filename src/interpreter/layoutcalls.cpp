@@ -1,0 +1,76 @@
+#include "interpreter/layoutcalls.h"
+
+#include <utility>
+
+namespace hw {
+namespace {
+
+const GadgetKind kGadgetKinds[] = {
+    {u"ButtonGadget", 5, -1, -1, 0, 6},
+    {u"ButtonImageGadget", -1, 5, -1, 0, 6},
+    {u"CalendarGadget", -1, -1, -1, 0, 6},
+    {u"CanvasGadget", -1, -1, -1, 0, 5},
+    {u"CheckBoxGadget", 5, -1, -1, 0, 6},
+    {u"ComboBoxGadget", -1, -1, -1, 0, 5},
+    {u"ContainerGadget", -1, -1, -1, 0, 5, -1, -1, -1, true},
+    {u"DateGadget", 5, -1, -1, 0, 7},
+    {u"EditorGadget", -1, -1, -1, 0, 5},
+    {u"ExplorerComboGadget", 5, -1, -1, 0, 6},
+    {u"ExplorerListGadget", 5, -1, -1, 0, 6},
+    {u"ExplorerTreeGadget", 5, -1, -1, 0, 6},
+    {u"FrameGadget", 5, -1, -1, 0, 6},
+    {u"HyperLinkGadget", 5, -1, -1, 0, 7, 6},
+    {u"ImageGadget", -1, 5, -1, 0, 6},
+    {u"IPAddressGadget"},
+    {u"ListIconGadget", 5, -1, -1, 0, 7, -1, 6},
+    {u"ListViewGadget", -1, -1, -1, 0, 5},
+    {u"MDIGadget", -1, -1, -1, 0, 7},
+    {u"OpenGLGadget", -1, -1, -1, 0, 5},
+    {u"OptionGadget", 5},
+    {u"PanelGadget", -1, -1, -1, 0, -1, -1, -1, -1, true},
+    {u"ProgressBarGadget", -1, -1, 5, 2, 7},
+    {u"ScintillaGadget"},
+    {u"ScrollAreaGadget", -1, -1, 5, 3, 8, -1, -1, -1, true},
+    {u"ScrollBarGadget", -1, -1, 5, 3, 8},
+    {u"ShortcutGadget"},
+    {u"SpinGadget", -1, -1, 5, 2, 7},
+    {u"SplitterGadget", -1, -1, -1, 0, 7, -1, -1, 5},
+    {u"StringGadget", 5, -1, -1, 0, 6},
+    {u"TextGadget", 5, -1, -1, 0, 6},
+    {u"TrackBarGadget", -1, -1, 5, 2, 7},
+    {u"TreeGadget", -1, -1, -1, 0, 5},
+    {u"WebGadget", 5, -1, -1, 0, 6},
+    {u"WebViewGadget", -1, -1, -1, 0, 5},
+};
+
+}  // namespace
+
+const QHash<QString, Known>& KnownCalls() {
+  static const QHash<QString, Known> table = [] {
+    QHash<QString, Known> t;
+    for (const GadgetKind& k : kGadgetKinds) t.insert(QString::fromUtf16(k.name).toUpper(), Known{true, &k});
+    const std::pair<const char*, Call> calls[] = {
+        {"OPENWINDOW", Call::OpenWindow},         {"CLOSEGADGETLIST", Call::CloseGadgetList},
+        {"OPENGADGETLIST", Call::OpenGadgetList}, {"USEGADGETLIST", Call::UseGadgetList},
+        {"ADDGADGETITEM", Call::AddGadgetItem},   {"ADDGADGETCOLUMN", Call::AddGadgetColumn},
+        {"SETGADGETCOLOR", Call::SetGadgetColor}, {"SETWINDOWCOLOR", Call::SetWindowColor},
+        {"SETGADGETFONT", Call::SetGadgetFont},   {"SETGADGETSTATE", Call::SetGadgetState},
+        {"CREATEMENU", Call::CreateMenu},
+        {"CREATEIMAGEMENU", Call::CreateMenu},    {"MENUTITLE", Call::MenuTitle},
+        {"MENUITEM", Call::MenuItem},             {"MENUBAR", Call::MenuBar},
+        {"OPENSUBMENU", Call::OpenSubMenu},       {"CLOSESUBMENU", Call::CloseSubMenu},
+        {"CREATETOOLBAR", Call::CreateToolBar},   {"TOOLBARIMAGEBUTTON", Call::ToolBarImageButton},
+        {"TOOLBARSTANDARDBUTTON", Call::ToolBarStandardButton}, {"TOOLBARSEPARATOR", Call::ToolBarSeparator},
+        {"TOOLBARTOOLTIP", Call::ToolBarToolTip}, {"CREATESTATUSBAR", Call::CreateStatusBar},
+        {"ADDSTATUSBARFIELD", Call::AddStatusBarField}, {"STATUSBARTEXT", Call::StatusBarText},
+        {"LOADIMAGE", Call::LoadImage},           {"CATCHIMAGE", Call::CatchImage},
+        {"LOADFONT", Call::LoadFont},
+    };
+    for (const auto& [name, call] : calls) t.insert(QString::fromLatin1(name), Known{false, nullptr, call});
+    return t;
+  }();
+  return table;
+}
+
+
+}  // namespace hw

@@ -1,0 +1,43 @@
+#pragma once
+// The calls a form's layout is read from: every gadget kind with what its
+// creating call holds after the geometry, and the other object calls
+// (windows, gadget lists, items, colours, fonts, menus, toolbars, status
+// bars, images), found by their upper-case names.
+
+#include <QHash>
+#include <QString>
+
+namespace hw {
+
+// What a gadget's creating call holds after its geometry (argument
+// indices; -1: none).
+struct GadgetKind {
+  const char16_t* name;  // as PureBasic spells it
+  int text = -1;
+  int image = -1;
+  int values = -1;  // first of valueCount numbers
+  int valueCount = 0;
+  int flags = -1;
+  int color = -1;        // a hyperlink's colour
+  int columnWidth = -1;  // a list icon's first column
+  int split = -1;        // a splitter's first gadget; the second follows
+  bool opens = false;    // opens a gadget list
+};
+
+enum class Call {
+  OpenWindow, CloseGadgetList, OpenGadgetList, UseGadgetList, AddGadgetItem, AddGadgetColumn, SetGadgetColor,
+  SetWindowColor, SetGadgetFont, SetGadgetState, CreateMenu, MenuTitle, MenuItem, MenuBar, OpenSubMenu, CloseSubMenu, CreateToolBar,
+  ToolBarImageButton, ToolBarStandardButton, ToolBarSeparator, ToolBarToolTip, CreateStatusBar, AddStatusBarField,
+  StatusBarText, LoadImage, CatchImage, LoadFont,
+};
+
+struct Known {
+  bool gadget = false;
+  const GadgetKind* kind = nullptr;
+  Call call = Call::OpenWindow;
+};
+
+// The known calls by upper-case name.
+const QHash<QString, Known>& KnownCalls();
+
+}  // namespace hw
