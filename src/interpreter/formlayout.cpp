@@ -27,28 +27,6 @@ namespace {
 constexpr int kDefaultWidth = 100;
 constexpr int kDefaultHeight = 25;
 
-// The key an object is found by: a constant with its "#", a variable
-// without, upper case.
-QString ObjectKey(QStringView argument) { return argument.trimmed().toString().toUpper(); }
-
-bool IsPbAny(QStringView argument) { return argument.trimmed().compare(u"#PB_Any", Qt::CaseInsensitive) == 0; }
-
-// The inner argument of "Name(inner)" when argument is such a call of one
-// of the names given (upper case); empty otherwise.
-QStringView InnerOf(QStringView argument, std::initializer_list<const char16_t*> names) {
-  PbLineReader reader(argument);
-  PbToken t;
-  if (!reader.Next(&t) || t.kind != PbTokenKind::Name) return {};
-  const QString word = reader.Word(t).toString().toUpper();
-  bool match = false;
-  for (const char16_t* n : names) match = match || word == QStringView(n);
-  PbToken open;
-  if (!match || !reader.Next(&open) || open.kind != PbTokenKind::Open) return {};
-  std::vector<PbSpan> args;
-  if (!PbCallArguments(argument, open.begin, &args) || args.size() != 1) return {};
-  return argument.mid(args[0].begin, args[0].end - args[0].begin);
-}
-
 struct PendingImage {
   int window;
   QString key;  // upper case
@@ -547,23 +525,6 @@ void ReadFormLayout(const QString& path, const QStringList& lines, FormLayout* l
     statement.clear();
   }
   reader.Finish();
-}
-
-FormLayout ReadProjectLayout(const Model& m, FileSystem& fs, QStringList* errors) {
-  FormLayout layout;
-  const QString folder = m.projectFolder();
-  for (const QString& entry : m.CommonFileList) {
-    const QString path = FindCommonFile(fs, folder, entry);
-    QByteArray bytes;
-    QString reason;
-    const ReadStatus status = fs.Read(path, &bytes, &reason);
-    if (status != ReadStatus::Ok) {
-      if (errors) errors->append(QStringLiteral("%1: %2").arg(NativePath(path), status == ReadStatus::Missing ? QStringLiteral("missing") : reason));
-      continue;
-    }
-    ReadFormLayout(path, DecodeLines(bytes, Decoding::Detected), &layout);
-  }
-  return layout;
 }
 
 }  // namespace hw

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/filesystem.h"
+#include "core/model.h"
 #include "core/host.h"
 #include "core/projectpaths.h"
 #include "core/textio.h"
@@ -41,6 +42,23 @@ FormFileRead ReadFormLayoutFile(FileSystem& fs, const QString& path, const QStri
   }
   ReadFormLayout(path, lines, layout);
   return FormFileRead::Read;
+}
+
+FormLayout ReadProjectLayout(const Model& m, FileSystem& fs, QStringList* errors) {
+  FormLayout layout;
+  const QString folder = m.projectFolder();
+  for (const QString& entry : m.CommonFileList) {
+    const QString path = FindCommonFile(fs, folder, entry);
+    QByteArray bytes;
+    QString reason;
+    const ReadStatus status = fs.Read(path, &bytes, &reason);
+    if (status != ReadStatus::Ok) {
+      if (errors) errors->append(QStringLiteral("%1: %2").arg(NativePath(path), status == ReadStatus::Missing ? QStringLiteral("missing") : reason));
+      continue;
+    }
+    ReadFormLayout(path, DecodeLines(bytes, Decoding::Detected), &layout);
+  }
+  return layout;
 }
 
 }  // namespace hw

@@ -1,6 +1,9 @@
 #include "interpreter/layoutcalls.h"
 
 #include <utility>
+#include <vector>
+
+#include "interpreter/pbreader.h"
 
 namespace hw {
 namespace {
@@ -72,5 +75,27 @@ const QHash<QString, Known>& KnownCalls() {
   return table;
 }
 
+
+// The key an object is found by: a constant with its "#", a variable
+// without, upper case.
+QString ObjectKey(QStringView argument) { return argument.trimmed().toString().toUpper(); }
+
+bool IsPbAny(QStringView argument) { return argument.trimmed().compare(u"#PB_Any", Qt::CaseInsensitive) == 0; }
+
+// The inner argument of "Name(inner)" when argument is such a call of one
+// of the names given (upper case); empty otherwise.
+QStringView InnerOf(QStringView argument, std::initializer_list<const char16_t*> names) {
+  PbLineReader reader(argument);
+  PbToken t;
+  if (!reader.Next(&t) || t.kind != PbTokenKind::Name) return {};
+  const QString word = reader.Word(t).toString().toUpper();
+  bool match = false;
+  for (const char16_t* n : names) match = match || word == QStringView(n);
+  PbToken open;
+  if (!match || !reader.Next(&open) || open.kind != PbTokenKind::Open) return {};
+  std::vector<PbSpan> args;
+  if (!PbCallArguments(argument, open.begin, &args) || args.size() != 1) return {};
+  return argument.mid(args[0].begin, args[0].end - args[0].begin);
+}
 
 }  // namespace hw

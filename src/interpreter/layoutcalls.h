@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
+#include <initializer_list>
 
 namespace hw {
 
@@ -39,5 +41,13 @@ struct Known {
 
 // The known calls by upper-case name.
 const QHash<QString, Known>& KnownCalls();
+
+// The key an object is found by: a constant with its "#", a variable
+// without, upper case.
+QString ObjectKey(QStringView argument);
+bool IsPbAny(QStringView argument);
+// The inner argument of "Name(inner)" when argument is such a call of one
+// of the names given (upper case); empty otherwise.
+QStringView InnerOf(QStringView argument, std::initializer_list<const char16_t*> names);
 
 }  // namespace hw
