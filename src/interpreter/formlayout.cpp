@@ -13,10 +13,7 @@
 #include <QFileInfo>
 #include <vector>
 
-#include "core/filesystem.h"
-#include "core/model.h"
 #include "core/projectpaths.h"
-#include "core/textio.h"
 #include "interpreter/layoutcalls.h"
 #include "interpreter/layoutexpr.h"
 #include "interpreter/pbreader.h"
