@@ -41,6 +41,14 @@ void WriteSetting(const QString& file, const QString& group, const QString& key,
   s.sync();
 }
 
+QString ReadPathSetting(const QString& file, const QString& group, const QString& key) {
+  return QDir::fromNativeSeparators(ReadSetting(file, group, key, QString()));
+}
+
+void WritePathSetting(const QString& file, const QString& group, const QString& key, const QString& path) {
+  WriteSetting(file, group, key, QDir::toNativeSeparators(path));
+}
+
 Switches ReadDefaultSwitches(const QString& settingsFile) {
   const Switches defaults = DefaultSwitches();
   Switches result{};
@@ -53,8 +61,8 @@ Switches ReadDefaultSwitches(const QString& settingsFile) {
 }
 
 void SaveSettings(const Model& m, const QString& settingsFile) {
-  WriteSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), m.LastPath);
-  WriteSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"), m.ProjectFile);
+  WritePathSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), m.LastPath);
+  WritePathSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"), m.ProjectFile);
   for (int i = 0; i < SwitchCount; ++i)
     WriteSetting(settingsFile, QStringLiteral("Default"), QString::fromLatin1(kSwitchKeys[i]),
                  QString::number(m.Switch[i]));
@@ -78,7 +86,7 @@ QString ChooseStartProject(const QStringList& arguments, const QString& settings
     if (usable(arg)) return QFileInfo(arg).absoluteFilePath();
     break;  // only the first parameter names a project
   }
-  const QString last = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"), QString());
+  const QString last = ReadPathSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"));
   return usable(last) ? last : QString();
 }
 

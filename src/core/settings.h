@@ -21,6 +21,11 @@ QString ApplicationFolder();
 // open-read-close or open-write-close cycle.
 QString ReadSetting(const QString& file, const QString& group, const QString& key, const QString& fallback);
 void WriteSetting(const QString& file, const QString& group, const QString& key, const QString& value);
+// A path setting is kept as the system writes paths ("C:\\Projects\\Demo.pbm"
+// on Windows) and read back with "/", as the program uses paths; one written
+// with "/" reads the same.
+QString ReadPathSetting(const QString& file, const QString& group, const QString& key);
+void WritePathSetting(const QString& file, const QString& group, const QString& key, const QString& path);
 
 // The default switches of a fresh project, as Default.ini holds them.
 Switches ReadDefaultSwitches(const QString& settingsFile);

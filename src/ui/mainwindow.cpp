@@ -120,7 +120,7 @@ void MainWindow::CreateActions() {
   connect(actions_[ItemSave], &QAction::triggered, this, [this] { Save(); });
   connect(actions_[ItemSaveAs], &QAction::triggered, this, [this] { SaveAs(); });
   connect(actions_[ItemAddCommon], &QAction::triggered, this, [this] {
-    const QStringList files = AskOpenFiles(this, tr("Common Files"), model_.LastPath,
+    const QStringList files = AskOpenFiles(this, tr("Common Files"), DialogFolder(),
                                            {tr("Common (*.pb*)"), tr("All files (*)")}, true);
     if (files.isEmpty()) return;
     model_.LastPath = FolderPart(files.first());

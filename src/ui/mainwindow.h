@@ -134,6 +134,9 @@ class MainWindow : public QMainWindow {
   // Saves the project to path with its common files stored for path's
   // folder; the entries stay as they were when saving fails.
   bool SaveTo(const QString& path);
+  // Where the file dialogs start: the open project's folder, else the last
+  // folder used.
+  QString DialogFolder() const;
   void AskToSaveAndExit();
   void OpenUserGadgets();
   // The Form view follows the common file selected in the list.

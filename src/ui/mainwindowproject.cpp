@@ -67,8 +67,13 @@ bool MainWindow::NewProject() {
 bool MainWindow::LoadProjectDialog() {
   if (!AskToSave()) return false;
   const QStringList chosen =
-      AskOpenFiles(this, tr("Load project"), model_.LastPath, {tr("Project (*.pbm)")}, false);
+      AskOpenFiles(this, tr("Load project"), DialogFolder(), {tr("Project (*.pbm)")}, false);
   return !chosen.isEmpty() && OpenChosenProject(chosen.first());
+}
+
+QString MainWindow::DialogFolder() const {
+  if (model_.ProjectNamed && fs_.IsDir(model_.projectFolder())) return model_.projectFolder();
+  return model_.LastPath;
 }
 
 bool MainWindow::OpenProject(const QString& path) {
@@ -158,12 +163,13 @@ void MainWindow::OpenStartProject(const QStringList& arguments, const QString& s
   if (!start.path.isEmpty() && start.kind != ProjectFileKind::Missing && start.kind != ProjectFileKind::Other) {
     model_.Switch = {};  // only what the project file names
     model_.ProjectFile = start.path;
+    model_.LastPath = FolderPart(start.path);
     if (LoadProjectFile(start.path)) recent_->Add(start.path);
   } else {
     // A fresh project with the switches of the last session.
     ProjectReset(model_);
     model_.ProjectFile = QStringLiteral("project.pbm");
-    model_.LastPath = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"), QString());
+    model_.LastPath = ReadPathSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Last"));
     model_.Switch = ReadDefaultSwitches(settingsFile);
     if (start.given && start.kind == ProjectFileKind::Other) {
       RefreshCommonFiles();
@@ -229,7 +235,7 @@ bool MainWindow::SaveTo(const QString& path) {
 }
 
 bool MainWindow::SaveAs() {
-  QString name = AskSaveFile(this, tr("Save project"), model_.LastPath + FilePart(model_.ProjectFile),
+  QString name = AskSaveFile(this, tr("Save project"), DialogFolder() + FilePart(model_.ProjectFile),
                              {tr("Project (*.pbm)")});
   if (name.isEmpty()) return false;
   if (!FilePart(name).contains(QLatin1Char('.'))) name += QStringLiteral(".pbm");

@@ -45,7 +45,7 @@ StartChoice ChooseStart(FileSystem& fs, const QStringList& arguments, const QStr
   }
   c.path = ChooseStartProject({}, settingsFile);
   if (!c.path.isEmpty()) c.kind = ClassifyProjectFile(fs, c.path);
-  const QString last = ReadSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"), QString());
+  const QString last = ReadPathSetting(settingsFile, QStringLiteral("Path"), QStringLiteral("Project"));
   // A fresh project's "project.pbm" names no file; a path does.
   if (c.path.isEmpty() && QFileInfo(last).isAbsolute() && !PathExists(fs, last)) c.missing = last;
   if (c.kind == ProjectFileKind::Other) c.path.clear();  // the next start begins afresh

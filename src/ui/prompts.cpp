@@ -9,7 +9,6 @@ namespace hw {
 QStringList AskOpenFiles(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
                          bool multiple) {
   QFileDialog dialog(parent, title, folder);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);
@@ -20,7 +19,6 @@ QStringList AskOpenFiles(QWidget* parent, const QString& title, const QString& f
 
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& defaultPath, const QStringList& filters) {
   QFileDialog dialog(parent, title);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,7 +1,7 @@
 #pragma once
-// Requesters and message boxes of the main window. File requesters use
-// Qt's own dialog (not the platform's) so they behave the same everywhere
-// and tests can drive them.
+// Requesters and message boxes of the main window. File requesters are the
+// platform's own where it has one (Explorer's on Windows, the desktop's on
+// Linux); elsewhere, and on the test platforms, Qt's, which tests drive.
 
 #include <QMessageBox>
 #include <QStringList>

@@ -17,8 +17,10 @@ RecentProjects::RecentProjects(const QString& settingsFile, QMenu* menu, QObject
     : QObject(parent), settingsFile_(settingsFile), menu_(menu) {
   QSettings settings(settingsFile_, QSettings::IniFormat);
   settings.beginGroup(kGroup);
-  for (const QString& p : settings.value(kKey).toStringList())
+  for (const QString& stored : settings.value(kKey).toStringList()) {
+    const QString p = QDir::fromNativeSeparators(stored);
     if (!p.isEmpty() && !paths_.contains(p) && paths_.size() < kMaxProjects) paths_.append(p);
+  }
   Rebuild();
 }
 
@@ -39,7 +41,10 @@ void RecentProjects::Remove(const QString& path) {
 void RecentProjects::Store() {
   QSettings settings(settingsFile_, QSettings::IniFormat);
   settings.beginGroup(kGroup);
-  settings.setValue(kKey, paths_);
+  // Kept as the system writes paths, like the other paths of Default.ini.
+  QStringList stored;
+  for (const QString& p : paths_) stored.append(QDir::toNativeSeparators(p));
+  settings.setValue(kKey, stored);
 }
 
 void RecentProjects::Rebuild() {

@@ -284,12 +284,27 @@ void FormPictureTest::imagesShowTheirFileOrAPlaceholder() {
     return;
   }
   QCOMPARE(red, 0);
-  // The placeholder: a box with a cross in the palette's Mid colour.
+  // The placeholder: a box with a cross in the palette's Mid colour. The
+  // box is where the Mid pixels are (the style may inset it in a button);
+  // the label in its middle hides part of the cross.
   const QRgb mid = QApplication::palette().color(QPalette::Mid).rgb();
-  int crossed = 0;
-  for (int d = 0; d < object->rect.width(); ++d)
-    crossed += image.pixel(object->rect.topLeft() + QPoint(d, d)) == mid;
-  QVERIFY2(crossed >= 8, qPrintable(QString::number(crossed)));
+  QRect box;
+  for (int y = object->rect.top(); y <= object->rect.bottom(); ++y)
+    for (int x = object->rect.left(); x <= object->rect.right(); ++x)
+      if (image.pixel(x, y) == mid) box |= QRect(x, y, 1, 1);
+  QVERIFY2(box.width() >= 8 && box.height() >= 8, qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+  int crossed = 0, crossedBack = 0;
+  const int side = qMin(box.width(), box.height());
+  for (int d = 1; d < side - 1; ++d) {
+    crossed += image.pixel(box.topLeft() + QPoint(d, d)) == mid;
+    // Lines rising to the right may be drawn a pixel off the exact diagonal.
+    const QPoint back = box.bottomLeft() + QPoint(d, -d);
+    crossedBack += image.pixel(back) == mid || image.pixel(back + QPoint(0, 1)) == mid ||
+                   image.pixel(back - QPoint(0, 1)) == mid;
+  }
+  // A box alone meets its diagonals only at the corners, left out here.
+  QVERIFY2(crossed >= 3 && crossedBack >= 3,
+           qPrintable(QStringLiteral("%1 and %2 of %3").arg(crossed).arg(crossedBack).arg(side)));
 }
 
 void FormPictureTest::marksOutlineTheirObjects_data() {
@@ -486,7 +501,12 @@ void FormPictureTest::objectAtFindsTheTopmostObject() {
   };
   QCOMPARE(at(origin + QPoint(20, 20)), QStringLiteral("ButtonGadget Button_In"));
   QCOMPARE(at(origin + QPoint(120, 80)), QStringLiteral("ContainerGadget Box"));
-  QCOMPARE(at(origin + QPoint(250, 150)), QStringLiteral("OpenWindow Window_0"));
+  // Just above the status bar, right of the box: the window (the bars'
+  // heights are the style's).
+  const PictureObject* statusBar = picture.Find(QStringLiteral("StatusBar_0"));
+  QVERIFY(statusBar);
+  QVERIFY(statusBar->rect.top() - 3 > origin.y() + 110);
+  QCOMPARE(at(QPoint(origin.x() + 250, statusBar->rect.top() - 3)), QStringLiteral("OpenWindow Window_0"));
   QCOMPARE(at(QPoint(-1, -1)), QString());
   const PictureObject* file = picture.Find(QStringLiteral("File"));
   QVERIFY(file);

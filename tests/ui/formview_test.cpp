@@ -53,6 +53,18 @@ QStringList TabTexts(const QTabWidget* tabs) {
 
 // Where an object is on the picture widget (the picture may be drawn at the
 // screen's pixels).
+// The text of the tooltip just shown. On Windows' test platform ("minimal")
+// the tip, a window of its own, is hidden again as it is activated, before
+// the test can look; its label still holds the text.
+QString ShownTip() {
+  if (QToolTip::isVisible()) return QToolTip::text();
+  if (QGuiApplication::platformName() != QLatin1String("minimal")) return QString();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->objectName() == QLatin1String("qtooltip_label"))
+      return label->text();
+  return QString();
+}
+
 QPoint CentreOf(const hw::FormPictureWidget* picture, const hw::PictureObject* object) {
   const qreal scale = picture->picture().image.devicePixelRatio();
   return (QPointF(object->rect.center()) / scale).toPoint();
@@ -132,6 +144,10 @@ class FormViewTest : public QObject {
   }
 
   void hoverTellsConstantKindTextAndHandler() {
+    // Tooltips appear at once: Windows' settings animate them, and an
+    // animation that grabs the screen never ends on a test platform.
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
     Session s;
     CHECKED(OpenProject(s));
     const struct {
@@ -160,9 +176,9 @@ class FormViewTest : public QObject {
       const QPoint at = c.object == QByteArrayView("Window_Main") ? QPoint(5, picture->height() / 2)
                                                                   : CentreOf(picture, object);
       QHelpEvent help(QEvent::ToolTip, at, picture->mapToGlobal(at));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // no earlier tip's label is left
       QApplication::sendEvent(picture, &help);
-      QTRY_VERIFY(QToolTip::isVisible());
-      QCOMPARE(QToolTip::text(), c.says.join(QLatin1Char('\n')));
+      QCOMPARE(ShownTip(), c.says.join(QLatin1Char('\n')));
       QToolTip::hideText();
     }
   }

@@ -31,6 +31,7 @@
 #include "ui/filelist.h"
 #include "ui/icons.h"
 #include "ui/infobox.h"
+#include "core/settings.h"
 #include "ui/mainwindow.h"
 #include "ui/optionswindow.h"
 #include "mainwindowsession.h"
@@ -926,6 +927,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(uitest::ReadBytes(file),
              ProjectFileBytes({two, one, s.path(QStringLiteral("forms/Three.pbf"))}, switches));
     QVERIFY(w.model().ProjectSaved);
+  }
+
+  // The file requesters start in the open project's folder (also one opened
+  // at start), else in the last folder used.
+  void fileRequestersStartInTheProjectsFolder() {
+    Session s;
+    MainWindow& w = s.w();
+    const QString file = s.path(QStringLiteral("p/p.pbm"));
+    uitest::WriteBytes(file, ProjectFileBytes({s.touch(QStringLiteral("p/Form.pbf"))}, hw::DefaultSwitches()));
+    s.touch(QStringLiteral("elsewhere/Other.pbf"));
+    const QString settings = s.path(QStringLiteral("Default.ini"));
+    hw::WritePathSetting(settings, QStringLiteral("Path"), QStringLiteral("Last"), s.path(QStringLiteral("elsewhere/")));
+    w.OpenStartProject({file}, settings);
+    QVERIFY(w.model().ProjectNamed);
+    const auto startsIn = [&](int item) {
+      Prompts prompts;
+      prompts.cancelFile();
+      w.action(item)->trigger();
+      return prompts.done() ? prompts.seen(0).directory : QStringLiteral("no requester");
+    };
+    const QString folder = QDir::cleanPath(s.path(QStringLiteral("p")));
+    QCOMPARE(startsIn(hw::ItemLoad), folder);
+    QCOMPARE(startsIn(hw::ItemAddCommon), folder);
+    QCOMPARE(startsIn(hw::ItemSaveAs), folder);
+
+    // A fresh project: the last folder used.
+    w.model().ProjectSaved = true;
+    w.action(hw::ItemNew)->trigger();
+    QVERIFY(!w.model().ProjectNamed);
+    w.model().LastPath = s.path(QStringLiteral("elsewhere/"));
+    QCOMPARE(startsIn(hw::ItemLoad), QDir::cleanPath(s.path(QStringLiteral("elsewhere"))));
   }
 
   // A run that was killed half-way on this project is completed when the

@@ -289,7 +289,10 @@ inline QStringList Items(const QListWidget* list) {
 
 inline QPoint ItemCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
+// The item is scrolled into view first, as a user would: with large fonts
+// on a small screen it may lie below the visible part.
 inline void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+  if (QListWidgetItem* item = list->item(row)) list->scrollToItem(item);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, ItemCentre(list, row));
 }
 
@@ -322,8 +325,10 @@ inline QPoint ItemCentre(QTreeWidget* tree, QTreeWidgetItem* item) {
 }
 
 inline void ClickItem(QTreeWidget* tree, int row, Qt::KeyboardModifiers modifiers = {}) {
-  if (QTreeWidgetItem* item = GroupedItems(tree).value(row))
+  if (QTreeWidgetItem* item = GroupedItems(tree).value(row)) {
+    tree->scrollToItem(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, ItemCentre(tree, item));
+  }
 }
 
 inline void DoubleClickItem(QTreeWidget* tree, int row) {

@@ -141,7 +141,11 @@ class WholeTextTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(uitest::CutLabels(&dialog), QStringList());
 
-    // A pair bound by hand and the suggested one (in italics).
+    // A pair bound by hand and the suggested one (in italics). The dialog
+    // fits its screen: on Windows' test platform, one of 240x320, the
+    // lists of the larger font have no room for a row to click.
+    if (dialog.oldList()->viewport()->height() < dialog.oldList()->visualItemRect(first).height())
+      QSKIP("the screen is too small for the lists to show a row");
     uitest::ClickItem(dialog.oldList(), 1);
     uitest::ClickItem(dialog.newList(), 1);
     QTest::mouseClick(dialog.bindButton(), Qt::LeftButton);

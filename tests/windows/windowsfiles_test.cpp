@@ -157,10 +157,14 @@ TEST(WindowsSettings, TheApplicationFolderIsHookwrightInAppData) {
   EXPECT_TRUE(QFileInfo(folder).isDir());
   // Default.ini is a file there (the registry is not used).
   const QString ini = folder + QStringLiteral("Default.ini");
-  hw::WriteSetting(ini, QStringLiteral("Path"), QStringLiteral("Project"), QStringLiteral("C:/Projects/Demo/Demo.pbm"));
-  EXPECT_TRUE(ReadBytes(ini).contains("Project=C:/Projects/Demo/Demo.pbm"));
-  EXPECT_EQ(hw::ReadSetting(ini, QStringLiteral("Path"), QStringLiteral("Project"), QString()),
+  // Paths are kept with "\" (the INI format doubles it), and read back
+  // with "/"; one written with "/" by an earlier version reads the same.
+  hw::WritePathSetting(ini, QStringLiteral("Path"), QStringLiteral("Project"), QStringLiteral("C:/Projects/Demo/Demo.pbm"));
+  EXPECT_TRUE(ReadBytes(ini).contains("Project=C:\\\\Projects\\\\Demo\\\\Demo.pbm")) << ReadBytes(ini).constData();
+  EXPECT_EQ(hw::ReadPathSetting(ini, QStringLiteral("Path"), QStringLiteral("Project")),
             QStringLiteral("C:/Projects/Demo/Demo.pbm"));
+  hw::WriteSetting(ini, QStringLiteral("Path"), QStringLiteral("Last"), QStringLiteral("C:/Projects/"));
+  EXPECT_EQ(hw::ReadPathSetting(ini, QStringLiteral("Path"), QStringLiteral("Last")), QStringLiteral("C:/Projects/"));
 }
 
 // The command line reads the desktop's user gadget list from the same folder.
