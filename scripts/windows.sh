@@ -153,6 +153,10 @@ GCCDIR=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 cp "$GCCDIR/libstdc++-6.dll" "$GCCDIR/libgcc_s_seh-1.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$APP/"
 # No debug information in what is shipped: libstdc++ alone is 23 MB with it.
 find "$APP" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# The licences: Hookwright's, and each shipped component's with where its
+# source is.
+QT_VERSION=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")/\1/p' "$QT/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
+bash "$ROOT/scripts/windows/licences.sh" "$APP/LICENSES" "$QT_VERSION"
 VERSION=$(sed -n 's/^project(Hookwright VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 ZIP=$OUT/hookwright-$VERSION-win64.zip
 rm -f "$ZIP" && (cd "$OUT" && zip -qr "$ZIP" Hookwright)

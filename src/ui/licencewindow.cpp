@@ -47,6 +47,34 @@ QString LicenceText() {
       "Using the Program means that you accept this agreement.\r\n");
 }
 
+QStringList ComponentLines() {
+  // Legal notices, kept in English like the licence agreement above.
+  QStringList lines = {
+      QString(),
+      QStringLiteral("Components"),
+      QString(),
+      QStringLiteral("Qt %1 (Qt Core, Qt Gui, Qt Widgets), copyright The Qt Company Ltd. and other").arg(QString::fromLatin1(qVersion())),
+      QStringLiteral("contributors, used under the GNU Lesser General Public License version 3."),
+#ifdef Q_OS_WIN
+      QStringLiteral("Source: Debian's qt6-base source package (https://sources.debian.org/src/qt6-base/),"),
+      QStringLiteral("built with the changes in LICENSES\\qtbase-6.4.2-winplugin.patch."),
+      QString(),
+      QStringLiteral("The GCC runtime libraries (libstdc++-6.dll, libgcc_s_seh-1.dll): GNU General Public"),
+      QStringLiteral("License version 3 with the GCC Runtime Library Exception, version 3.1."),
+      QStringLiteral("winpthreads (libwinpthread-1.dll) of the mingw-w64 project: MIT licence."),
+      QStringLiteral("zlib and libpng, built into hookwright.exe: their own licences."),
+      QString(),
+      QStringLiteral("The licence texts and where each source is: the LICENSES folder beside the program."),
+#else
+      QStringLiteral("Source: your system's Qt packages (on Debian, the qt6-base source package)."),
+      QString(),
+      QStringLiteral("The licence texts: /usr/share/common-licenses/LGPL-3 and the copyright file of"),
+      QStringLiteral("each package in /usr/share/doc/."),
+#endif
+  };
+  return lines;
+}
+
 int OpenLicenceWindow(QWidget* owner) {
   QDialog window(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   window.setWindowTitle(QCoreApplication::translate("hw::LicenceWindow", "Licence"));
@@ -60,7 +88,7 @@ int OpenLicenceWindow(QWidget* owner) {
   text.remove(QLatin1Char('\r'));
   QStringList lines = text.split(QLatin1Char('\n'));
   lines.removeLast();
-  list->addItems(lines);
+  list->addItems(lines + ComponentLines());
 
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,8 +1,9 @@
 #pragma once
-// The "Licence" window: the program's licence agreement, one line per list
-// item, read-only.
+// The "Licence" window: the program's licence agreement, then the components
+// it uses with their licences, one line per list item, read-only.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,5 +17,10 @@ int OpenLicenceWindow(QWidget* owner);
 
 // The licence agreement: 34 lines, each ending with CR LF.
 QString LicenceText();
+
+// The lines below the agreement: a blank line, "Components", and each
+// component (Qt; on Windows also the compiler's runtime DLLs, zlib and
+// libpng) with its licence and where its source and licence texts are.
+QStringList ComponentLines();
 
 }  // namespace hw

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QListWidget>
 #include <QScreen>
 #include <QPointer>
@@ -114,6 +115,14 @@ class LicenceWindowTest : public QObject {
     QVERIFY(text.contains(QLatin1String("WITHOUT WARRANTY")));
   }
 
+  // The licence file of the source tree and of the Windows folder is the
+  // agreement the window shows.
+  void theLicenceFileHoldsTheSameText() {
+    QFile file(QStringLiteral(HW_TEST_DATA "/../../LICENSE"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), hw::LicenceText().remove(QLatin1Char('\r')));
+  }
+
   void theWindowShowsOneItemPerLine() {
     QWidget owner;
     owner.show();
@@ -151,8 +160,17 @@ class LicenceWindowTest : public QObject {
     QCOMPARE(listGeometry, QRect(QPoint(0, 0), clientSize));
     QStringList lines = hw::LicenceText().split(QLatin1String("\r\n"));
     lines.removeLast();
-    QCOMPARE(items.size(), 34);
-    QCOMPARE(items, lines);
+    // The agreement, then the components with their licences.
+    QCOMPARE(items.mid(0, 34), lines);
+    QCOMPARE(items.mid(34), hw::ComponentLines());
+    QCOMPARE(items.value(35), QStringLiteral("Components"));
+    const QString components = items.mid(34).join(QLatin1Char('\n'));
+    QVERIFY(components.contains(QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()))));
+    QVERIFY(components.contains(QLatin1String("GNU Lesser General Public License version 3")));
+#ifdef Q_OS_WIN
+    QVERIFY(components.contains(QLatin1String("GCC Runtime Library Exception")));
+    QVERIFY(components.contains(QLatin1String("LICENSES folder")));
+#endif
     QVERIFY(items.contains(QString()));  // empty lines are items too
     QVERIFY(!listEditable);
     QVERIFY(ownerBlocked);
