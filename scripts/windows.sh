@@ -172,7 +172,7 @@ if [ "$TESTS" = ON ]; then
   # test: a test that starts them now and then does not end after its last
   # line (its process outlives it until CTest's timeout). The server stays
   # for the whole run and goes afterwards.
-  wineserver -p </dev/null >/dev/null 2>&1
+  wineserver -p </dev/null >/dev/null 2>&1 || true   # one that runs already (exit 2) serves as well
   wine64 wineboot </dev/null >/dev/null 2>&1 || true
   # scripts/windows/wine-run gives each test Qt's and the compiler's DLLs.
   status=0

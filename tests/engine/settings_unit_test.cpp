@@ -81,8 +81,11 @@ TEST(Settings, DefaultSwitchesAndWhatSaveSettingsWrote) {
   const QString saved = dir.path(QStringLiteral("Saved.ini"));
   SaveSettings(m, saved);
   EXPECT_EQ(ReadDefaultSwitches(saved), m.Switch);
-  EXPECT_EQ(ReadSetting(saved, QStringLiteral("Path"), QStringLiteral("Last"), QString()), m.LastPath);
-  EXPECT_EQ(ReadSetting(saved, QStringLiteral("Path"), QStringLiteral("Project"), QString()), m.ProjectFile);
+  // Paths as the system writes them ("\" on Windows), read back with "/".
+  EXPECT_EQ(ReadSetting(saved, QStringLiteral("Path"), QStringLiteral("Last"), QString()),
+            QDir::toNativeSeparators(m.LastPath));
+  EXPECT_EQ(ReadPathSetting(saved, QStringLiteral("Path"), QStringLiteral("Last")), m.LastPath);
+  EXPECT_EQ(ReadPathSetting(saved, QStringLiteral("Path"), QStringLiteral("Project")), m.ProjectFile);
 
   // Saving over an existing file replaces the values.
   m.Switch = kDefaults;

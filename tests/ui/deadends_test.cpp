@@ -6,6 +6,7 @@
 // the log that no program opens says how to set one; the empty window says
 // what to do first.
 
+#include <QDir>
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
@@ -175,7 +176,7 @@ class DeadEndsTest : public QObject {
     QCOMPARE(QSettings(s.path(QStringLiteral("Default.ini")), QSettings::IniFormat)
                  .value(QStringLiteral("Recent/Projects"))
                  .toStringList()
-                 .contains(gone),
+                 .contains(QDir::toNativeSeparators(gone)),
              !remove);
   }
 
