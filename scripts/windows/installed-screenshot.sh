@@ -27,6 +27,12 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   wine64 "$installed/hookwright.exe" "C:\\Demo\\Demo.pbm" >/dev/null 2>&1 &
   for _ in $(seq 60); do xdotool search --name "Demo.pbm - Hookwright" >/dev/null 2>&1 && break; sleep 1; done
   sleep 8
+  # F5 and Start: a run, so that the log shows its lines.
+  window=$(xdotool search --name "Demo.pbm - Hookwright" | head -1)
+  xdotool windowfocus "$window" key F5 || true
+  sleep 3
+  xdotool key Return || true   # Start
+  sleep 15   # the run ends ("Ready.")
   import -window root "$2/shot.png"
   kill $! 2>/dev/null || true
   wineserver -k || true' "$setup" "$ROOT" "$work"
