@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/projectpaths.h"
+#include "interpreter/layoutbars.h"
 #include "interpreter/layoutcalls.h"
 #include "interpreter/layoutexpr.h"
 #include "interpreter/pbreader.h"
@@ -178,11 +179,13 @@ class LayoutReader {
     return flags;
   }
 
-  // The image an argument shows: "ImageID(#Img_0)", "ImageID(Img_0)" or an
+  // The image an argument shows, in the images of the given window (the
+  // current one by default): "ImageID(#Img_0)", "ImageID(Img_0)" or an
   // inline "LoadImage(#PB_Any, "file")"; -1 for none ("0").
-  int ImageArgument(QStringView argument) {
-    WindowLayout* w = Window();
-    if (!w) return -1;
+  int ImageArgument(QStringView argument, int window = -1) {
+    if (window < 0) window = window_;
+    if (window < 0) return -1;
+    WindowLayout* w = &layout_.windows[window];
     QStringView inner = InnerOf(argument, {u"IMAGEID"});
     if (inner.isEmpty()) inner = argument;
     PbLineReader reader(inner);
@@ -202,7 +205,7 @@ class LayoutReader {
     for (qsizetype i = 0; i < w->images.size(); ++i)
       if (ObjectKey(w->images[i].constant) == key) return int(i);
     w->images.append(LayoutImage{written, QString(), QString()});
-    pendingImages_.append(PendingImage{window_, key});
+    pendingImages_.append(PendingImage{window, key});
     return int(w->images.size() - 1);
   }
 
@@ -244,7 +247,7 @@ class LayoutReader {
         windows_.insert(keyOf(arg(0)), window_);
         gadgets_.clear();
         lists_.clear();
-        menuLevel_ = 0;
+        bars_.NewWindow();
         return;
       }
       case Call::LoadImage:
@@ -326,103 +329,24 @@ class LayoutReader {
         }
         return;
       }
-      case Call::CreateMenu: {
-        bool any = false;
-        WindowLayout* owner = OwnerOf(arg(1));
-        owner->menuName = nameOf(arg(0), &any);
-        menuLevel_ = 0;
-        menuWindow_ = int(owner - layout_.windows.data());
-        return;
-      }
-      case Call::MenuTitle:
-        menuLevel_ = 0;
-        MenuEntry(LayoutMenuEntry::Title, QString(), ShownText(arg(0)));
-        return;
-      case Call::MenuItem: {
-        bool any = false;
-        MenuEntry(LayoutMenuEntry::Item, nameOf(arg(0), &any), ShownText(arg(1)));
-        return;
-      }
-      case Call::MenuBar: MenuEntry(LayoutMenuEntry::Bar, QString(), QString()); return;
-      case Call::OpenSubMenu:
-        MenuEntry(LayoutMenuEntry::SubMenu, QString(), ShownText(arg(0)));
-        ++menuLevel_;
-        return;
-      case Call::CloseSubMenu:
-        if (menuLevel_ > 0) --menuLevel_;
-        MenuEntry(LayoutMenuEntry::SubMenuEnd, QString(), QString());
-        return;
-      case Call::CreateToolBar: {
-        bool any = false;
-        WindowLayout* owner = OwnerOf(arg(1));
-        owner->toolBarName = nameOf(arg(0), &any);
-        toolWindow_ = int(owner - layout_.windows.data());
-        return;
-      }
-      case Call::ToolBarImageButton:
-      case Call::ToolBarStandardButton:
-      case Call::ToolBarSeparator: {
-        if (toolWindow_ < 0) toolWindow_ = window_;
-        const int keep = window_;
-        window_ = toolWindow_;  // the images go with the toolbar's window
-        LayoutToolButton button;
-        button.line = line_;
-        if (found->call == Call::ToolBarSeparator) {
-          button.separator = true;
-        } else {
-          bool any = false;
-          button.name = nameOf(arg(0), &any);
-          if (found->call == Call::ToolBarImageButton) button.image = ImageArgument(arg(1));
-          else button.standard = arg(1).trimmed().toString();
-          if (a.size() > 3) button.text = ShownText(arg(3));
-        }
-        layout_.windows[toolWindow_].toolBar.append(button);
-        window_ = keep;
-        return;
-      }
-      case Call::ToolBarToolTip: {
-        if (toolWindow_ < 0) return;
-        const QString key = ObjectKey(arg(1));
-        for (LayoutToolButton& b : layout_.windows[toolWindow_].toolBar)
-          if (!b.separator && (b.name.toUpper() == key || QLatin1Char('#') + b.name.toUpper() == key))
-            b.toolTip = ShownText(arg(2));
-        return;
-      }
-      case Call::CreateStatusBar: {
-        bool any = false;
-        WindowLayout* owner = OwnerOf(arg(1));
-        owner->statusBarName = nameOf(arg(0), &any);
-        statusWindow_ = int(owner - layout_.windows.data());
-        return;
-      }
-      case Call::AddStatusBarField: {
-        if (statusWindow_ < 0) statusWindow_ = window_;
-        const auto width = EvaluateInteger(arg(0), scope_);
-        const int value = !width ? -1 : *width == kLayoutIgnore ? -1 : int(*width);
-        layout_.windows[statusWindow_].statusBar.append(LayoutStatusField{value, QString(), line_});
-        return;
-      }
-      case Call::StatusBarText: {
-        if (statusWindow_ < 0) return;
-        const auto field = EvaluateInteger(arg(1), scope_);
-        auto& fields = layout_.windows[statusWindow_].statusBar;
-        if (field && *field >= 0 && *field < fields.size()) fields[*field].text = ShownText(arg(2));
-        return;
-      }
-      default: return;
+      default: break;
     }
+    LayoutBars::Context bar;
+    bar.window = window_;
+    bar.owner = OwnerOf(arg(1));
+    bar.line = line_;
+    bool any = false;
+    bar.name = nameOf(arg(0), &any);
+    bar.scope = &scope_;
+    bar.image = [this](int window, QStringView argument) { return ImageArgument(argument, window); };
+    bars_.Apply(found->call, a, bar);
   }
 
   // The window a "WindowID(#Window)" argument names, else the current one.
-  WindowLayout* OwnerOf(QStringView argument) {
+  int OwnerOf(QStringView argument) const {
     const QStringView inner = InnerOf(argument, {u"WINDOWID"});
     const int w = inner.isEmpty() ? -1 : windows_.value(ObjectKey(inner), -1);
-    return &layout_.windows[w >= 0 ? w : window_];
-  }
-
-  void MenuEntry(LayoutMenuEntry::Kind kind, const QString& name, const QString& text) {
-    if (menuWindow_ < 0) menuWindow_ = window_;
-    layout_.windows[menuWindow_].menu.append(LayoutMenuEntry{kind, name, text, menuLevel_, line_});
+    return w >= 0 ? w : window_;
   }
 
   template <typename NameOf>
@@ -470,10 +394,7 @@ class LayoutReader {
   int line_ = 0;
   LayoutScope scope_;
   int window_ = -1;
-  int menuWindow_ = -1;
-  int toolWindow_ = -1;
-  int statusWindow_ = -1;
-  int menuLevel_ = 0;
+  LayoutBars bars_{layout_};
   std::vector<int> lists_;           // open gadget lists, innermost last
   QHash<int, int> tabs_;             // panel -> the tab gadgets go on
   QHash<QString, int> gadgets_;      // key -> index in the current window
