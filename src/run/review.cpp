@@ -121,6 +121,14 @@ RunResult ReviewRun(RunContext ctx, ReviewedRun* review) {
     review->files.append(f);
   }
   review->plan.marked = true;
+  // A run that would change a file waits for the developer's decision; one
+  // that changes nothing has nothing to wait for, and the front end applies
+  // it at once.
+  if (review->changesAnything()) {
+    ctx.host.Log(QStringLiteral(" -> Waiting for review: nothing written yet."));
+    ctx.host.Log(QStringLiteral("Waiting for review."));
+    ctx.host.Log(QString());
+  }
   return result;
 }
 

@@ -47,7 +47,9 @@ struct ReviewedRun {
 
 // Runs every step but writes nothing (as a dry run) and keeps what the
 // review shows. Ready: *review is filled. The model holds the run's lists
-// until the review is applied or dropped.
+// until the review is applied or dropped. A run that would change a file
+// ends its log with "Waiting for review."; one that changes nothing ends
+// after "- Write Files...", for the front end to apply at once.
 RunResult ReviewRun(RunContext ctx, ReviewedRun* review);
 
 enum class ApplyResult { Applied, Stale, Failed, Locked };

@@ -163,14 +163,16 @@ bool RunStep4(RunContext& ctx) {
   if (ctx.dryRun) {
     *ctx.dryRun = std::move(ctx.plan);
     ctx.plan = WritePlan();
-    host.Log(ctx.review ? QStringLiteral(" -> Waiting for review: nothing written yet.")
-                        : QStringLiteral(" -> Dry run: nothing written."));
+    if (!ctx.review) host.Log(QStringLiteral(" -> Dry run: nothing written."));
   } else if (!CommitRun(m, ctx.plan, ctx.fs, host)) {
     return false;
   }
-  // A reviewed run is not done yet: "Ready." follows Apply.
-  host.Log(ctx.review ? QStringLiteral("Waiting for review.") : QStringLiteral("Ready."));
-  host.Log(QString());
+  // A reviewed run is not done yet: the review says how it goes on, once
+  // it knows whether any file would change.
+  if (!ctx.review) {
+    host.Log(QStringLiteral("Ready."));
+    host.Log(QString());
+  }
   host.EnableMainWindow();
   return true;
 }

@@ -33,7 +33,7 @@ struct RunContext {
   // interrupted run was completed.)
   bool readPreviousRun = false;
   // With dryRun: the plan is kept for a review that may apply it; the run
-  // ends with "Waiting for review." instead of "Ready.".
+  // ends without "Ready.", which the review logs (see ReviewRun).
   bool review = false;
   // The files this run will write, filled by Steps 3 and 4.
   WritePlan plan = {};

@@ -77,6 +77,28 @@ TEST(Review, ShowsTheRunAndApplyWritesExactlyIt) {
   EXPECT_TRUE(SameFolder(before, now));
 }
 
+// A review of a run that would change nothing has nothing to wait for: its
+// log does not say it waits, and applying it writes nothing.
+TEST(Review, ARunThatChangesNothingDoesNotWait) {
+  ReviewFixture f;
+  f.write();
+  CapturingHost first;
+  ASSERT_EQ(f.reviewRun(first), hw::RunResult::Ready);
+  ASSERT_EQ(f.apply(), hw::ApplyResult::Applied);
+  const Snapshot before = FilesBelow(f.dir.folder());
+
+  CapturingHost host;
+  ASSERT_EQ(f.reviewRun(host), hw::RunResult::Ready) << host.logText().toStdString();
+  EXPECT_FALSE(f.review.changesAnything());
+  EXPECT_FALSE(host.logText().contains(QLatin1String("Waiting for review"))) << host.logText().toStdString();
+  EXPECT_FALSE(host.lines.contains(QStringLiteral("Ready.")));  // the apply says it
+  EXPECT_EQ(host.lines.last(), QStringLiteral("- Write Files..."));
+  QStringList log;
+  ASSERT_EQ(f.apply(&log), hw::ApplyResult::Applied);
+  EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Ready."), QString()}));
+  EXPECT_TRUE(SameFolder(before, FilesBelow(f.dir.folder())));
+}
+
 TEST(Review, ARenameShowsItsPairAndOnlyTheChangedFiles) {
   TempProject dir;
   const hwtest::RenameProject project(dir.folder());

@@ -255,6 +255,8 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(Snapshot(s.projectFolder()), before);
     const QStringList log = Items(w.runLog());
     QVERIFY2(log.contains(QStringLiteral(" -> No file would change: nothing to review.")), qPrintable(log.join('\n')));
+    // Nothing was waited for, so the log does not say it waits.
+    QVERIFY2(!log.contains(QStringLiteral("Waiting for review.")), qPrintable(log.join('\n')));
     QCOMPARE(log.mid(log.size() - 2), QStringList({"Ready.", ""}));
   }
 
