@@ -30,15 +30,20 @@ QRect PaintViewFrame(const GadgetLook& look) {
 int RowHeight(const GadgetLook& look) { return look.metrics.height() + 4; }
 
 // One row of text per line, from the top of area, as far as area reaches.
-void PaintRows(const GadgetLook& look, const QRect& area, const QStringList& rows, int indent) {
+// levels (may be shorter than rows): a row's sub-level, each indenting it
+// by step more.
+void PaintRows(const GadgetLook& look, const QRect& area, const QStringList& rows, int indent,
+               const QList<int>& levels = {}, int step = 0) {
   look.painter.save();
   look.painter.setClipRect(area, Qt::IntersectClip);
   look.painter.setPen(look.palette.color(QPalette::Text));
   const int height = RowHeight(look);
   int y = area.top();
-  for (const QString& row : rows) {
+  for (qsizetype i = 0; i < rows.size(); ++i) {
     if (y > area.bottom()) break;
-    const QRect line(area.left() + indent, y, area.width() - indent - 2, height);
+    const QString& row = rows[i];
+    const int left = indent + levels.value(i, 0) * step;
+    const QRect line(area.left() + left, y, area.width() - left - 2, height);
     look.painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           look.metrics.elidedText(row, Qt::ElideRight, line.width()));
     y += height;
@@ -57,8 +62,10 @@ void PaintEditor(const GadgetLook& look) {
 }
 
 void PaintTree(const GadgetLook& look) {
-  // The items of a tree without their levels: the roots' room for a button kept.
-  PaintRows(look, PaintViewFrame(look), look.gadget.items, look.metrics.height() + 6);
+  // The items of a tree, each sub-level further in; the roots' room for a
+  // button kept.
+  const int step = look.metrics.height() + 6;
+  PaintRows(look, PaintViewFrame(look), look.gadget.items, step, look.gadget.itemLevels, step);
 }
 
 void PaintListIcon(const GadgetLook& look) {

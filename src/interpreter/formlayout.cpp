@@ -292,6 +292,8 @@ class LayoutReader {
         if (g < 0) return;
         LayoutGadget& gadget = w->gadgets[g];
         gadget.items.append(ShownText(arg(2)));
+        const qint64 level = a.size() > 4 ? EvaluateInteger(arg(4), scope_).value_or(0) : 0;
+        gadget.itemLevels.append(int(qBound(qint64(0), level, qint64(64))));
         if (gadget.kind == u"PanelGadget") tabs_[g] = int(gadget.items.size() - 1);
         return;
       }

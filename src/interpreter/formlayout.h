@@ -67,6 +67,7 @@ struct LayoutGadget {
   int parent = -1;  // index in WindowLayout::gadgets of the container; -1: the window
   int tab = -1;     // the panel tab the gadget sits on; -1 when parent is no panel
   QStringList items;           // AddGadgetItem texts: a panel's tabs, a list's lines
+  QList<int> itemLevels;       // each item's sub-level (AddGadgetItem's fifth argument; a tree's)
   QList<LayoutColumn> columns;  // a list icon's columns, the first from its creating call
   int splitFirst = -1;   // a splitter's two gadgets (indices), -1 none
   int splitSecond = -1;

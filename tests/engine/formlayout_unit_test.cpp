@@ -297,13 +297,18 @@ TEST(FormLayout, ItemsColoursFontsAndImages) {
       QStringLiteral("  ButtonImageGadget(#Button_Go, 300, 120, 32, 32, ImageID(Img_Go))"),
       QStringLiteral("  ImageGadget(#Image_None, 300, 160, 32, 32, 0)"),
       QStringLiteral("  HyperLinkGadget(#Link_Home, 10, 180, 100, 20, \"Home\", RGB(0, 0, 255), #PB_HyperLink_Underline)"),
+      QStringLiteral("  TreeGadget(#Tree_Files, 10, 210, 200, 100)"),
+      QStringLiteral("  AddGadgetItem(#Tree_Files, -1, \"Projects\", 0, 0)"),
+      QStringLiteral("  AddGadgetItem(#Tree_Files, -1, \"Demo\", 0, 1)"),
+      QStringLiteral("  AddGadgetItem(#Tree_Files, -1, \"Forms\", 0, 1 + 1)"),
+      QStringLiteral("  AddGadgetItem(#Tree_Files, -1, \"Trash\")"),
   });
   lines << QStringLiteral("DataSection") << QStringLiteral("  Img_Go: : IncludeBinary \"go.png\"")
         << QStringLiteral("EndDataSection");
   const FormLayout layout = Read(lines, QStringLiteral("/p/forms/Main.pbf"));
   ASSERT_EQ(layout.windows.size(), 1);
   const WindowLayout& w = layout.windows[0];
-  ASSERT_EQ(w.gadgets.size(), 7);
+  ASSERT_EQ(w.gadgets.size(), 8);
   const LayoutGadget& list = w.gadgets[0];
   ASSERT_EQ(list.columns.size(), 2);
   EXPECT_EQ(list.columns[0].title, QStringLiteral("Name"));
@@ -326,6 +331,9 @@ TEST(FormLayout, ItemsColoursFontsAndImages) {
   EXPECT_EQ(w.gadgets[5].image, -1);
   EXPECT_EQ(w.gadgets[6].linkColor, 0xFF0000);
   EXPECT_EQ(w.gadgets[6].text, QStringLiteral("Home"));
+  // A tree's items with their sub-levels; an item without one is a root.
+  EXPECT_EQ(w.gadgets[7].items, (QStringList{"Projects", "Demo", "Forms", "Trash"}));
+  EXPECT_EQ(w.gadgets[7].itemLevels, (QList<int>{0, 1, 2, 0}));
 }
 
 TEST(FormLayout, StatementsOverSeveralLines) {

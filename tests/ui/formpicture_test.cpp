@@ -98,6 +98,7 @@ class FormPictureTest : public QObject {
   void panelsShowOneTab();
   void splittersPlaceTheirGadgetsInTheirPanes();
   void objectAtFindsTheTopmostObject();
+  void treeItemsAreIndentedByTheirLevel();
 };
 
 void FormPictureTest::everyKindIsDrawnWhereItStands_data() {
@@ -519,6 +520,43 @@ void FormPictureTest::objectAtFindsTheTopmostObject() {
   QVERIFY(tool->rect.bottom() < origin.y() && file->rect.bottom() < tool->rect.top());
   const PictureObject* status = picture.Find(QStringLiteral("StatusBar_0"));
   QVERIFY(status && status->rect.top() > origin.y() + 100);
+}
+
+
+// The left edge of each line of text drawn into an area: the bands of rows
+// where the picture differs from one without the text, and each band's
+// leftmost differing column.
+static QList<int> TextLefts(const QImage& drawn, const QImage& without, const QRect& area) {
+  QList<int> lefts;
+  bool inBand = false;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    int left = -1;
+    for (int x = area.left(); x <= area.right() && left < 0; ++x)
+      if (drawn.pixel(x, y) != without.pixel(x, y)) left = x;
+    if (left < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) lefts.append(left);
+    else lefts.last() = qMin(lefts.last(), left);
+    inBand = true;
+  }
+  return lefts;
+}
+
+void FormPictureTest::treeItemsAreIndentedByTheirLevel() {
+  LayoutGadget tree = Gadget(QStringLiteral("TreeGadget"), QStringLiteral("Tree_0"), LayoutRect{20, 20, 200, 120});
+  const FormPicture without = hw::DrawWindow(Window({tree}));
+  // Texts without descenders, so that the lines do not touch.
+  tree.items = {QStringLiteral("Files"), QStringLiteral("Demo"), QStringLiteral("Forms"), QStringLiteral("Trash")};
+  tree.itemLevels = {0, 1, 2, 0};
+  const FormPicture picture = hw::DrawWindow(Window({tree}));
+  const PictureObject* object = picture.Find(QStringLiteral("Tree_0"));
+  QVERIFY(object);
+  const QList<int> lefts = TextLefts(picture.image, without.image, object->rect);
+  QCOMPARE(lefts.size(), 4);
+  QVERIFY2(lefts[1] > lefts[0] + 8 && lefts[2] > lefts[1] + 8, qPrintable(QString::number(lefts[1] - lefts[0])));
+  QVERIFY(qAbs(lefts[3] - lefts[0]) <= 3);  // a root again
 }
 
 QTEST_MAIN(FormPictureTest)
