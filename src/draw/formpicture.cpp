@@ -90,7 +90,7 @@ FormPicture DrawWindow(const WindowLayout& window, const PictureOptions& options
   PaintMenuBar(bars);
   PictureImages images(window);
   PaintToolBar(bars, images);
-  PaintStatusBar(bars);
+  PaintStatusBar(bars, images);
 
   // The gadgets, each clipped to what its containers and the window let be seen.
   const GadgetPlaces places(window, style, font, frame.gadgets.size(), options.panelTabs, MarkedNames(options.marks));

@@ -45,6 +45,7 @@ struct BarScene {
 void PaintWindowFrame(const BarScene& scene);
 void PaintMenuBar(const BarScene& scene);
 void PaintToolBar(const BarScene& scene, PictureImages& images);
-void PaintStatusBar(const BarScene& scene);
+// The status bar's fields: text, an image before it, or a progress bar.
+void PaintStatusBar(const BarScene& scene, PictureImages& images);
 
 }  // namespace hw

@@ -105,6 +105,11 @@ struct LayoutStatusField {
   int width = 0;      // -1: #PB_Ignore (fills the rest)
   QString text;
   int line = 0;
+  int image = -1;        // StatusBarImage: index in WindowLayout::images
+  bool progress = false; // StatusBarProgress: a progress bar at value of minimum..maximum
+  int value = 0;
+  int minimum = 0;
+  int maximum = 100;
 };
 
 struct WindowLayout {

@@ -1,5 +1,7 @@
 #include "interpreter/layoutbars.h"
 
+#include <climits>
+
 namespace hw {
 
 void LayoutBars::MenuEntry(LayoutMenuEntry::Kind kind, const QString& name, const QString& text, const Context& c) {
@@ -79,6 +81,30 @@ bool LayoutBars::Apply(Call call, const std::vector<QStringView>& a, const Conte
       const auto field = EvaluateInteger(arg(1), *c.scope);
       auto& fields = layout_.windows[statusWindow_].statusBar;
       if (field && *field >= 0 && *field < fields.size()) fields[*field].text = ShownText(arg(2));
+      return true;
+    }
+    case Call::StatusBarImage:
+    case Call::StatusBarProgress: {
+      if (statusWindow_ < 0) return true;
+      const auto field = EvaluateInteger(arg(1), *c.scope);
+      auto& fields = layout_.windows[statusWindow_].statusBar;
+      if (!field || *field < 0 || *field >= fields.size()) return true;
+      LayoutStatusField& f = fields[*field];
+      if (call == Call::StatusBarImage) {
+        f.image = c.image(statusWindow_, arg(2));
+        return true;
+      }
+      // StatusBarProgress(#StatusBar, Field, Value [, Appearance [, Minimum, Maximum]])
+      auto number = [&](int i, int fallback) {
+        const auto v = EvaluateInteger(arg(i), *c.scope);
+        return v && *v >= INT_MIN && *v <= INT_MAX ? int(*v) : fallback;
+      };
+      f.progress = true;
+      f.value = number(2, 0);
+      if (a.size() > 5) {
+        f.minimum = number(4, 0);
+        f.maximum = number(5, 100);
+      }
       return true;
     }
     default:

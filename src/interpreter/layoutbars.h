@@ -1,7 +1,7 @@
 #pragma once
 // The bars of a form's windows as their calls come: a menu's titles, items,
 // bars and sub-menus, a toolbar's buttons, separators and tooltips, a
-// status bar's fields and texts. Each bar belongs to the window its
+// status bar's fields with their texts, images and progress bars. Each bar belongs to the window its
 // creating call names ("WindowID(#Window)"), else to the current one, and
 // the calls after it add to it until the next bar of its kind.
 

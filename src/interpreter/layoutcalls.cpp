@@ -66,6 +66,7 @@ const QHash<QString, Known>& KnownCalls() {
         {"TOOLBARSTANDARDBUTTON", Call::ToolBarStandardButton}, {"TOOLBARSEPARATOR", Call::ToolBarSeparator},
         {"TOOLBARTOOLTIP", Call::ToolBarToolTip}, {"CREATESTATUSBAR", Call::CreateStatusBar},
         {"ADDSTATUSBARFIELD", Call::AddStatusBarField}, {"STATUSBARTEXT", Call::StatusBarText},
+        {"STATUSBARIMAGE", Call::StatusBarImage}, {"STATUSBARPROGRESS", Call::StatusBarProgress},
         {"LOADIMAGE", Call::LoadImage},           {"CATCHIMAGE", Call::CatchImage},
         {"LOADFONT", Call::LoadFont},
     };

@@ -30,7 +30,7 @@ enum class Call {
   OpenWindow, CloseGadgetList, OpenGadgetList, UseGadgetList, AddGadgetItem, AddGadgetColumn, SetGadgetColor,
   SetWindowColor, SetGadgetFont, SetGadgetState, CreateMenu, MenuTitle, MenuItem, MenuBar, OpenSubMenu, CloseSubMenu, CreateToolBar,
   ToolBarImageButton, ToolBarStandardButton, ToolBarSeparator, ToolBarToolTip, CreateStatusBar, AddStatusBarField,
-  StatusBarText, LoadImage, CatchImage, LoadFont,
+  StatusBarText, StatusBarImage, StatusBarProgress, LoadImage, CatchImage, LoadFont,
 };
 
 struct Known {

@@ -250,6 +250,12 @@ TEST(FormLayout, MenuToolBarAndStatusBar) {
       QStringLiteral("  AddStatusBarField(120)"),
       QStringLiteral("  AddStatusBarField(#PB_Ignore)"),
       QStringLiteral("  StatusBarText(0, 1, \"Ready\")"),
+      QStringLiteral("  AddStatusBarField(100)"),
+      QStringLiteral("  StatusBarProgress(0, 2, 30, 0, 0, 60)"),
+      QStringLiteral("  AddStatusBarField(80)"),
+      QStringLiteral("  StatusBarImage(0, 3, ImageID(#Img_Open))"),
+      QStringLiteral("  AddStatusBarField(80)"),
+      QStringLiteral("  StatusBarProgress(0, 4, 25)"),
   }));
   ASSERT_EQ(layout.windows.size(), 1);
   const WindowLayout& w = layout.windows[0];
@@ -268,10 +274,22 @@ TEST(FormLayout, MenuToolBarAndStatusBar) {
   EXPECT_TRUE(w.toolBar[1].separator);
   EXPECT_EQ(w.toolBar[2].standard, QStringLiteral("#PB_ToolBarIcon_Save"));
   EXPECT_EQ(w.toolBar[2].toolTip, QStringLiteral("Save"));
-  ASSERT_EQ(w.statusBar.size(), 2);
+  ASSERT_EQ(w.statusBar.size(), 5);
   EXPECT_EQ(w.statusBar[0].width, 120);
   EXPECT_EQ(w.statusBar[1].width, -1);
   EXPECT_EQ(w.statusBar[1].text, QStringLiteral("Ready"));
+  EXPECT_FALSE(w.statusBar[1].progress);
+  EXPECT_EQ(w.statusBar[1].image, -1);
+  // A progress field with its range, one with the default range, and an
+  // image field showing the toolbar's image.
+  EXPECT_TRUE(w.statusBar[2].progress);
+  EXPECT_EQ(w.statusBar[2].value, 30);
+  EXPECT_EQ(w.statusBar[2].minimum, 0);
+  EXPECT_EQ(w.statusBar[2].maximum, 60);
+  EXPECT_EQ(w.statusBar[3].image, w.toolBar[0].image);
+  EXPECT_TRUE(w.statusBar[4].progress);
+  EXPECT_EQ(w.statusBar[4].value, 25);
+  EXPECT_EQ(w.statusBar[4].maximum, 100);
 }
 
 TEST(FormLayout, ItemsColoursFontsAndImages) {

@@ -99,6 +99,7 @@ class FormPictureTest : public QObject {
   void splittersPlaceTheirGadgetsInTheirPanes();
   void objectAtFindsTheTopmostObject();
   void treeItemsAreIndentedByTheirLevel();
+  void statusBarFieldsShowProgressAndImages();
 };
 
 void FormPictureTest::everyKindIsDrawnWhereItStands_data() {
@@ -557,6 +558,39 @@ void FormPictureTest::treeItemsAreIndentedByTheirLevel() {
   QCOMPARE(lefts.size(), 4);
   QVERIFY2(lefts[1] > lefts[0] + 8 && lefts[2] > lefts[1] + 8, qPrintable(QString::number(lefts[1] - lefts[0])));
   QVERIFY(qAbs(lefts[3] - lefts[0]) <= 3);  // a root again
+}
+
+// A progress field is drawn at its value (a full bar differs from an
+// empty one), an image field shows its image before its text.
+void FormPictureTest::statusBarFieldsShowProgressAndImages() {
+  QTemporaryDir dir;
+  const QString red = WriteImage(dir, QStringLiteral("red.png"), Qt::red);
+  QVERIFY(!red.isEmpty());
+  const auto draw = [&](int value) {
+    WindowLayout window = Window({});
+    window.images = {hw::LayoutImage{QStringLiteral("#Img_Red"), QStringLiteral("red.png"), red}};
+    window.statusBarName = QStringLiteral("StatusBar_0");
+    hw::LayoutStatusField progress{100, QString(), 17};
+    progress.progress = true;
+    progress.value = value;
+    hw::LayoutStatusField image{120, QStringLiteral("Ready"), 18};
+    image.image = 0;
+    window.statusBar = {progress, image};
+    return hw::DrawWindow(window);
+  };
+  const FormPicture empty = draw(0), full = draw(100);
+  const PictureObject* bar = full.Find(QStringLiteral("StatusBar_0"));
+  QVERIFY(bar);
+  const QRect progressField(bar->rect.left(), bar->rect.top(), 100, bar->rect.height());
+  int differing = 0, reds = 0;
+  for (int y = progressField.top(); y <= progressField.bottom(); ++y)
+    for (int x = progressField.left(); x <= progressField.right(); ++x)
+      differing += full.image.pixel(x, y) != empty.image.pixel(x, y);
+  QVERIFY2(differing >= 100, qPrintable(QString::number(differing)));
+  const QRect imageField(bar->rect.left() + 100, bar->rect.top(), 120, bar->rect.height());
+  for (int y = imageField.top(); y <= imageField.bottom(); ++y)
+    for (int x = imageField.left(); x <= imageField.right(); ++x) reds += full.image.pixel(x, y) == QColor(Qt::red).rgb();
+  QVERIFY2(reds >= 25, qPrintable(QString::number(reds)));
 }
 
 QTEST_MAIN(FormPictureTest)
