@@ -274,7 +274,6 @@ void PaintStatusBar(const BarScene& scene, PictureImages& images) {
     frame.palette = scene.palette;
     frame.state = QStyle::State_Enabled;
     scene.style.drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter);
-    QRect text = field.adjusted(4, 0, -4, 0);
     if (f.progress) {
       QStyleOptionProgressBar progress;
       progress.rect = field.adjusted(3, 2, -3, -2);
@@ -284,25 +283,23 @@ void PaintStatusBar(const BarScene& scene, PictureImages& images) {
       progress.maximum = qMax(f.minimum, f.maximum);
       progress.progress = qBound(progress.minimum, f.value, progress.maximum);
       scene.style.drawControl(QStyle::CE_ProgressBar, &progress, &painter);
-      x += width;
-      if (x > bar.right()) break;
-      continue;
-    }
-    if (f.image >= 0) {
-      // The image before the text, as high as the field lets it be.
-      const int side = qMax(0, text.height() - 2);
-      const QRect box(text.left(), text.top() + (text.height() - side) / 2, side, side);
-      if (const QImage* image = images.Image(f.image)) {
-        const QImage shown = image->scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(box.topLeft(), shown);
-      } else {
-        PaintPlaceholder(painter, box, QString(), scene.palette);
+    } else {
+      QRect text = field.adjusted(4, 0, -4, 0);
+      if (f.image >= 0) {
+        // The image before the text, as high as the field lets it be.
+        const int side = qMax(0, text.height() - 2);
+        const QRect box(text.left(), text.top() + (text.height() - side) / 2, side, side);
+        if (const QImage* image = images.Image(f.image)) {
+          painter.drawImage(box.topLeft(), image->scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        } else {
+          PaintPlaceholder(painter, box, QString(), scene.palette);
+        }
+        text.setLeft(box.right() + 4);
       }
-      text.setLeft(box.right() + 4);
+      painter.setPen(scene.palette.color(QPalette::WindowText));
+      painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       metrics.elidedText(f.text, Qt::ElideRight, text.width()));
     }
-    painter.setPen(scene.palette.color(QPalette::WindowText));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     metrics.elidedText(f.text, Qt::ElideRight, text.width()));
     x += width;
     if (x > bar.right()) break;
   }

@@ -76,13 +76,7 @@ bool LayoutBars::Apply(Call call, const std::vector<QStringView>& a, const Conte
       layout_.windows[statusWindow_].statusBar.append(LayoutStatusField{value, QString(), c.line});
       return true;
     }
-    case Call::StatusBarText: {
-      if (statusWindow_ < 0) return true;
-      const auto field = EvaluateInteger(arg(1), *c.scope);
-      auto& fields = layout_.windows[statusWindow_].statusBar;
-      if (field && *field >= 0 && *field < fields.size()) fields[*field].text = ShownText(arg(2));
-      return true;
-    }
+    case Call::StatusBarText:
     case Call::StatusBarImage:
     case Call::StatusBarProgress: {
       if (statusWindow_ < 0) return true;
@@ -90,20 +84,22 @@ bool LayoutBars::Apply(Call call, const std::vector<QStringView>& a, const Conte
       auto& fields = layout_.windows[statusWindow_].statusBar;
       if (!field || *field < 0 || *field >= fields.size()) return true;
       LayoutStatusField& f = fields[*field];
-      if (call == Call::StatusBarImage) {
+      if (call == Call::StatusBarText) {
+        f.text = ShownText(arg(2));
+      } else if (call == Call::StatusBarImage) {
         f.image = c.image(statusWindow_, arg(2));
-        return true;
-      }
-      // StatusBarProgress(#StatusBar, Field, Value [, Appearance [, Minimum, Maximum]])
-      auto number = [&](int i, int fallback) {
-        const auto v = EvaluateInteger(arg(i), *c.scope);
-        return v && *v >= INT_MIN && *v <= INT_MAX ? int(*v) : fallback;
-      };
-      f.progress = true;
-      f.value = number(2, 0);
-      if (a.size() > 5) {
-        f.minimum = number(4, 0);
-        f.maximum = number(5, 100);
+      } else {
+        // StatusBarProgress(#StatusBar, Field, Value [, Appearance [, Minimum, Maximum]])
+        auto number = [&](int i, int fallback) {
+          const auto v = EvaluateInteger(arg(i), *c.scope);
+          return v && *v >= INT_MIN && *v <= INT_MAX ? int(*v) : fallback;
+        };
+        f.progress = true;
+        f.value = number(2, 0);
+        if (a.size() > 5) {
+          f.minimum = number(4, 0);
+          f.maximum = number(5, 100);
+        }
       }
       return true;
     }
